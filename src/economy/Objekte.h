@@ -48,6 +48,14 @@ extern std::vector<Objektzeile> Objekte;
 
 inline bool OM_Objekt_gueltig(int o) { return o >= 0 && static_cast<std::size_t>(o) < Objekte.size(); }
 
+struct Objekt_Item;
+// The row of object o; nullptr (reported with the routine's name) for an unknown object.
+Objektzeile* OM_Zeile(int o, const char* routine);
+// The building template of the type; nullptr (reported with the routine's name) for an unknown type.
+const Objekt_Item* OM_Vorlage(int typ, const char* routine);
+// The type a building counts and registers under: a "Hafen2" under the harbour template.
+int OM_Zaehltyp(int typ);
+
 // Any construction material of object o is still missing (fields 50..53 above 0).
 bool OM_Baumaterial_fehlt(int o);
 // Sum of the stock of the used goods slots (ware above -1); 0 for an unknown object.
@@ -64,3 +72,52 @@ void OM_Objekt_initialisieren(int i, int feld, int besitzer, int typ);
 void OM_Objekt_loeschen(int i);
 // Drops the goods slots of object i that are entirely empty from the goods index.
 void OM_Warenindex_bereinigen(int i);
+
+// --- Goods stock ------------------------------------------------------------------
+// A slot stores while its stock is below 10, takes a procurement order while stock +
+// ordered is below 9 and a reservation while reserved is below 9. Each ware is looked
+// up at its first slot; the changes move on to the next slot of the same ware when the
+// first has no room. Every refusal is reported and changes nothing.
+
+// No slot has stock, ordered or reserved above 0.
+bool OM_Warenlager_leer(int o);
+// The first slot of ware w has at least one unit in stock.
+bool OM_Ware_vorhanden(int w, int o);
+// The first slot of ware w has at least n unreserved units.
+bool OM_Ware_verfuegbar_Menge(int o, int w, int n);
+bool OM_Ware_verfuegbar(int o, int w);
+// The first slot of ware w holds exactly 9 unreserved units.
+bool OM_Ware_voll(int o, int w);
+// Every used slot holds 9 or more (true without used slots).
+bool OM_Lager_voll(int o);
+// The staffing mode is not minimal, or worker slot 0 is not occupied.
+bool OM_Besetzung_erlaubt(int o);
+// Some worker is idle, its clan holds more than 9 gold and it is not unhappy.
+bool OM_Freier_Arbeiter_vorhanden(int o);
+// Every input of the recipe of ware w is available in its amount.
+bool OM_Rezept_verfuegbar(int o, int w);
+
+// Stores one unit (one procurement order of the slot is done).
+void OM_Ware_einlagern(int w, int o);
+// Takes one reserved unit out; an object being demolished goes on with its demolition.
+void OM_Ware_auslagern(int w, int o);
+// Promises one unit to a carrier or buyer.
+void OM_Ware_reservieren(int w, int o);
+// Registers and cancels one procurement order.
+void OM_Ware_wird_nun_besorgt(int w, int o);
+void WarenAnschaffungsauftragentfernen(int w, int o);
+// Reserves and takes out the recipe inputs of ware w.
+void OM_Rezept_verbrauchen(int o, int w);
+// Slot k := ware w with nothing in it; a stored ware (not a fetch slot) enters the goods index.
+void OM_Warenslot_einrichten(int o, int k, int w);
+// Gives ware w to the first free store slot; false when a slot already holds w or none is free.
+bool OM_Warenslot_belegen(int o, int w);
+// Discards the unreserved stock of slot k, or of all six slots.
+void OM_Warenslot_leeren(int o, int k);
+void OM_Warenslots_leeren(int o);
+// An empty slot becomes a free store slot again.
+void OM_Warenslot_freigeben(int o, int k);
+// A finished product of ware w: lost by chance for gatherers, else booked.
+void OM_Produktion_abliefern(int w, int o, int clan, int person, int feld);
+// Books a product: stored, or for a ware that is not carried its effect (gold, ship, technique).
+void OM_Produkt_einbuchen(int w, int o, int clan, int feld);
