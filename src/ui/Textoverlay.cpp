@@ -1,0 +1,183 @@
+#include "ui/Textoverlay.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "economy/Logik.h"
+#include "economy/Spieler.h"
+#include "foundation/Config.h"
+#include "foundation/Fehler.h"
+#include "foundation/Geometrie.h"
+#include "foundation/Hilfen.h"
+#include "foundation/Namen.h"
+#include "foundation/Spielstatus.h"
+#include "foundation/Zeichenbreiten.h"
+#include "platform/base/Text1252.h"
+#include "ui/Debugseiten.h"
+#include "ui/Panelschalter.h"
+#include "ui/Textausgabe.h"
+#include "ui/Fenstertexte.h"
+#include "ui/Paneltexte.h"
+#include "ui/Statistiktexte.h"
+#include "ui/Textsenke.h"
+#include "ui/Tooltip.h"
+#include "ui/Interaktiv.h"
+#include "platform/base/System.h"
+#include "ui/Fenster_Bau.h"
+#include "ui/Fenster_Lobby.h"
+
+namespace {
+
+// The offsets and colour of one outline pass.
+struct Durchgang {
+    int p, ox, oy;
+};
+
+Durchgang durchgang_beginnen(int p) {
+    FFU_Textfarbe(p);
+    return {p, FFU_Richtung_dY(p), FFU_Richtung_dX(p)};
+}
+
+void slotdialog(const Durchgang& d, int cx, int cy) {
+    TPU_Textsenke& s = TPU_Senke();
+    s.Print_zentriert(cx + d.ox, cy - 103 + d.oy, W("Warenslot freiräumen !"));
+    if (d.p == 4) s.Farbe(0.5f, 0, 0);
+    s.Print_zentriert(cx + d.ox, cy - 63 + d.oy, "Hiermit wird die Ware entsorgt");
+    s.Print_zentriert(cx + d.ox, cy - 37 + d.oy, W("um den Slot frei zu räumen?"));
+    if (d.p == 4) s.Farbe(0, 0, 0);
+    s.Print2(cx - 130 + d.ox, cy - 11 + d.oy, "Es kann eine Weile dauern bis der Slot");
+    s.Print2(cx - 130 + d.ox, cy + 1 + d.oy, W("vollständig geräumt wurde. Er wird solange"));
+    s.Print2(cx - 130 + d.ox, cy + 14 + d.oy, W("für dich gesperrt."));
+}
+
+void lobby(const Durchgang& d, int cx, int cy) {
+    TPU_Textsenke& s = TPU_Senke();
+    s.Print_zentriert(cx + d.ox, cy - 228 + d.oy, "Multiplayer Lobby");
+    s.Print_zentriert(cx + d.ox, cy - 176 + d.oy, "Dein momentaner Spielername ist: " + Spielername);
+    s.Print_zentriert(cx + d.ox, cy - 150 + d.oy, "Favoriten");
+    for (int k = 0; k < 6; ++k)
+        s.Print_zentriert(cx + d.ox, cy - 124 + 52 * k + d.oy, "+++++++++++++++++++++++++");
+    for (int k = 0; k < 3; ++k)
+        s.Print_zentriert(cx + d.ox, cy - 98 + 104 * k + d.oy, "Favorit " + std::to_string(k + 1));
+    s.Print_zentriert(cx + 180 + d.ox, cy + 188 + d.oy, "Beitreten");
+    s.Print_zentriert(cx - 180 + d.ox, cy + 214 + d.oy, "Abbrechen");
+    s.Print_zentriert(cx + 180 + d.ox, cy + 214 + d.oy, "Server erstellen");
+    // The input line stands still in every pass, so the black one covers the others.
+    std::string zeile = Texteingabe;
+    if (TPU_Textbreite_Font1(Texteingabe) > 160) {
+        const int ab = std::max(TPU_Textanfang_kuerzen(Texteingabe, 160), 1);
+        zeile = ".." + (static_cast<std::size_t>(ab - 1) < Texteingabe.size()
+                            ? Texteingabe.substr(static_cast<std::size_t>(ab - 1))
+                            : std::string());
+    }
+    s.Print(cx - 200, cy + 185, zeile + Cursorzeichen);
+}
+
+void einstellung(const Durchgang& d, int cx, int cy) {
+    TPU_Textsenke& s = TPU_Senke();
+    s.Print_zentriert(cx + d.ox, cy - 228 + d.oy, "Multiplayer Einstellung");
+    for (int k = 1; k <= 8; ++k) {
+        const std::string& name = Lobby_Spieler[static_cast<std::size_t>(k - 1)].Name;
+        std::string zeile;
+        if (k == 1)
+            zeile = name.empty() ? W("läde Server") : "ADMIN: " + name;
+        else
+            zeile = name.empty() ? std::string("Noch Frei wird zur KI") : name;
+        s.Print(cx - 220 + d.ox, cy - 176 + 26 * k + d.oy, zeile);
+    }
+    s.Print_zentriert(cx + 100 + d.ox, cy + 58 + d.oy, "Rohstoffe");
+    s.Print_zentriert(cx - 130 + d.ox, cy + 84 + d.oy, W("Kartengröße"));
+    s.Print_zentriert(cx + 100 + d.ox, cy + 110 + d.oy, "KI Gegner");
+    s.Print_zentriert(cx + 140 + d.ox, cy + 136 + d.oy, "Level");
+    s.Print_zentriert(cx - 130 + d.ox, cy + 214 + d.oy, "Abbrechen");
+    s.Print_zentriert(cx + 100 + d.ox, cy + 214 + d.oy, "Starten");
+}
+
+void minimap(const Durchgang& d, int cx, int cy) {
+    TPU_Textsenke& s = TPU_Senke();
+    auto P = [&](int x, int y, const std::string& t) { s.Print(x + d.ox, y + d.oy, t); };
+    switch (Minimap_Art) {
+        case 0:
+            P(cx - 70, cy - 228, "Topografische - Karte");
+            P(cx - 230, cy - 124, W("Dies ist eine Karte, die lediglich eine bessere Übersicht"));
+            P(cx - 230, cy - 100, W("zeigen soll. Um die nächsten Schritte zu planen."));
+            break;
+        case 1:
+            P(cx - 70, cy - 228, "Sectorenkarte - Karte");
+            P(cx - 230, cy - 124, W("Jede Farbe spiegelt einen in sich geschloßenen Wirtschaftsraum"));
+            P(cx - 230, cy - 100, "wieder. Wenn man das gesamte Gold aus einem Wirtschaftsraum");
+            P(cx - 230, cy - 76, "entfernt geht dieser mehr und mehr zu Grunde.");
+            break;
+        case 2: {
+            P(cx - 50, cy - 228, "Spieler - Karte");
+            const int letzter = std::min(static_cast<int>(Spieler.size()) - 1, 6);
+            for (int i = 0; i <= letzter; ++i) {
+                const Spielerzeile& z = Spieler[static_cast<std::size_t>(i)];
+                const bool links = i < 4;
+                const int x = links ? cx - 230 : cx;
+                const int y = cy - 124 + 24 * (links ? i : i - 4);
+                s.Farbe(z.Farbe_R() / 100.0f, z.Farbe_G() / 100.0f, z.Farbe_B() / 100.0f);
+                P(x, y, "######");
+                const Durchgang wieder = durchgang_beginnen(d.p);
+                s.Print(x + 60 + wieder.ox, y + wieder.oy,
+                        static_cast<std::size_t>(i) < NGU_Clannamen.size()
+                            ? NGU_Clannamen[static_cast<std::size_t>(i)]
+                            : std::string());
+            }
+            break;
+        }
+        case 3:
+            P(cx - 60, cy - 228, W("Industrie - Karte - TEST wird es benötigt"));
+            s.Farbe(1, 0, 0);
+            P(cx - 230, cy - 124, "#");
+            s.Farbe(0, 1, 0);
+            P(cx - 230, cy - 99, "#");
+            s.Farbe(0, 0, 1);
+            P(cx - 230, cy - 74, "#");
+            s.Farbe(0, 0, 0);
+            P(cx - 80, cy - 124, "#");
+            durchgang_beginnen(d.p);
+            P(cx - 210, cy - 124, "Wohnung");
+            P(cx - 210, cy - 99, "Produktion");
+            P(cx - 210, cy - 74, "Lager");
+            P(cx - 60, cy - 124, "Hafenanlage");
+            break;
+        default:
+            Fehler_melden("IFU_Minimap > Attribute nicht abgefangen : " + std::to_string(Minimap_Art));
+            break;
+    }
+}
+
+}  // namespace
+
+void Showtext() {
+    TPU_2D_Modus();
+    if (Programmvariableanzeigen) TPU_Debugseiten();
+    TPU_Paneltexte();
+
+    const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+    TPU_Textsenke& s = TPU_Senke();
+    for (int p = 0; p <= 4; ++p) {
+        const Durchgang d = durchgang_beginnen(p);
+        if (IFU_Iconleiste_aktiv) slotdialog(d, cx, cy);
+        if (Statistikmenue_offen) TPU_Statistiktexte(d.ox, d.oy);
+        if (Ediktfenster_offen) TPU_Edikt_Intraktiv_Panel_Text(d.ox, d.oy, IAU_Aktuelles_Edikt);
+        if (Baufenster_offen) TPU_Baufenstertexte(d.ox, d.oy, p);
+        if (Warenraster_offen) s.Print_zentriert(cx + d.ox, cy - 200 + d.oy, "Hafen");
+        if (Objektinfo_offen) TPU_Objektinfotexte(Gewaehltes_Objekt, d.oy, d.ox, p);
+        if (Texteingabe_aktiv) lobby(d, cx, cy);
+        if (Fenster30_offen) einstellung(d, cx, cy);
+        if (Minimap_offen) minimap(d, cx, cy);
+        if (Fehleranzeige_Dauer > 0) {
+            --Fehleranzeige_Dauer;
+            s.Print(400 + d.ox, 100 + d.oy, "Error : " + Fehlertext);
+        }
+    }
+
+    if (Mouseoverfunktion_Nummer != 0) TPU_Tooltip();
+
+    s.Farbe(1, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+}
