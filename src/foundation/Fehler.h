@@ -4,6 +4,11 @@
 // Error_Silence is set (the default); otherwise the text is shown on screen
 // for a while and, while Errorloger is set, appended to the numbered log in
 // Config.ini (section "Errorlog", counter "Errorlog" in "Allgemein").
+//
+// Reports that differ only in their numbers are one kind: the first is logged,
+// the later ones are counted and the count is added to that entry. A full log
+// (entries 0..Errorlog_letzter_Eintrag) takes nothing more; logging is then off
+// for the rest of the run, and Config.ini's "Errorloger" stays as it is.
 #include <string>
 
 extern std::string Fehlertext;
@@ -13,9 +18,11 @@ extern int Fehleranzeige_Dauer;
 inline constexpr int Errorlog_letzter_Eintrag = 200;
 
 void Fehler_melden(const std::string& text);
-// Appends one entry and returns its number.
+// Appends one entry and returns its number; -1 when the log is full.
 int Errorlog_schreiben(const std::string& text);
 // The per-frame OpenGL check, given the error text of the pending error code.
 void Config_GLFehler_pruefen(const std::string& text);
-// Clears the on-screen error (world reset, tests).
+// Writes the final counts of repeated reports into their entries (program end).
+void Fehler_Protokoll_abschliessen();
+// Clears the on-screen error and the counted kinds (tests).
 void Fehler_zuruecksetzen();
