@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libegl1 libegl-mesa0 libfreetype-dev libfontconfig-dev fonts-liberation2 zlib1g-dev
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev lame python3
+  clang libclang-rt-14-dev
 )
 
 install_packages() {

@@ -78,7 +78,13 @@ template <text1252::Literal L>
 constexpr std::string_view operator""_w() {
     return L.view();
 }
-#define W(s) (std::string(s##_w))
+namespace text1252 {
+// The converted literal as a constant. W() names it rather than calling the operator above:
+// clang 14 crashes when it reports on a global initializer that calls the operator.
+template <Literal L>
+inline constexpr std::string_view konvertiert = L.view();
+}  // namespace text1252
+#define W(s) (std::string(text1252::konvertiert<text1252::Literal(s)>))
 
 // Converts UTF-8 (from SDL, the file system, the environment) to Windows-1252;
 // characters without a code become '?'.
