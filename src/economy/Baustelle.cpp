@@ -342,17 +342,44 @@ void nicht_mehr_erwartet(int objekt, int ware, int n) {
     OM_Objekt_in_Betrieb_nehmen(objekt);
 }
 
+// A carrier bringing construction material: on the way to the seller, or to the site with the
+// unit (the site's cell in Auftragsziel2, the ware in WarenID).
+bool traegt_material(int p) {
+    if (!PM_Person_lebt(p)) return false;
+    const int code = Personen[static_cast<std::size_t>(p)].AuftragID();
+    return code == JU_Auftrag_Material || code == JU_Auftrag_Material + 1;
+}
+
 }  // namespace
 
-void BPU_Materialauftrag_zurueck(int objekt, int ware) {
+void BPU_Materialauftrag_zurueck(int objekt, int ware, int traeger) {
     if (fehlende_Einheiten(objekt, ware, 1) > 0) {
         nicht_mehr_erwartet(objekt, ware, 1);
         return;
     }
-    if (fehlende_Einheiten(objekt, ware) < 1) return;
+    int ungedeckt = fehlende_Einheiten(objekt, ware);
+    if (ungedeckt < 1) return;
     const Objektzeile& ob = Objekte[static_cast<std::size_t>(objekt)];
-    if (Job_Befehl* b = JU_Befehl_finden(ob.Besitzer(), Befehl_Material, ob.Feld(), ware))
-        b->Menge += 1;
+    // The unit goes back only while the site misses more than the other carriers bring and its
+    // open orders ask for: the monthly re-order may have ordered it again already.
+    for (int p = 0; p < static_cast<int>(Personen.size()); ++p)
+        if (p != traeger && traegt_material(p) &&
+            Personen[static_cast<std::size_t>(p)].Auftragsziel2() == ob.Feld() &&
+            Personen[static_cast<std::size_t>(p)].WarenID() == ware)
+            --ungedeckt;
+    Job_Befehl* offen = nullptr;
+    if (ob.Besitzer() >= 0 && static_cast<std::size_t>(ob.Besitzer()) < JU_Befehlsliste.size()) {
+        JU_Befehle& liste = JU_Befehlsliste[static_cast<std::size_t>(ob.Besitzer())];
+        for (int i = 0; i < liste.Anzahl && static_cast<std::size_t>(i) < liste.Befehle.size(); ++i) {
+            Job_Befehl& b = liste.Befehle[static_cast<std::size_t>(i)];
+            if (b.Befehl != Befehl_Material || b.Feld != ob.Feld() || b.Ware != ware) continue;
+            ungedeckt -= b.Menge;
+            offen = &b;
+        }
+    }
+    if (ungedeckt < 1) return;
+    if (offen)
+        offen->Menge += 1;
     else
         BPU_Materialauftrag_eintragen(objekt, ware, 1);
 }
@@ -360,12 +387,10 @@ void BPU_Materialauftrag_zurueck(int objekt, int ware) {
 void BPU_Baumaterial_nachbestellen() {
     // Units carriers are bringing, by site cell and ware.
     std::map<std::pair<int, int>, int> getragen;
-    for (int p = 0; p < static_cast<int>(Personen.size()); ++p) {
-        if (!PM_Person_lebt(p)) continue;
-        const Personenzeile& z = Personen[static_cast<std::size_t>(p)];
-        if (z.AuftragID() == JU_Auftrag_Material || z.AuftragID() == JU_Auftrag_Material + 1)
-            ++getragen[{z.Auftragsziel2(), z.WarenID()}];
-    }
+    for (int p = 0; p < static_cast<int>(Personen.size()); ++p)
+        if (traegt_material(p))
+            ++getragen[{Personen[static_cast<std::size_t>(p)].Auftragsziel2(),
+                        Personen[static_cast<std::size_t>(p)].WarenID()}];
     // What each site still misses beyond the carriers' units, by site cell and ware: the
     // most its open orders may ask for.
     std::map<std::pair<int, int>, int> offen;

@@ -45,9 +45,10 @@ void BPU_Baustelle_anlegen(int anker, int typ, int clan);
 void BPU_Baumaterial_eintragen(int objekt, int clan, int typ);
 // One material order for the object's site.
 void BPU_Materialauftrag_eintragen(int objekt, int ware, int menge);
-// One unit of the ware goes back into the orders of the object's site (an order that was
-// to bring it was given up); nothing when the object is no site missing the ware.
-void BPU_Materialauftrag_zurueck(int objekt, int ware);
+// One unit of the ware goes back into the orders of the object's site (the carrier `traeger`
+// gave up the order that was to bring it); nothing when the object is no site missing the ware,
+// or when the other carriers and the open orders already cover all it misses.
+void BPU_Materialauftrag_zurueck(int objekt, int ware, int traeger);
 // Brings the material orders of all sites in line with what they miss: each site's open
 // orders ask for exactly what it still misses beyond the units carriers are bringing -
 // orders for sites that are gone, finished or being demolished are struck, orders beyond

@@ -23,6 +23,7 @@
 #include "population/Wohnraum.h"
 #include "world/Ernte.h"
 #include "world/Hasen.h"
+#include "world/Pfade.h"
 
 namespace {
 
@@ -88,14 +89,18 @@ bool JU_Bauauftrag_annehmen(int spieler, int index, int person) {
     bool gleich = false;
     Personenzeile* p = annehmen_vorbereiten(spieler, index, person, b, gleich, "JU_Bauauftrag_annehmen");
     if (!p || !gleich) return false;
-    GU_Arbeit_B_plus(person);
-    GKU_Bau_Lohn_auszahlen(spieler, person, b.Lohn);
     const int letzte = SBU_Bauplatz_Felderzahl(b.Typ);
     int ziel = b.Feld;
     for (int i = 0; i <= letzte; ++i) {
         ziel = b.Feld + SBU_Bauplatz_Feld_Versatz(b.Typ, i);
         if (MG_Feld_gueltig(ziel) && Karte[static_cast<std::size_t>(ziel)].Block() == 0) break;
     }
+    // Only a builder who can walk to the site takes it, as a carrier goes only to a seller it
+    // can reach: a walled-in site waits until a way opens instead of sending builder after
+    // builder there to give up.
+    if (!PFU_Weg_moeglich(p->Feld(), ziel)) return false;
+    GU_Arbeit_B_plus(person);
+    GKU_Bau_Lohn_auszahlen(spieler, person, b.Lohn);
     auftrag_setzen(person, JU_Auftrag_Bauen, ziel, b.Typ);
     p->WarenID() = b.Feld;
     JU_Befehl_entfernen(spieler, index);

@@ -359,11 +359,11 @@ void ZAU_Auftrag_freigeben(int p) {
         case JU_Auftrag_Material:
             // On the way to the seller for a site: bought, not yet taken; the site needs the unit still.
             kauf_zuruecknehmen(p, ziel, ware, z.Spieler(), false);
-            BPU_Materialauftrag_zurueck(ZAU_Objekt_an(ziel2), ware);
+            BPU_Materialauftrag_zurueck(ZAU_Objekt_an(ziel2), ware, p);
             break;
         case JU_Auftrag_Material + 1:
             // The unit in hand is lost with the walk; the site orders it again.
-            BPU_Materialauftrag_zurueck(ZAU_Objekt_an(ziel2), ware);
+            BPU_Materialauftrag_zurueck(ZAU_Objekt_an(ziel2), ware, p);
             break;
         case JA_Auftrag_Essen:
         case JA_Auftrag_Luxus:

@@ -143,7 +143,8 @@ void ZAU_Hafen_Auftrag(int p) {
     const int hafen = o >= 0 ? O(o).Hafen() : -1;
     if (hafen < 0 || hafen > Hafen_Ende) {
         if (o >= 0) Fehler_melden("ZAU_Hafen_Auftrag > Objekt " + std::to_string(o) + " ist kein Hafen");
-        ZAU_Wegschicken(p);
+        // The harbour it was to sail from is gone: the harbour overseas asks for a settler again.
+        ZAU_Auftrag_aufgeben(p);
         return;
     }
     Hafen_Passagier_hinzufuegen(hafen, p);

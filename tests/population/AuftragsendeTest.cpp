@@ -470,6 +470,64 @@ TEST(Auftragsende, APassengerWhoseHarbourGoesLandsAndTheHarbourOverseasAsksAgain
     EXPECT_NE(W::K(W::P(h.p).Feld()).Person(), -1);
 }
 
+// A settler walking to its harbour finds it gone on arrival: it is sent away, and the harbour
+// overseas that asked for it asks again.
+TEST(Auftragsende, ASettlerWhoseHarbourIsGoneOnArrivalGivesTheRequestBack) {
+    Halten h;
+    const int typ = W::vorlage("Hafen");
+    const int fern = W::feld(28, 28);
+    W::K(fern).Insel() = 1;
+    W::gebaeude(0, fern, typ);
+    W::P(h.p).AuftragID() = JU_Auftrag_Hafen_Reise;
+    W::P(h.p).Zielfeld() = W::P(h.p).Feld();
+    W::P(h.p).Auftragsziel2() = fern;
+    ZAU_Zielaktion_Manager(h.p);
+    bhmtest::Kernwelt::gemeldet();
+    EXPECT_EQ(W::P(h.p).AuftragID(), 3) << "sent away";
+    EXPECT_EQ(h.befehle(JU_Siedler, fern, &Job_Befehl::Ware), 1);
+}
+
+// A planned site that no builder can walk to keeps its building order and pays no wage, until
+// a way opens; a builder on another island never takes it either.
+TEST(Auftragsende, NoBuilderTakesASiteItCannotReach) {
+    Halten h;
+    const int typ = W::vorlage("Produktion");  // a site of one cell, the anchor
+    W::K(h.ziel).Objekt() = BPU_Planungscode(typ);
+    W::K(h.ziel).Block() = 0;
+    JU_Befehl_eintragen(JU_Bauen, 0, h.ziel, typ, 5, 0, 0);
+    W::S(0).Baulohn_reserviert() = 5;
+    Kauf::einmauern(h.ziel);
+    const int gold = W::P(h.p).Gold();
+    EXPECT_FALSE(JU_Auftragsliste_abarbeiten(h.p));
+    EXPECT_EQ(h.befehle(JU_Bauen, h.ziel), 1);
+    EXPECT_EQ(W::P(h.p).Gold(), gold) << "no wage for a walk that cannot end";
+    EXPECT_EQ(W::S(0).Baulohn_reserviert(), 5);
+    // A way opens: the next builder takes the site.
+    for (int d = 1; d <= 6; ++d) W::K(PFU_Nachbarfeld(h.ziel, d)).Block() = -1;
+    EXPECT_TRUE(JU_Auftragsliste_abarbeiten(h.p));
+    EXPECT_EQ(W::P(h.p).AuftragID(), JU_Auftrag_Bauen);
+    EXPECT_EQ(h.befehle(JU_Bauen, h.ziel), 0);
+}
+
+// A carrier gives its material order up after the open orders already cover what the site
+// misses (ordered again meanwhile): no unit is added, so no carrier buys one the site will not need.
+TEST(Auftragsende, AGivenUpMaterialOrderAddsNoUnitTheOrdersAlreadyCover) {
+    for (bool gedeckt : {false, true}) {
+        SCOPED_TRACE(gedeckt ? "the open orders cover the site" : "the site misses the unit");
+        Materialkauf k;
+        ASSERT_TRUE(JU_Auftragsliste_abarbeiten(k.p));
+        ASSERT_EQ(k.offen(), 1);
+        if (gedeckt)
+            JU_Befehlsliste[0].Befehle[0].Menge =
+                2;  // as a re-order that did not count this carrier leaves it
+        Kauf::einmauern(k.verkaeufer_feld);
+        EXPECT_TRUE(k.gehen({JU_Auftrag_Material, JU_Auftrag_Material + 1}));
+        bhmtest::Kernwelt::gemeldet();
+        EXPECT_EQ(k.fehlt(), 2);
+        EXPECT_EQ(k.offen(), 2) << "the orders ask for what the site misses, no more";
+    }
+}
+
 TEST(Auftragsende, TheSupplierSearchPassesOverSellersNobodyCanWalkTo) {
     Materialkauf k;
     // A second quarry farther away, and the nearer one walled in by its neighbours' footprints.
