@@ -23,6 +23,7 @@
 #include "persistence/Kartendatei.h"
 #include "persistence/Schablonendateien.h"
 #include "persistence/Spielstand_Skript.h"
+#include "persistence/Spielstandpruefung.h"
 #include "persistence/Tabellendateien.h"
 #include "economy/Haefen.h"
 #include "economy/Schiffe.h"
@@ -212,6 +213,8 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
 // The state after a load that could not be finished: an empty world and no game running.
 void leere_welt() {
     MG_Welt_zuruecksetzen();
+    // The reset keeps the map for the next game's load; no map of a game that is gone stays.
+    Karte.clear();
     SSL = KSL = MSL = ISL = false;
     Platzierungsmodus = false;
     Neuzeichnen = true;
@@ -293,7 +296,8 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
         SchU_Schutt_File_Save(d("SUT.sav")) && LSU_Spieler_speichern(d("G.sav")) &&
         LSU_Objekte_speichern(d("OB.sav")) && OB_File_Save(d("OBMA.sav")) &&
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
-        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern");
+        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern") &&
+        LSU_Pruefliste_schreiben(voll);
     if (!gut) Fehler_melden("LSU_Spiel_speichern > Spielstand unvollstaendig: " + voll);
     return gut;
 }
@@ -341,12 +345,27 @@ void LSU_Karte_aufbauen() {
     IU_Spielerfelder_anlegen();
 }
 
+namespace {
+
+// The persons, clans and objects of the save being loaded, read before the running game is
+// given up; nullptr when the load reads them from the files.
+struct Vorab_Tabellen {
+    std::vector<Personenzeile> p;
+    std::vector<Spielerzeile> g;
+    std::vector<Objektzeile> o;
+};
+Vorab_Tabellen* Vorab = nullptr;
+
+}  // namespace
+
 bool LSU_Einheiten_laden(const std::string& pfad) {
     auto d = [&](const char* name) { return pfad + "\\" + name; };
     // The persons, clans and objects are the game: each table is read whole or the load fails.
     bool gut = true;
-    auto tabelle = [&](auto& t, const std::string& datei) {
-        if (!Datei_existiert(datei)) {
+    auto tabelle = [&](auto& t, auto* vorab, const std::string& datei) {
+        if (vorab && vorab->size() == t.size()) {
+            t = std::move(*vorab);
+        } else if (!Datei_existiert(datei)) {
             Fehler_melden("LSU_Laden > Datei fehlt: " + datei);
             gut = false;
         } else {
@@ -354,7 +373,7 @@ bool LSU_Einheiten_laden(const std::string& pfad) {
         }
     };
     status("Lade Personen");
-    tabelle(Personen, d("P.sav"));
+    tabelle(Personen, Vorab ? &Vorab->p : nullptr, d("P.sav"));
     status("Lade Kaninchen");
     Hase_Laden(d("H.sav"));
     Hafen_File_Load(d("HA.sav"));
@@ -370,9 +389,9 @@ bool LSU_Einheiten_laden(const std::string& pfad) {
     NGU_Laden(pfad + "\\");
     LGK_File_Load(pfad);
     status(W("Lade Gebäude"));
-    tabelle(Objekte, d("Ob.sav"));
+    tabelle(Objekte, Vorab ? &Vorab->o : nullptr, d("Ob.sav"));
     status("Lade Mitspieler");
-    tabelle(Spieler, d("G.sav"));
+    tabelle(Spieler, Vorab ? &Vorab->g : nullptr, d("G.sav"));
     status("Lade Pathfinder");
     LSU_Patharray_Load(d("Pat.sav"));
     return gut;
@@ -391,17 +410,30 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     std::optional<std::vector<Kartenlauf>> karte;
     bool karte_kaputt = false;
     // Everything that decides whether the game can be built is checked before the running
-    // game is given up.
-    bool lesbar = name_gueltig(name) && Ordner_existiert(pfad) && Datei_existiert(skript) &&
-                  LSU_Script_pruefen(skript, groessen) && dateien_pruefen(pfad, groessen);
+    // game is given up: no file larger than this game's, every file as the record of the
+    // save has it, and the map and the three tables of the game read whole.
+    bool lesbar = name_gueltig(name) && Ordner_existiert(pfad) && LSU_Skriptdatei_pruefen(skript) &&
+                  LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen) &&
+                  LSU_Pruefliste_pruefen(pfad) && dateien_pruefen(pfad, groessen);
     if (lesbar) {
         karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
         lesbar = !karte_kaputt;
+    }
+    Vorab_Tabellen vorab;
+    if (lesbar) {
+        auto zeilen = [](int hoechster) { return static_cast<std::size_t>(hoechster) + 1; };
+        vorab.p.resize(zeilen(groessen.PA));
+        vorab.g.resize(zeilen(groessen.GA));
+        vorab.o.resize(zeilen(groessen.OA));
+        lesbar = LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
+                 LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
+                 LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
     }
     if (!lesbar) {
         Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
     } else {
         try {
+            Vorab = &vorab;
             geladen = aufbauen(name, ordner, pfad, karte);
             if (!geladen) Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
         } catch (const std::exception& e) {
@@ -409,6 +441,7 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
         } catch (...) {
             Fehler_melden("LSU_Laden > abgebrochen: " + pfad);
         }
+        Vorab = nullptr;
         // Half a game is never left behind: what the load built so far goes, and no game runs.
         if (!geladen) leere_welt();
     }

@@ -48,14 +48,16 @@ void LSU_Spielstaende_aufraeumen();
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,
 // a name that is not a folder name, or a file could not be written: the old save is kept).
 bool LSU_Speichern(const std::string& name);
-// Writes every file of the game into the folder (relative to the program folder);
-// false as soon as one could not be written (reported).
+// Writes every file of the game into the folder (relative to the program folder) and last
+// the record of their sizes and checksums; false as soon as one could not be written (reported).
 bool LSU_Spiel_speichern(const std::string& ordner);
 // Loads save\<ordner><name>. False when nothing was loaded: a folder whose files cannot be
-// what the writer wrote (a folder or unreadable file in a file's place, a text file cut off or
-// not text, a picture that is none, or the map, persons, clans or objects missing) leaves the
-// running game as it was; a game that cannot be built from files that looked whole leaves an
-// empty world and no game running. Each reason is reported. The save's files are only read.
+// what the writer wrote (a folder or unreadable file in a file's place, a file larger than
+// the writer makes for the save's sizes, a file that differs from the record the game writes
+// with each save, a text file cut off or not text, a picture that is none, or the map,
+// persons, clans or objects missing or not read whole) leaves the running game as it was; a
+// game that cannot be built from files that looked whole leaves an empty world, without a
+// map, and no game running. Each reason is reported. The save's files are only read.
 bool LSU_Laden(const std::string& name, const std::string& ordner);
 // Steps of the load, given the full save-folder path without a trailing separator. Reading the
 // units' files is false when the persons, clans or objects could not be read whole.

@@ -71,14 +71,20 @@ struct Oberflaechenprotokoll : UiSeam {
 
 std::string lesen(const fs::path& p) { return Datei_lesen(p.string()).value_or("(fehlt)"); }
 
-// Every file of the folder by name; script.ini without its time line.
+// Every file of the folder by name; script.ini without its time line, and the record without
+// the line of script.ini and its closing line, which follow from that time.
 std::map<std::string, std::string> ordnerinhalt(const fs::path& ordner) {
     std::map<std::string, std::string> inhalt;
     for (const auto& e : fs::directory_iterator(ordner)) {
         std::string text = lesen(e.path());
-        if (e.path().filename() == "script.ini") {
-            const auto a = text.find("Time=");
-            text.erase(a, text.find('\n', a) - a);
+        auto zeile_weg = [&](const std::string& anfang) {
+            const auto a = text.find(anfang);
+            if (a != std::string::npos) text.erase(a, text.find('\n', a) - a);
+        };
+        if (e.path().filename() == "script.ini") zeile_weg("Time=");
+        if (e.path().filename() == "Pruefsummen.sav") {
+            zeile_weg("script.ini/");
+            zeile_weg("Summe/");
         }
         inhalt[e.path().filename().string()] = text;
     }
@@ -91,6 +97,8 @@ protected:
     Oberflaechenprotokoll ui;
     fs::path programm() const { return welt.ordner().dir().path(); }
     fs::path spielstand(const std::string& name) const { return programm() / "save" / "single" / name; }
+    // A save as one made by hand or before the game wrote its record: no record to check it by.
+    void ohne_pruefliste(const std::string& name) const { fs::remove(spielstand(name) / "Pruefsummen.sav"); }
     void SetUp() override { Oberflaeche_setzen(&ui); }
     void TearDown() override {
         Oberflaeche_setzen(nullptr);
@@ -296,6 +304,7 @@ TEST_F(Spielstaende, AnOlderSaveStartsTheCalendarAgain) {
         text.erase(a + 1, text.find('\n', a + 1) - a);
     }
     std::ofstream(Pfad_aufloesen(skript), std::ios::binary) << text;
+    ohne_pruefliste("Alt");
     RandSeed = 5;
     ASSERT_TRUE(LSU_Laden("Alt", "single\\"));
     EXPECT_EQ(Monatsschritt, 0);
@@ -313,8 +322,8 @@ TEST_F(Spielstaende, AnOlderSaveStartsTheCalendarAgain) {
 
 // Values at the ends of the Integer range and numbers too long for it: the game loads with
 // reports and runs on without overflowing anywhere (the sanitizer build aborts on an overflow);
-// the persons, clans or objects, the game itself, with values no game holds fail the load and
-// leave an empty world.
+// the persons, clans or objects, the game itself, with values no game holds fail the load
+// before the running game is given up, which goes on as it was.
 TEST_F(Spielstaende, ExtremeValuesInASaveLoadWithReportsAndRunOn) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
     ASSERT_TRUE(LSU_Speichern("Gut"));
@@ -362,12 +371,14 @@ TEST_F(Spielstaende, ExtremeValuesInASaveLoadWithReportsAndRunOn) {
     for (const Fall& f : faelle) {
         fs::remove_all(spielstand("Kaputt"));
         fs::copy(gut, spielstand("Kaputt"));
+        ohne_pruefliste("Kaputt");
         f.verderben();
         Fehler_zuruecksetzen();
+        const auto personen = Personen;
         EXPECT_EQ(LSU_Laden("Kaputt", "single\\"), f.laedt) << f.name << ": " << Fehlertext;
         EXPECT_TRUE(welt.gemeldet()) << f.name;
-        EXPECT_EQ(Spiel_laeuft(), f.laedt) << f.name;
-        EXPECT_EQ(Personen.empty(), !f.laedt) << f.name;
+        EXPECT_TRUE(Spiel_laeuft()) << f.name;
+        if (!f.laedt) EXPECT_TRUE(Personen == personen) << f.name;
         EXPECT_FALSE(Ladevorgang) << f.name;
         schritte(150);
     }
@@ -384,6 +395,9 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // Every file of a save folder damaged in each way a file can be: the load fails with its report
 // and the running game stays as it was, or, where the game can do without the file or an empty
 // one is a whole file of its kind, the game loads and runs. The save's files are never changed.
+// On a save the game wrote, its record finds also what looks whole: a digit changed, the last
+// line dropped, an optional file emptied; each such load is refused before the running game is
+// touched (its rows and its map stay). A save without the record is checked as before it existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
     ASSERT_TRUE(LSU_Speichern("Gut"));
@@ -393,7 +407,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         if (e.path().extension() != ".BMP" || e.path().filename() == "Iconpack.BMP")
             namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
-    ASSERT_EQ(namen.size(), 42u) << "a save holds 41 text files and its packs";
+    ASSERT_EQ(namen.size(), 43u) << "a save holds 41 text files, its packs and the record";
     const std::vector<std::string> pflicht = {"Map.sav", "P.sav", "G.sav", "OB.sav", "script.ini"};
     auto kennungen = [](const fs::path& ordner) {
         std::map<std::string, std::optional<Dateikennung>> k;
@@ -402,67 +416,92 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         return k;
     };
     enum Ausgang { scheitert, laedt };
-    for (const std::string& name : namen) {
-        const std::string gut = lesen(spielstand("Gut") / name);
-        const bool ist_pflicht = std::find(pflicht.begin(), pflicht.end(), name) != pflicht.end();
-        const bool ist_pack = name == "Iconpack.BMP";
-        // The first half, cut inside a line (a file written line by line never ends there).
-        std::size_t halb = gut.size() / 2;
-        while (halb > 0 && gut[halb - 1] == '\n') --halb;
-        std::string zufall(std::max<std::size_t>(gut.size(), 64), ' ');
-        std::uint32_t x = 4711;
-        for (char& c : zufall) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
-        struct Fall {
-            const char* art;
-            std::function<void(const fs::path&)> verderben;
-            Ausgang ausgang;
-        };
-        std::vector<Fall> faelle = {
-            {"missing", [](const fs::path&) {}, ist_pflicht ? scheitert : laedt},
-            {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, scheitert},
-            {"empty", [](const fs::path& p) { std::ofstream{p}; },
-             ist_pflicht || ist_pack ? scheitert : laedt},
-            {"random bytes", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zufall; },
-             scheitert},
-        };
-        if (halb > 0)
-            faelle.push_back(
-                {"cut off",
-                 [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << gut.substr(0, halb); },
-                 scheitert});
-        for (const Fall& f : faelle) {
-            const std::string was = name + " " + f.art;
-            // The damaged save shares every other file with the whole one.
-            fs::remove_all(spielstand("Kaputt"));
-            fs::create_directories(spielstand("Kaputt"));
-            for (const auto& e : fs::directory_iterator(spielstand("Gut")))
-                if (e.path().filename() != name)
-                    fs::create_hard_link(e.path(), spielstand("Kaputt") / e.path().filename());
-            f.verderben(spielstand("Kaputt") / name);
-            const auto vorher = kennungen(spielstand("Kaputt"));
-            const std::string beschaedigt = lesen(spielstand("Kaputt") / name);
-            const auto personen = Personen;
-            const int gold = Spieler[static_cast<std::size_t>(SpielerID)].Gold();
-            Fehler_zuruecksetzen();
+    const std::string liste = "Pruefsummen.sav";
+    std::map<std::string, int> gezaehlt;
+    for (const bool mit_liste : {true, false})
+        for (const std::string& name : namen) {
+            if (!mit_liste && name == liste) continue;
+            const std::string gut = lesen(spielstand("Gut") / name);
+            const bool ist_pflicht = std::find(pflicht.begin(), pflicht.end(), name) != pflicht.end();
+            const bool ist_pack = name == "Iconpack.BMP";
+            // The first half, cut inside a line (a file written line by line never ends there).
+            std::size_t halb = gut.size() / 2;
+            while (halb > 0 && gut[halb - 1] == '\n') --halb;
+            std::string zufall(std::max<std::size_t>(gut.size(), 64), ' ');
+            std::uint32_t x = 4711;
+            for (char& c : zufall) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+            // One digit from the middle on changed: the file still reads as numbers.
+            std::string ziffer = gut;
+            const std::size_t stelle = ziffer.find_first_of("0123456789", ziffer.size() / 2);
+            if (stelle != std::string::npos)
+                ziffer[stelle] = ziffer[stelle] == '9' ? '0' : ziffer[stelle] + 1;
+            // The last line dropped: the file still ends with a line end.
+            std::size_t vorletzte = gut.size() < 2 ? std::string::npos : gut.rfind('\n', gut.size() - 2);
+            const std::string ohne_zeile = vorletzte == std::string::npos ? "" : gut.substr(0, vorletzte + 1);
+            struct Fall {
+                const char* art;
+                std::function<void(const fs::path&)> verderben;
+                Ausgang ausgang;
+            };
+            // Without its record a save loads with an optional file emptied, as before.
+            const Ausgang leer = mit_liste && !gut.empty() ? scheitert
+                                 : ist_pflicht || ist_pack ? scheitert
+                                                           : laedt;
+            std::vector<Fall> faelle = {
+                {"missing", [](const fs::path&) {}, ist_pflicht ? scheitert : laedt},
+                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, scheitert},
+                {"empty", [](const fs::path& p) { std::ofstream{p}; }, leer},
+                {"random bytes", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zufall; },
+                 scheitert},
+            };
+            auto schreiben = [](const std::string& bytes) {
+                return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
+            };
+            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), scheitert});
+            if (mit_liste && stelle != std::string::npos)
+                faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
+            if (mit_liste && !gut.empty())
+                faelle.push_back({"the last line dropped", schreiben(ohne_zeile), scheitert});
+            for (const Fall& f : faelle) {
+                const std::string was =
+                    name + " " + f.art + (mit_liste ? "" : " (a save without its record)");
+                // The damaged save shares every other file with the whole one.
+                fs::remove_all(spielstand("Kaputt"));
+                fs::create_directories(spielstand("Kaputt"));
+                for (const auto& e : fs::directory_iterator(spielstand("Gut")))
+                    if (e.path().filename() != name && (mit_liste || e.path().filename() != liste))
+                        fs::create_hard_link(e.path(), spielstand("Kaputt") / e.path().filename());
+                f.verderben(spielstand("Kaputt") / name);
+                const auto vorher = kennungen(spielstand("Kaputt"));
+                const std::string beschaedigt = lesen(spielstand("Kaputt") / name);
+                const auto personen = Personen;
+                const auto objekte = Objekte;
+                const auto karte = Karte;
+                const int gold = Spieler[static_cast<std::size_t>(SpielerID)].Gold();
+                Fehler_zuruecksetzen();
 
-            const bool geladen = LSU_Laden("Kaputt", "single\\");
-            EXPECT_EQ(geladen, f.ausgang == laedt) << was << ": " << Fehlertext;
-            EXPECT_FALSE(Ladevorgang) << was;
-            if (f.ausgang == scheitert) {
-                EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos)
-                    << was << ": " << Fehlertext;
-                ASSERT_TRUE(Spiel_laeuft()) << was << ": the running game stays";
-                EXPECT_TRUE(Personen == personen) << was;
-                EXPECT_EQ(Spieler[static_cast<std::size_t>(SpielerID)].Gold(), gold) << was;
-            } else {
-                EXPECT_TRUE(Spiel_laeuft()) << was;
-                schritte(30);
+                const bool geladen = LSU_Laden("Kaputt", "single\\");
+                EXPECT_EQ(geladen, f.ausgang == laedt) << was << ": " << Fehlertext;
+                EXPECT_FALSE(Ladevorgang) << was;
+                if (f.ausgang == scheitert) {
+                    EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos)
+                        << was << ": " << Fehlertext;
+                    ASSERT_TRUE(Spiel_laeuft()) << was << ": the running game stays";
+                    EXPECT_TRUE(Personen == personen) << was;
+                    EXPECT_TRUE(Objekte == objekte) << was;
+                    EXPECT_TRUE(Karte == karte) << was << ": the map stays";
+                    EXPECT_EQ(Spieler[static_cast<std::size_t>(SpielerID)].Gold(), gold) << was;
+                } else {
+                    EXPECT_TRUE(Spiel_laeuft()) << was;
+                    schritte(30);
+                }
+                EXPECT_TRUE(kennungen(spielstand("Kaputt")) == vorher)
+                    << was << ": a file of the save was changed";
+                EXPECT_EQ(lesen(spielstand("Kaputt") / name), beschaedigt) << was;
+                ++gezaehlt[f.art];
             }
-            EXPECT_TRUE(kennungen(spielstand("Kaputt")) == vorher)
-                << was << ": a file of the save was changed";
-            EXPECT_EQ(lesen(spielstand("Kaputt") / name), beschaedigt) << was;
         }
-    }
+    EXPECT_GE(gezaehlt["a digit changed"], 25);
 }
 
 const char* const Packnamen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP", "Gebaeudepack.BMP"};
@@ -702,6 +741,65 @@ TEST_F(Spielstaende, AnUnloadableSaveLeavesTheRunningGameAsItWas) {
     }
 }
 
+// A save file far larger than its writer makes for the save's map and tables is refused before
+// it is read, and a script.ini that is missing or a folder too; each with a report that names
+// the file. The running game stays.
+TEST_F(Spielstaende, OversizedFilesAndAMissingScriptAreRefusedNamingTheFile) {
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Gut"));
+    fs::rename(spielstand("Gut"), spielstand("Gut_"));
+    auto wiederholt = [](const std::string& zeile, std::size_t bytes) {
+        std::string text;
+        while (text.size() < bytes) text += zeile;
+        return text;
+    };
+    struct Fall {
+        const char* datei;
+        std::function<void(const fs::path&)> verderben;
+    };
+    auto ersetzen = [](std::string text) {
+        return [text](const fs::path& p) {
+            fs::remove(p);
+            std::ofstream(p, std::ios::binary) << text;
+        };
+    };
+    const Fall faelle[] = {
+        {"script.ini", [](const fs::path& p) { fs::remove(p); }},
+        {"script.ini", [](const fs::path& p) { fs::remove(p), fs::create_directories(p); }},
+        {"script.ini", ersetzen("[Main]\r\n" + wiederholt("Notiz=eine Zeile des Spielers\r\n", 1 << 20))},
+        {"AAU.sav", ersetzen(wiederholt("1/1\r\n", 1 << 20))},
+        {"EDU.sav", ersetzen(wiederholt("0/0/0\r\n", 1 << 20))},
+        {"F.sav", ersetzen(wiederholt("1/2/3/4/5/6\r\n", 1 << 20))},
+        {"BrU.sav", ersetzen(wiederholt("1/" + std::string(200, '7') + "\r\n", 4 << 20))},
+        {"Map.sav", ersetzen("A0\r\n" + wiederholt("F0/1\r\n", 1 << 20))},
+        {"Iconpack.BMP", ersetzen(std::string(300u << 20, 'B'))},
+    };
+    Errorloger = true;
+    const std::string config = Programmpfad + Configdatei;
+    for (const Fall& f : faelle) {
+        fs::remove_all(spielstand("Gut"));
+        fs::copy(spielstand("Gut_"), spielstand("Gut"));
+        f.verderben(spielstand("Gut") / f.datei);
+        Datei_loeschen(config);
+        Fehler_zuruecksetzen();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(LSU_Laden("Gut", "single\\")) << f.datei;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << f.datei;
+        EXPECT_EQ(Fehlertext, "Savegame konnte nicht geladen werden: " + Programmpfad + "save\\single\\Gut")
+            << f.datei;
+        const int n = ini::lesen_zahl(config, "Allgemein", "Errorlog", 0);
+        int genannt = 0;
+        for (int i = 0; i < n; ++i)
+            genannt += ini::lesen_text(config, "Errorlog", std::to_string(i), "")
+                           .ends_with(": " + Programmpfad + "save\\single\\Gut\\" + f.datei);
+        EXPECT_EQ(genannt, 1) << f.datei << ": one report names the file";
+        EXPECT_TRUE(SSL) << f.datei;
+        EXPECT_EQ(Spieler[1].Gold(), 500) << f.datei;
+        EXPECT_EQ(Personen[1].Hunger(), 40) << f.datei;
+    }
+    Errorloger = false;
+}
+
 TEST_F(Spielstaende, ScriptKeysAreReadWithTheirDefaultsAndPlacementMode) {
     kleines_spiel();
     Spieler[1].Startphase() = 1;
@@ -712,6 +810,7 @@ TEST_F(Spielstaende, ScriptKeysAreReadWithTheirDefaultsAndPlacementMode) {
     for (const char* k : {"SBMAi", "SBGOi", "SGT", "SGKL", "Hasen_WarenID", "ELE", "WV"})
         ASSERT_TRUE(ini::schreiben_text(skript, "Main", k, "kein Wert")) << k;
     ASSERT_TRUE(ini::schreiben_zahl(skript, "Main", "DiaU_Startpunkt", 65));
+    ohne_pruefliste("Keys");
     SBU_Start_ID = 0;
     Neuzeichnen = false;
     // This game has no image packs: each is reported and the load goes on to its end.
@@ -748,6 +847,7 @@ TEST_F(Spielstaende, RabbitLimitsFromTheScriptAreBroughtIntoRange) {
         const std::string skript = (spielstand("Hasen") / "script.ini").string();
         ASSERT_TRUE(ini::schreiben_zahl(skript, "Main", "Hasen_Max", f.max));
         ASSERT_TRUE(ini::schreiben_zahl(skript, "Main", "Hasen_Init", f.init));
+        ohne_pruefliste("Hasen");
         Fehler_zuruecksetzen();
         ASSERT_TRUE(LSU_Laden("Hasen", "single\\"));
         EXPECT_EQ(Hasen_Max, f.erwartet_max);
@@ -935,19 +1035,28 @@ TEST_F(Spielstaende, ALoadThatBreaksOffLeavesAnEmptyWorld) {
     EXPECT_TRUE(Spieler.empty());
     EXPECT_TRUE(Objekte.empty());
 
-    // So does a table of the game whose file looked whole but whose rows are not (a row with
-    // fewer fields than the table has).
+    EXPECT_TRUE(Karte.empty()) << "no map of the game that is gone stays";
+
+    // A table of the game whose file looks whole but whose rows are not (a row with fewer
+    // fields than the table has) is found before the running game is given up: by the save's
+    // record, and by reading the table ahead where the save has no record.
     kleines_spiel();
     const std::string p = (spielstand("Halb") / "P.sav").string();
     auto zeilen = *Textdatei_lesen(p);
     zeilen[1] = "40/5";
     ASSERT_TRUE(Textdatei_schreiben(p, zeilen));
-    Fehler_zuruecksetzen();
-    EXPECT_FALSE(LSU_Laden("Halb", "single\\"));
-    EXPECT_EQ(Fehlertext, "Savegame konnte nicht geladen werden: " + Programmpfad + "save\\single\\Halb");
-    EXPECT_FALSE(Spiel_laeuft());
-    EXPECT_TRUE(Personen.empty());
-    EXPECT_TRUE(Spieler.empty());
+    for (const bool mit_liste : {true, false}) {
+        if (!mit_liste) fs::remove(spielstand("Halb") / "Pruefsummen.sav");
+        const auto personen = Personen;
+        const auto karte = Karte;
+        Fehler_zuruecksetzen();
+        EXPECT_FALSE(LSU_Laden("Halb", "single\\"));
+        EXPECT_EQ(Fehlertext, "Savegame konnte nicht geladen werden: " + Programmpfad + "save\\single\\Halb");
+        EXPECT_TRUE(Spiel_laeuft()) << mit_liste;
+        EXPECT_EQ(Personen, personen) << mit_liste;
+        EXPECT_EQ(Karte, karte) << mit_liste;
+        EXPECT_EQ(Spieler[1].Gold(), 500) << mit_liste;
+    }
 }
 
 }  // namespace

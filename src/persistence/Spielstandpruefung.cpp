@@ -1,0 +1,282 @@
+#include "persistence/Spielstandpruefung.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Fehler.h"
+#include "platform/base/Datei.h"
+
+namespace {
+
+// The record is a few dozen short lines; anything near this is no record of ours.
+constexpr std::int64_t Pruefliste_max = 64 * 1024;
+// The game's script is some sixty keys; a player's note or two fits many times over.
+constexpr std::int64_t Skript_max = 64 * 1024;
+
+std::uint32_t crc(std::string_view bytes) {
+    uLong c = crc32(0L, Z_NULL, 0);
+    // zlib takes at most an unsigned int at a time.
+    while (!bytes.empty()) {
+        const std::size_t n = std::min<std::size_t>(bytes.size(), 1u << 30);
+        c = crc32(c, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
+        bytes.remove_prefix(n);
+    }
+    return static_cast<std::uint32_t>(c);
+}
+
+bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0; }
+
+void melden(const std::string& grund, const std::string& datei) {
+    Fehler_melden("LSU_Laden > " + grund + ": " + datei);
+}
+
+// A file name as the game gives its save files: one folder entry, nothing else.
+bool dateiname_gueltig(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32; });
+}
+
+template <class T>
+bool zahl_lesen(std::string_view text, T& wert) {
+    if (text.empty() || text.size() > 20 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    return fehler == std::errc{} && ende == text.data() + text.size();
+}
+
+struct Eintrag {
+    std::string name;
+    std::int64_t groesse = 0;
+    std::uint32_t summe = 0;
+};
+
+// "name/size/crc" split in three; false when the line is not of that form.
+bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& groesse,
+                 std::uint32_t& summe) {
+    const std::size_t a = zeile.find('/');
+    if (a == std::string_view::npos) return false;
+    const std::size_t b = zeile.find('/', a + 1);
+    if (b == std::string_view::npos) return false;
+    name = zeile.substr(0, a);
+    return zahl_lesen(zeile.substr(a + 1, b - a - 1), groesse) && zahl_lesen(zeile.substr(b + 1), summe);
+}
+
+// The entries of the record, or nothing when it is not whole.
+std::optional<std::vector<Eintrag>> pruefliste_lesen(const std::string& text) {
+    // The last line closes the record: "Summe/<count>/<crc of every byte before it>".
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return std::nullopt;
+    const std::size_t letzte = text.rfind("\r\n", text.size() - 3);
+    const std::size_t anfang = letzte == std::string::npos ? 0 : letzte + 2;
+    std::string_view name;
+    std::int64_t anzahl = 0;
+    std::uint32_t summe = 0;
+    if (!zeile_lesen(std::string_view(text).substr(anfang, text.size() - 2 - anfang), name, anzahl, summe) ||
+        name != "Summe" || summe != crc(std::string_view(text).substr(0, anfang)))
+        return std::nullopt;
+    std::vector<Eintrag> eintraege;
+    std::string_view rest = std::string_view(text).substr(0, anfang);
+    while (!rest.empty()) {
+        const std::size_t ende = rest.find("\r\n");
+        if (ende == std::string_view::npos) return std::nullopt;
+        Eintrag e;
+        if (!zeile_lesen(rest.substr(0, ende), name, e.groesse, e.summe) || !dateiname_gueltig(name))
+            return std::nullopt;
+        e.name = name;
+        eintraege.push_back(std::move(e));
+        rest.remove_prefix(ende + 2);
+    }
+    if (anzahl != static_cast<std::int64_t>(eintraege.size())) return std::nullopt;
+    return eintraege;
+}
+
+}  // namespace
+
+bool LSU_Pruefliste_schreiben(const std::string& ordner) {
+    std::vector<std::string> namen = Ordner_eintraege(ordner);
+    std::sort(namen.begin(), namen.end());
+    std::string text;
+    std::size_t anzahl = 0;
+    bool gut = true;
+    for (const std::string& name : namen) {
+        const std::string datei = ordner + "\\" + name;
+        if (name == LSU_Pruefliste_Name || !dateiname_gueltig(name) || !Datei_existiert(datei)) continue;
+        const std::optional<std::string> inhalt = Datei_lesen(datei);
+        if (!inhalt) {
+            gut = false;
+            break;
+        }
+        text += name + "/" + std::to_string(inhalt->size()) + "/" + std::to_string(crc(*inhalt)) + "\r\n";
+        ++anzahl;
+    }
+    text += "Summe/" + std::to_string(anzahl) + "/" + std::to_string(crc(text)) + "\r\n";
+    const std::string datei = ordner + "\\" + LSU_Pruefliste_Name;
+    gut = gut && Datei_schreiben(datei, text);
+    if (!gut) Fehler_melden("LSU_Spiel_speichern > kann nicht schreiben: " + datei);
+    return gut;
+}
+
+bool LSU_Pruefliste_pruefen(const std::string& ordner) {
+    const std::string liste = ordner + "\\" + LSU_Pruefliste_Name;
+    if (!vorhanden(liste)) return true;
+    std::optional<std::vector<Eintrag>> eintraege;
+    if (!Datei_existiert(liste)) {
+        melden("keine Datei", liste);
+        return false;
+    }
+    const std::int64_t groesse = Datei_groesse(liste);
+    if (groesse < 0 || groesse > Pruefliste_max) {
+        melden("Pruefliste beschaedigt", liste);
+        return false;
+    }
+    const std::optional<std::string> text = Datei_lesen(liste);
+    if (text) eintraege = pruefliste_lesen(*text);
+    if (!eintraege) {
+        melden("Pruefliste beschaedigt", liste);
+        return false;
+    }
+    // Sizes first: a file of another size is not read at all.
+    bool gut = true;
+    std::vector<const Eintrag*> lesen;
+    for (const Eintrag& e : *eintraege) {
+        const std::string datei = ordner + "\\" + e.name;
+        if (!vorhanden(datei)) continue;
+        if (!Datei_existiert(datei)) {
+            melden("keine Datei", datei);
+            gut = false;
+            continue;
+        }
+        const std::int64_t n = Datei_groesse(datei);
+        if (n != e.groesse) {
+            melden(
+                "Datei hat " + std::to_string(n) + " Bytes, gespeichert wurden " + std::to_string(e.groesse),
+                datei);
+            gut = false;
+        } else {
+            lesen.push_back(&e);
+        }
+    }
+    if (!gut) return false;
+    for (const Eintrag* e : lesen) {
+        const std::string datei = ordner + "\\" + e->name;
+        const std::optional<std::string> inhalt = Datei_lesen(datei);
+        if (!inhalt) {
+            melden("Datei nicht lesbar", datei);
+            gut = false;
+        } else if (inhalt->size() != static_cast<std::size_t>(e->groesse) || crc(*inhalt) != e->summe) {
+            melden("Datei anders als gespeichert (Pruefsumme)", datei);
+            gut = false;
+        }
+    }
+    return gut;
+}
+
+bool LSU_Skriptdatei_pruefen(const std::string& datei) {
+    if (!vorhanden(datei)) {
+        melden("Datei fehlt", datei);
+        return false;
+    }
+    if (!Datei_existiert(datei)) {
+        melden("keine Datei", datei);
+        return false;
+    }
+    const std::int64_t n = Datei_groesse(datei);
+    if (n > Skript_max) {
+        melden(
+            "Datei zu gross (" + std::to_string(n) + " Bytes, hoechstens " + std::to_string(Skript_max) + ")",
+            datei);
+        return false;
+    }
+    return true;
+}
+
+bool LSU_Dateigroessen_pruefen(const std::string& ordner, const LSU_Groessen& g) {
+    auto d = [&](const char* name) { return ordner + "\\" + name; };
+    auto groesse = [&](const char* name) { return std::max<std::int64_t>(0, Datei_groesse(d(name))); };
+    // What the writers put in a line: up to 12 characters a number with its separator, and
+    // the line end.
+    auto zeilen = [](std::int64_t n, std::int64_t zahlen) { return n * (12 * zahlen + 2); };
+    using I = std::int64_t;
+    const I felder = I{g.MA} + 1, personen = I{g.PA} + 1, objekte = I{g.OA} + 1, clans = I{g.GA} + 1;
+    const I pfade = I{g.PatA} + 1, haefen = I{g.HA} + 1;
+    // The template files are the content's, which a save carries: their size is that of the
+    // content, well below this. The counts of goods and buildings follow from their lines (20
+    // and 28 to a template); without the file, from the most it may hold.
+    const I vorlagen = I{16} << 20;
+    auto vorlagenzahl = [&](const char* name, I zeilen_je) {
+        const I n = groesse(name);
+        return (n > 0 ? n : vorlagen) / zeilen_je + 1;
+    };
+    const I waren = vorlagenzahl("SBUW.sav", 20), gebaeude = vorlagenzahl("SBUO.sav", 28);
+    // Orders, jobs and harvests each belong to a cell, an object or a person.
+    const I dinge = felder + objekte + personen;
+    // A clan's letters pile up until read; far more than any clan is ever sent.
+    const I briefe = 100000;
+    struct Grenze {
+        const char* name;
+        I bytes;
+    };
+    const Grenze grenzen[] = {
+        {"Map.sav", zeilen(felder + 1, 5)},
+        {"P.sav", zeilen(personen, 43)},
+        {"G.sav", zeilen(clans, 163)},
+        {"OB.sav", zeilen(objekte, 57)},
+        {"Pat.sav", zeilen(pfade, 4 * I{g.MS})},
+        {"HA.sav", zeilen(haefen, 2) + zeilen(personen, 1)},
+        {"F.sav", zeilen(felder + objekte, 6)},
+        {"H.sav", zeilen(felder, 10)},
+        {"HS.sav", zeilen(felder + objekte, 9)},
+        {"W.sav", zeilen(4 * dinge, 7)},
+        {"WRU.sav", zeilen(8 * objekte, 2)},
+        {"AAU.sav", zeilen(8 * objekte, 2)},
+        {"ERU.sav", zeilen(4 * dinge, 7)},
+        {"EDU.sav", zeilen(clans, 3)},
+        {"BrU.sav", zeilen(clans, 1 + briefe)},
+        {"NGUCN.sav", vorlagen},
+        {"NGUFN.sav", vorlagen},
+        {"NGUMN.sav", vorlagen},
+        {"NGUACN.sav", vorlagen + zeilen(clans, 8)},
+        {"SBUO.sav", vorlagen},
+        {"SBUW.sav", vorlagen},
+        {"SBUS.sav", vorlagen},
+        {"SBUBG.sav", vorlagen},
+        {"SBUAS.sav", vorlagen},
+        {"SBMA.sav", vorlagen},
+        {"SBUKIN.sav", vorlagen},
+        {"SBUKIW.sav", vorlagen},
+        {"SBUKIR.sav", vorlagen},
+        {"SBUQUS.sav", vorlagen},
+        {"SBUWVOS.sav", vorlagen},
+        {"SBUPVOS.sav", vorlagen},
+        {"IAU_Edikt.sav", vorlagen},
+        {"DiaUV2.sav", zeilen(clans * (2 * waren + 26) * 65, 1)},
+        {"BMU.sav", zeilen(clans * gebaeude, 4)},
+        {"LGKSWA.sav", zeilen(clans, waren)},
+        {"LGKWWA.sav", zeilen(waren, 1)},
+        {"LGKSWG.sav", zeilen(clans, 64)},
+        {"GUSPA.sav", zeilen(clans * waren, 3)},
+        {"SUT.sav", zeilen(felder, 1)},
+        {"OBMA.sav", zeilen(objekte, 64)},
+        // The packs are pictures of the content's templates.
+        {"Iconpack.BMP", I{256} << 20},
+        {"Skillpack.BMP", I{256} << 20},
+        {"Bauiconpack.BMP", I{256} << 20},
+        {"Gebaeudepack.BMP", I{256} << 20},
+    };
+    bool gut = true;
+    for (const Grenze& z : grenzen) {
+        const I n = Datei_groesse(d(z.name));
+        if (n <= z.bytes) continue;
+        melden("Datei zu gross fuer diesen Spielstand (" + std::to_string(n) + " Bytes, hoechstens " +
+                   std::to_string(z.bytes) + ")",
+               d(z.name));
+        gut = false;
+    }
+    return gut;
+}
