@@ -312,7 +312,7 @@ TEST_F(Panelinhalt, JederEintragDerLupeHatSeinenTooltip) {
             Mouseoverfunktion_Nummer = 0;
             Mouseoverfunktion_Wert = -1;
             Oberflaeche_sauber::Maus(x, y);
-            EXPECT_TRUE(MO_Panel_Mouseover(false));
+            EXPECT_TRUE(MO_Mouseover(false));
             EXPECT_EQ(Mouseoverfunktion_Nummer, 106) << marke->Text << " at " << x << "," << y;
             ASSERT_GE(Mouseoverfunktion_Wert, 0) << marke->Text;
             ASSERT_LT(static_cast<std::size_t>(Mouseoverfunktion_Wert), ITP_PopUps.size());
@@ -322,7 +322,7 @@ TEST_F(Panelinhalt, JederEintragDerLupeHatSeinenTooltip) {
         }
         bhmtest::Aufrufe().clear();
         Oberflaeche_sauber::Maus(640 + box.X, 350 + box.Y);
-        MO_Panel_Mouseover(true);
+        MO_Mouseover(true);
         std::vector<int> aktionen;
         for (const bhmtest::Aktionsaufruf& a : bhmtest::Aufrufe())
             if (a.aktion != -1) aktionen.push_back(a.aktion);
