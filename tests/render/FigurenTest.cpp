@@ -168,6 +168,51 @@ TEST(Figuren, FiltersTintByHappinessHungerAndAge) {
     Fil_Zuf = Fil_Mhf = Fil_Maf = false;
 }
 
+// Three persons of two clans whose happiness, vitality and age differ: each filter tints every
+// person by its own figure, whatever its clan; without a filter each wears its clan's colour.
+TEST(Figuren, EachPersonShowsItsOwnFigure) {
+    GL_NOETIG();
+    Figurenwelt w;
+    Spieler[0].Farbe_R() = 100;
+    Spieler[0].Farbe_G() = 0;
+    Spieler[0].Farbe_B() = 100;
+    struct Werte {
+        int spalte, clan, glueck, hunger, alter;
+    };
+    const Werte personen[] = {{6, 1, 100, 150, 5}, {10, 0, 40, 120, 42}, {14, 1, 0, 30, 95}};
+    for (const Werte& v : personen) {
+        Personenzeile& p = Personen[static_cast<std::size_t>(Figurenwelt::person(v.spalte, 10, 150))];
+        p.Spieler() = v.clan;
+        p.Glueck() = v.glueck;
+        p.Hunger() = v.hunger;
+        p.Alter() = v.alter;
+    }
+    const Rgb gruen{0, 255, 0}, rot{255, 0, 0};
+    struct Fall {
+        bool* filter;
+        std::array<Rgb, 3> farben;
+    };
+    const Fall faelle[] = {
+        {nullptr, {Rgb{0, 0, 255}, Rgb{255, 0, 255}, Rgb{0, 0, 255}}},
+        {&Fil_Zuf, {gruen, Rgb{204, 102, 0}, rot}},              // steps 0, 6, 10
+        {&Fil_Mhf, {gruen, Rgb{102, 204, 0}, Rgb{255, 51, 0}}},  // steps 0, 2, 8
+        {&Fil_Maf, {gruen, Rgb{153, 153, 0}, rot}},              // steps 0, 4, 9
+    };
+    for (const Fall& f : faelle) {
+        Fil_Zuf = Fil_Mhf = Fil_Maf = false;
+        if (f.filter) *f.filter = true;
+        const Bild b = Figurenwelt::personen(false);
+        for (std::size_t i = 0; i < 3; ++i) {
+            // The sprite's left edge and the middle of its clothes.
+            const int links = 20 * personen[i].spalte + 10 * 10 - 2 + SX;
+            const Box box = gezeichnete_box(b);
+            ASSERT_FALSE(box.leer());
+            EXPECT_EQ(bhmtest::Pixel(b, links + 8, box.oben + 16), f.farben[i]) << "person " << i;
+        }
+    }
+    Fil_Zuf = Fil_Mhf = Fil_Maf = false;
+}
+
 TEST(Figuren, AWalkerIsSlidBackTowardsTheCellItComesFrom) {
     GL_NOETIG();
     Figurenwelt w;

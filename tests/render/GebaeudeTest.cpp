@@ -132,6 +132,66 @@ TEST(Gebaeude, ModelsTintsAndFlags) {
     Fil_Gst = false;
 }
 
+// Three buildings whose figures differ, of two clans: the worker and stock filters give each
+// building the ramp step of its own share, whoever owns it; a dwelling keeps its colour under
+// the stock filter; the traffic light, never changed by the game, stays at red for all.
+TEST(Gebaeude, FilterTintsFollowEachBuildingsOwnFigures) {
+    GL_NOETIG();
+    Gebaeudewelt w;
+    Spieler.resize(2);
+    w.bauen(6, 10, 0);
+    w.bauen(10, 10, 0);
+    w.bauen(2, 10, 1);
+    const auto objekt = [](int x) -> Objektzeile& {
+        return Objekte[static_cast<std::size_t>(Karte[static_cast<std::size_t>(x + 10 * N)].Objekt())];
+    };
+    Objektzeile &werk = objekt(6), &leer = objekt(10), &haus = objekt(2);
+    leer.Besitzer() = 1;
+    // The worker places of the building in column x of row 10.
+    const auto platz = [](int x, int k, int person) {
+        const auto n = static_cast<std::size_t>(Karte[static_cast<std::size_t>(x + 10 * N)].Objekt());
+        if (OB_Slots.size() <= n) OB_Slots.resize(n + 1);
+        OB_Slots[n][static_cast<std::size_t>(k)] = {0, person};
+    };
+    // Workers: 3 of 4 places, none of 2, two inhabitants (a dwelling opens a place only for
+    // whom it takes in).
+    for (int k = 0; k < 4; ++k) platz(6, k, k < 3 ? 100 + k : -1);
+    platz(10, 0, -1);
+    platz(10, 1, -1);
+    platz(2, 0, 200);
+    platz(2, 1, 201);
+    // Stock: 14 of 18, 0 of 9, and an empty slot in the dwelling.
+    werk.Slot_Ware(0) = 1;
+    werk.Slot_Bestand(0) = 9;
+    werk.Slot_Ware(1) = 2;
+    werk.Slot_Bestand(1) = 5;
+    leer.Slot_Ware(0) = 1;
+    leer.Slot_Bestand(0) = 0;
+    haus.Slot_Ware(0) = 3;
+    haus.Slot_Bestand(0) = 0;
+
+    const Rgb gruen{0, 255, 0}, rot{255, 0, 0}, weiss{255, 255, 255}, gelbgruen{102, 204, 0};
+    struct Fall {
+        bool* filter;
+        Rgb werk, leer, haus;
+    };
+    const Fall faelle[] = {
+        {nullptr, weiss, weiss, weiss},
+        {&Fil_Wgf, gelbgruen, rot, gruen},  // 3 of 4: step 2; 0 of 2: red; 2 of 2: green
+        {&Fil_Gst, gelbgruen, rot, weiss},  // 14 of 18: step 2; 0 of 9: red; dwelling untinted
+        {&Fil_Rfi, rot, rot, rot},
+    };
+    for (const Fall& f : faelle) {
+        Fil_Wgf = Fil_Gst = Fil_Rfi = false;
+        if (f.filter) *f.filter = true;
+        const Bild b = w.zeichnen();
+        EXPECT_EQ(bei(b, w.mitte(6, 10)), f.werk);
+        EXPECT_EQ(bei(b, w.mitte(10, 10)), f.leer);
+        EXPECT_EQ(bei(b, w.mitte(2, 10)), f.haus);
+    }
+    Fil_Wgf = Fil_Gst = Fil_Rfi = false;
+}
+
 TEST(Gebaeude, DisplaysStayInsideTheirTables) {
     GL_NOETIG();
     Gebaeudewelt w;

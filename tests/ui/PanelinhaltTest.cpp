@@ -285,3 +285,51 @@ TEST_F(Panelinhalt, DasObjektfensterNimmtDenKlickWoEsSeineKnoepfeZeichnet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every entry of the magnifier explains itself: over its check box and over its label the
+// tooltip is the popup headed by the label, and a click on the box still flips only that entry.
+TEST_F(Panelinhalt, JederEintragDerLupeHatSeinenTooltip) {
+    ITP_Panels_einlesen(daten);
+    Panelanzeigen(35);
+    const int p = ITP_aktives_Panel_ID();
+    ASSERT_EQ(p, ITP_Panel_Schalter[ITP_SingelGameLupe].ID);
+    const auto& icons = ITP_Icons[static_cast<std::size_t>(p)];
+    const auto& texte = ITP_Texte[static_cast<std::size_t>(p)];
+    int eintraege = 0;
+    for (const ITP_Icon_Item& box : icons) {
+        if (box.Art != ITP_IconCheckBox) continue;
+        ++eintraege;
+        const ITP_Text_Item* marke = nullptr;
+        for (const ITP_Text_Item& t : texte)
+            if (t.X == box.X + 24 && t.Y == box.Y + 5) marke = &t;
+        ASSERT_NE(marke, nullptr) << box.Name;
+        // The box's middle (a 32-pixel image centred on the window middle plus its offset) and
+        // a point inside the label.
+        for (const auto& [x, y] : {std::pair{640 + box.X, 350 + box.Y},
+                                   std::pair{640 + marke->X + marke->Breite / 2, 350 + box.Y + 4}}) {
+            Mouseoverfunktion_Nummer = 0;
+            Mouseoverfunktion_Wert = -1;
+            Oberflaeche_sauber::Maus(x, y);
+            EXPECT_TRUE(MO_Mouseover(false));
+            EXPECT_EQ(Mouseoverfunktion_Nummer, 106) << marke->Text << " at " << x << "," << y;
+            ASSERT_GE(Mouseoverfunktion_Wert, 0) << marke->Text;
+            ASSERT_LT(static_cast<std::size_t>(Mouseoverfunktion_Wert), ITP_PopUps.size());
+            const auto& popup = ITP_PopUps[static_cast<std::size_t>(Mouseoverfunktion_Wert)];
+            EXPECT_EQ(popup[0], marke->Text);
+            EXPECT_FALSE(popup[2].empty()) << marke->Text << ": a body of at least one line";
+        }
+        bhmtest::Aufrufe().clear();
+        Oberflaeche_sauber::Maus(640 + box.X, 350 + box.Y);
+        MO_Mouseover(true);
+        std::vector<int> aktionen;
+        for (const bhmtest::Aktionsaufruf& a : bhmtest::Aufrufe())
+            if (a.aktion != -1) aktionen.push_back(a.aktion);
+        EXPECT_EQ(aktionen, std::vector<int>{ITP_ButtonID_von_Name(box.Name)}) << marke->Text;
+    }
+    EXPECT_EQ(eintraege, 20);
+    EXPECT_EQ(Fehlertext, "");
+}
+
+}  // namespace
