@@ -2,18 +2,26 @@
 // every well-known panel is there, every name and image is known.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "economy/Logik.h"
 #include "economy/Spieler.h"
+#include "economy/Warenstatistik.h"
 #include "platform/base/Datei.h"
 #include "foundation/Textzeilen.h"
 #include "platform/base/Text1252.h"
 #include "render/Spriterechtecke.h"
 #include "ui/Fenster_Bau.h"
+#include "ui/Dollarcodes.h"
+#include "ui/Paneltexte.h"
 #include "ui/Schaltertexte.h"
+#include "ui/Statistiktexte.h"
+#include "ui/Textschreiberhilfe.h"
 #include "ui/Panelhilfe.h"
 
 using bhmtest::Oberflaeche_sauber;
@@ -282,6 +290,110 @@ TEST_F(Panelinhalt, DasObjektfensterNimmtDenKlickWoEsSeineKnoepfeZeichnet) {
     MOInfo(zonen.at(278)[MO_Zone_Info]);
     EXPECT_EQ(Mouseoverfunktion_Nummer, 55) << "the demolition tooltip";
     EXPECT_EQ(Fehlertext, "");
+}
+
+// The elders' council (key F, either of its two panels) says only what the figures of the viewed
+// clan say: each worry stands in the tooltip of its row, shown while that clan's figure crosses
+// the line the monthly evaluation draws, and the figures beside it are those the statistics
+// window shows for the same clan. No worry stands as a plain text of the window.
+TEST_F(Panelinhalt, DerRatSagtNurWasDieZahlenDesGezeigtenClansSagen) {
+    ITP_Panels_einlesen(daten);
+    bhmtest::Textaufzeichnung senke;
+    TPU_Senke_einsetzen einsetzen(senke);
+    // The viewed clan is row 1; row 0 always has the opposite figures.
+    Spieler.assign(2, Spielerzeile{});
+    SpielerID = 1;
+    LGK_Spieler_Gruppen.assign(2, std::vector<int>(4, 0));
+
+    struct Sorge {
+        const char* zeile;  // the row's heading
+        std::string rat;    // the worry
+        std::function<void(Spielerzeile&, int clan, bool)> setzen;
+    };
+    const std::vector<Sorge> sorgen = {
+        {"Arbeit", W("Niemand ist frei für Arbeit."),
+         [](Spielerzeile& s, int, bool ja) { s.Arbeitslose() = ja ? 0 : 2; }},
+        {"Nahrung", "Es fehlt an Nahrung.",
+         [](Spielerzeile&, int clan, bool ja) {
+             LGK_Spieler_Gruppen[clan][LGK_Gruppe_Nahrung] = ja ? 5 : 6;
+         }},
+        {"Geldbeutel", "Zuletzt war es weniger.",
+         [](Spielerzeile& s, int, bool ja) { s.Vermoegen_Vormonat() = ja ? 299 : 300; }},
+        {"Wohnraum", "Es fehlt an Wohnraum.",
+         [](Spielerzeile& s, int, bool ja) { s.Wohnraum() = ja ? 5 : 24; }},
+        {"Alter", "Dein Clan ist zu alt.",
+         [](Spielerzeile& s, int, bool ja) { s.Alter_Summe() = ja ? 241 : 240; }},
+        {"Zufriedenheit", "Der Clan ist unzufrieden.",
+         [](Spielerzeile& s, int, bool ja) { s.Zufriedenheit() = ja ? 155 : 534; }},
+    };
+    const auto lage = [&](int clan, bool alle) {
+        Spielerzeile& s = Spieler[static_cast<std::size_t>(clan)];
+        s.Mitglieder() = 6;
+        for (const Sorge& g : sorgen) g.setzen(s, clan, alle);
+    };
+    const auto gezeigt = [](const ITP_Popup& p) {
+        std::vector<std::string> zeilen;
+        for (std::size_t k = 2; k < p.size(); ++k) {
+            std::string t;
+            TPU_Dollarcode_formatieren(p[k], t);
+            if (!t.empty()) zeilen.push_back(t);
+        }
+        return zeilen;
+    };
+    const auto enthaelt = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    const auto statistik = [&](int reihe) {
+        senke.leeren();
+        Statistik_Kategorie = 3;
+        Statistik_Reihe = reihe;
+        TPU_Statistiktexte(0, 0);
+        return senke.zeilen.back().text;
+    };
+
+    for (int panel : {33, 61}) {
+        Panelanzeigen(panel);
+        const int p = ITP_aktives_Panel_ID();
+        ASSERT_GE(p, 0) << panel;
+        std::vector<std::string> texte;
+        for (ITP_Text_Item& t : ITP_Texte[static_cast<std::size_t>(p)]) texte.push_back(TPU_Elementtext(t));
+        EXPECT_TRUE(enthaelt(texte, W("Rat der Ältesten")))
+            << "one title, whichever panel F opens: " << panel;
+        std::map<std::string, ITP_Popup> zeilen;
+        for (const ITP_Mausfeld& m : ITP_Mausfelder[static_cast<std::size_t>(p)])
+            if (m[ITP_Maus_Popup] >= 0)
+                zeilen[ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])][0]] =
+                    ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])];
+        for (const Sorge& g : sorgen) {
+            SCOPED_TRACE(std::string("panel ") + std::to_string(panel) + ", " + g.zeile);
+            ASSERT_TRUE(zeilen.count(g.zeile));
+            EXPECT_FALSE(enthaelt(texte, g.rat)) << "a worry is no plain text of the window";
+            for (bool ja : {true, false}) {
+                lage(1, ja);
+                lage(0, !ja);
+                EXPECT_EQ(enthaelt(gezeigt(zeilen[g.zeile]), g.rat), ja);
+            }
+        }
+        // The figures beside the worries are the statistics window's, of the same clan.
+        lage(1, true);
+        lage(0, false);
+        Spieler[1].Wohnraum() = 24;
+        EXPECT_EQ(statistik(18), "Wohnraum (24)");
+        EXPECT_EQ(statistik(1), "Anzahl der Mitglieder (6)");
+        EXPECT_EQ(gezeigt(zeilen["Wohnraum"]), std::vector<std::string>{W("Platz für 24, Mitglieder: 6")})
+            << "room for 24 and 6 members: no worry about housing";
+        EXPECT_EQ(statistik(5), "Arbeitslos (0)");
+        EXPECT_EQ(gezeigt(zeilen["Arbeit"]).front(), W("Frei für Arbeit: 0"));
+        EXPECT_EQ(statistik(24), "Gesamte anzahl aller Nahrungsmittel (5)");
+        EXPECT_EQ(gezeigt(zeilen["Nahrung"]).front(), W("Nahrung: 5 für 6 Mitglieder"));
+        // 89 % in the top bar: not unhappy.
+        Spieler[1].Zufriedenheit() = 534;
+        EXPECT_EQ(gezeigt(zeilen["Zufriedenheit"]), std::vector<std::string>{"Zufriedenheit: 89%"});
+    }
+    EXPECT_EQ(Fehlertext, "");
+    LGK_Spieler_Gruppen.clear();
+    Statistik_Kategorie = 1;
+    Statistik_Reihe = 0;
 }
 
 }  // namespace

@@ -198,6 +198,50 @@ TEST(Statistiktexte, EveryClanSeriesCaptionMatchesTheChartsNewestColumn) {
     DiaU_Max_Punkt = DiaU_Min_Punkt = 0;
 }
 
+// Between two yearly samples the caption follows the figure as it stands while the chart keeps
+// the last sample: three sites placed after the sample show as 9 in the caption against 6 in the
+// newest column; the accounts of the year's flow count from 0 in the caption against last year's
+// flow in the column. The next sample brings caption and column together again.
+TEST(Statistiktexte, BetweenSamplesTheCaptionMovesOnAndTheChartKeepsTheSample) {
+    bhmtest::Textwelt welt;
+    DiaU_Init();
+    Spielerzeile& p = Spieler[0];
+    p.Mitglieder() = 6;
+    p.Baustellen_gesamt() = 6;
+    p.Konto_Clan() = -1;
+    p.Konto_Edikt() = -12;
+    DiaU_Startpunkt = 10;
+    DiaU_Zeitschritt();
+    const auto caption = [&](int reihe) {
+        Statistik_Kategorie = 3;
+        Statistik_Reihe = reihe;
+        welt.senke.leeren();
+        TPU_Statistiktexte(0, 0);
+        const std::string& t = welt.senke.zeilen.back().text;
+        return std::stoi(t.substr(t.rfind('(') + 1));
+    };
+    const auto neueste_spalte = [](int reihe) { return DiaU_Clan_get_Wert(0, reihe, DiaU_Startpunkt); };
+    // Three sites placed, wages paid and an edict's cost booked in the new year.
+    p.Baustellen_gesamt() += 3;
+    p.Konto_Clan() += -6;
+    p.Konto_Edikt() += -6;
+    const struct {
+        int reihe, titel, spalte, titel_danach;
+    } faelle[] = {{16, 9, 6, 9}, {20, -6, -1, 0}, {22, -6, -12, 0}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(caption(f.reihe), f.titel) << f.reihe;
+        EXPECT_EQ(neueste_spalte(f.reihe), f.spalte) << f.reihe;
+    }
+    DiaU_Zeitschritt();
+    for (const auto& f : faelle) {
+        EXPECT_EQ(caption(f.reihe), f.titel_danach) << f.reihe;
+        EXPECT_EQ(neueste_spalte(f.reihe), f.titel) << "the next sample takes the figure the caption showed";
+    }
+    EXPECT_FALSE(bhmtest::Kernwelt::gemeldet());
+    Statistik_Kategorie = 1;
+    Statistik_Reihe = 0;
+}
+
 TEST(Statistiktexte, EdictWindow) {
     bhmtest::Textwelt welt;
     // The text world's 800 x 600 window, too low for the edict window, which keeps the centre.
