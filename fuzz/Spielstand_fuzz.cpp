@@ -25,6 +25,7 @@
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
 #include "persistence/Spielstaende.h"
+#include "persistence/Spielstandpruefung.h"
 #include "population/Personen.h"
 #include "world/Karte.h"
 #include "world/Pfade.h"
@@ -104,6 +105,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spiel_anlegen();
     if (!LSU_Speichern("F")) std::abort();
     Ordner = fs::path(vorlage) / "save" / "single" / "F";
+    // Without the record of sizes and checksums, as an older save: the record would refuse
+    // every changed file before the loader proper reads it.
+    fs::remove(Ordner / LSU_Pruefliste_Name);
     Vorlage = fs::path(vorlage) / "vorlage";
     fs::copy(Ordner, Vorlage);
     for (const auto& e : fs::directory_iterator(Vorlage))
