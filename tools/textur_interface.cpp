@@ -274,7 +274,8 @@ void bedeutungen(Leinwand& l) {
                     l.rahmen(r.x + 2, r.y + 2, r.b - 4, r.h - 4, pal::gold_hell);
                     l.rahmen(r.x + 3, r.y + 3, r.b - 6, r.h - 6, pal::gold);
                 }
-                symbol(l, {r.x + 16, r.y + 12, r.b - 32, r.h - 32}, k,
+                // The symbol ends 54 rows down; the label strip below it keeps clear of it.
+                symbol(l, {r.x + 18, r.y + 10, r.b - 36, r.h - 36}, k,
                        aus == 0 ? farben[static_cast<std::size_t>(k) % farben.size()] : pal::stein_dunkel);
             }
         }

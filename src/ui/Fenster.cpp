@@ -107,9 +107,11 @@ void IFU_Minimap() {
 
 void IFU_Fenster29() {
     const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
-    IFU_Icon_zeichnen(cx - 263, cy + 195, 980, 181);
-    IFU_Icon_zeichnen(cx + 97, cy + 195, 980, 181);
-    IFU_Icon_zeichnen(cx + 97, cy + 167, 980, 181);
+    // Two rows at the foot, mirrored about the centre: the input field and "Beitreten" above,
+    // "Abbrechen" and "Server erstellen" below, the left edges on the input field's.
+    IFU_Knopf_zeichnen(cx - 230, cy + 201, 980);
+    IFU_Knopf_zeichnen(cx + 64, cy + 201, 980);
+    IFU_Knopf_zeichnen(cx + 64, cy + 167, 980);
     IFU_Icon_zeichnen(cx - 230, cy + 168, 990, 191);
     IFU_Fensterhintergrund_zeichnen(cx, cy);
 }

@@ -25,11 +25,12 @@ namespace {
 
 constexpr int kTiefe = 1000, kTiefe_Lobby = 980;
 constexpr int kModell_weg = 94, kModell_dazu = 95, kModell_links = 93, kModell_rechts = 92;
-constexpr int kModell_Feld = 181, kModell_Farbe = 204;
+constexpr int kModell_Farbe = 204;
 constexpr int kModell_aus = 305, kModell_an = 306;
-// Where the set-up's arrows stand left of the window centre; the hot zones of Daten\UI.dat lie
-// over them. The AI level's left arrow stands clear of its bar, which starts at +40.
-constexpr int kWahl1_X = 74, kWahl2_X = 172, kKI_links_X = 5;
+// Where a row's pictures stand right of the window centre: the colour swatch, the remove
+// button, and the viewed clan's two choosers (arrow, bonus marker, arrow), all inside the
+// window's wooden edge at 264; the hot zones of Daten\UI.dat lie over them.
+constexpr int kFarbe_X = -34, kWeg_X = 4, kWahl1_X = 44, kWahl2_X = 150;
 
 // A level bar at (x, y, 9.8); the message when the value does not fit its six steps.
 void stufenleiste(int x, int y, int wert, int abstand, const std::string& meldung, int gemeldet) {
@@ -51,14 +52,14 @@ void lobbyzeile(int n, int cx, int cy) {
     if (n > 2 && IFU_Lobby_aktiv)
         IFU_Icon_zeichnen(cx - 260, cy - 141 + 26 * (n - 3), kTiefe_Lobby, kModell_weg);
     glColor3f(e.Rot / 100.0f, e.Gruen / 100.0f, e.Blau / 100.0f);
-    IFU_Icon_zeichnen(cx, cy - 198 + d, kTiefe_Lobby, kModell_Farbe);
+    IFU_Icon_zeichnen(cx + kFarbe_X, cy - 198 + d, kTiefe_Lobby, kModell_Farbe);
     glColor3f(1, 1, 1);
-    if (n > 1 && IFU_Lobby_aktiv) IFU_Icon_zeichnen(cx + 40, cy - 193 + d, kTiefe_Lobby, kModell_weg);
+    if (n > 1 && IFU_Lobby_aktiv) IFU_Icon_zeichnen(cx + kWeg_X, cy - 193 + d, kTiefe_Lobby, kModell_weg);
     if (n == SpielerID + 1) {
-        // Two choosers, each a bonus marker between its arrows, all side by side.
+        // Two choosers, each a bonus marker in line between its arrows.
         for (const auto& [x, bonus] : {std::pair{kWahl1_X, e.Bonus1}, std::pair{kWahl2_X, e.Bonus2}}) {
             IFU_Icon_zeichnen(cx + x, cy - 193 + d, kTiefe_Lobby, kModell_links);
-            IFU_Bonusliste_Icon(cx + x + 32, cy - 197 + d, kTiefe_Lobby, bonus);
+            IFU_Bonusliste_Icon(cx + x + 32, cy - 193 + d, kTiefe_Lobby, bonus);
             IFU_Icon_zeichnen(cx + x + 64, cy - 193 + d, kTiefe_Lobby, kModell_rechts);
         }
     }
@@ -70,28 +71,26 @@ void IFU_SingelGame_Panel() {
     const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
     for (int n = 1; n <= 8; ++n) lobbyzeile(n, cx, cy);
 
-    // Each setting has its label on a field and its arrows on either side of its level bar;
-    // nothing stands under an arrow.
+    // Each setting is its name (written by the text overlay) over a row of its own: the left
+    // arrow, the six-step bar and the right arrow, 8 pixels apart, the bar centred under the
+    // name. Map size stands on the left, resources and the AI level one below the other on the
+    // right; the two buttons at the foot, each centred under its column.
     const auto modell = [](int x, int y, int nr) { IFU_Icon_zeichnen(x, y, kTiefe_Lobby, nr); };
-    modell(cx - 217, cy + 66, kModell_Feld);
-    modell(cx - 217, cy + 92, kModell_links);
-    modell(cx - 71, cy + 92, kModell_rechts);
-    stufenleiste(
-        cx - 190, cy + 94, SingelGameGroessenWahl, 15,
+    const auto einstellung = [&](int mitte, int oben, int wert, const std::string& meldung, int gemeldet) {
+        modell(cx + mitte - 81, cy + oben, kModell_links);
+        stufenleiste(cx + mitte - 56, cy + oben + 5, wert, 15, meldung, gemeldet);
+        modell(cx + mitte + 49, cy + oben, kModell_rechts);
+    };
+    einstellung(
+        -130, 60, SingelGameGroessenWahl,
         "SingelGameGroessenWahl konnte nicht als Trackbar dargestellt werden :", SingelGameGroessenWahl);
-    modell(cx + 18, cy + 40, kModell_Feld);
-    modell(cx + 18, cy + 67, kModell_links);
-    modell(cx + 164, cy + 67, kModell_rechts);
-    stufenleiste(
-        cx + 45, cy + 67, SingelGamerohstoffWahl + 1, 15,
+    einstellung(
+        100, 60, SingelGamerohstoffWahl + 1,
         "SingelGamerohstoffWahl konnte nichtals Trackbar dargestellt werden :", SingelGamerohstoffWahl);
-    modell(cx + 18, cy + 92, kModell_Feld);
-    modell(cx + kKI_links_X, cy + 118, kModell_links);
-    stufenleiste(cx + 33, cy + 120, SingelGameKILevel, 7,
-                 "SingelGameKILevel konnte nicht als Trackbar dargestellt werden :", SingelGameKILevel);
-    modell(cx + 83, cy + 118, kModell_rechts);
-    modell(cx + 18, cy + 196, kModell_Feld);
-    modell(cx - 217, cy + 196, kModell_Feld);
+    einstellung(100, 128, SingelGameKILevel,
+                "SingelGameKILevel konnte nicht als Trackbar dargestellt werden :", SingelGameKILevel);
+    IFU_Knopf_zeichnen(cx + 17, cy + 200, kTiefe_Lobby);
+    IFU_Knopf_zeichnen(cx - 213, cy + 200, kTiefe_Lobby);
     IFU_Fensterhintergrund_zeichnen(cx, cy);
 }
 

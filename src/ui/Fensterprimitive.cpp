@@ -16,7 +16,7 @@ namespace {
 constexpr int kRahmenmodell_quer = 179, kRahmenmodell_Leiste = 27, kRahmenmodell_hoch = 180;
 // The frame of Fensterrahmen: 330 pixels wide, its strips 274 (28 pixels in from each side).
 constexpr int kRahmen_Halbbreite = 165, kRahmen_Rand = 28, kRahmen_Leistenbreite = 274;
-constexpr int kHintergrundmodell = 176;
+constexpr int kHintergrundmodell = 176, kKnopfmodell = 181;
 constexpr int kStufe_voll = 177, kStufe_leer = 178;
 
 bool im_bereich(const char* routine, int nr, std::size_t groesse) {
@@ -83,6 +83,26 @@ void IFU_Bonusliste_Icon(int X, int Y, int Z, int Art) {
         return;
     }
     IFU_Icon_zeichnen(X, Y, Z, modelle[Art]);
+}
+
+void IFU_Knopf_zeichnen(int X, int Y, int Z) {
+    // The field is a piece of the window background's strip, which has its wooden edge at the
+    // sides only; the line around it makes it a button. Drawn first, at the field's depth, so
+    // that the window background drawn later stays behind it.
+    const bool textur = glIsEnabled(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(104, 70, 40);
+    {
+        const Versatz versatz(X, Y, Z);
+        constexpr float r = IFU_Knopf_Rand, b = IFU_Knopf_Breite, h = IFU_Knopf_Hoehe;
+        glRectf(-r, 0, b + r, -r);
+        glRectf(-r, h + r, b + r, h);
+        glRectf(-r, h, 0, 0);
+        glRectf(b, h, b + r, 0);
+    }
+    glColor3f(1, 1, 1);
+    if (textur) glEnable(GL_TEXTURE_2D);
+    IFU_Icon_zeichnen(X, Y, Z, kKnopfmodell);
 }
 
 bool IFU_Stufenleiste_zeichnen(int Stufe, int Abstand) {

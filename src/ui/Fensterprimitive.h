@@ -23,6 +23,11 @@ void IFU_Icon_zeichnen_Set5(int X, int Y, int Z, int Nr);
 void IFU_Interfaceelement_zeichnen(int X, int Y, int Z, int Nr);
 // The marker of a bonus-list entry kind (0..4).
 void IFU_Bonusliste_Icon(int X, int Y, int Z, int Art);
+// A button of the lobby and the set-up: the field (interface model 181, IFU_Knopf_Breite x
+// IFU_Knopf_Hoehe from (X, Y)) with a wooden line IFU_Knopf_Rand pixels wide around it, outside
+// the field, so that the field's picture stays whole.
+inline constexpr int IFU_Knopf_Breite = 166, IFU_Knopf_Hoehe = 26, IFU_Knopf_Rand = 2;
+void IFU_Knopf_zeichnen(int X, int Y, int Z);
 // Six steps at ((i + 1) * Abstand, 0), the first Stufe filled; false when Stufe is above 6.
 bool IFU_Stufenleiste_zeichnen(int Stufe, int Abstand);
 // The window frame and the window background around the centre (X, Y).

@@ -17,7 +17,9 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
         std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl> a;
         a.fill(ohne_wirkung());
         // Window 1: money (entries 0, 3, ..., 24).
-        a[0] = {"Umverteilung",
+        // Labels fit the strip under the symbol (72 pixels inside the lit frame); the tooltip
+        // title gives the full name.
+        a[0] = {"Ausgleich",
                 "Umverteilung",
                 {W("Mitglieder mit mehr als 249 Gold zahlen"), "jeden Monat 5 Gold in die Gemeinschafts-",
                  "kasse (-1 Zufriedenheit). Aus der Kasse", "bekommen Mitglieder mit weniger als",
@@ -56,7 +58,7 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
         a[2] = {"Nur Eigene",
                 "Nur eigene Frauen",
                 {W("Männer des Clans heiraten nur Frauen"), "aus dem eigenen Clan.", "", "", ""}};
-        a[5] = {"Exportverbot",
+        a[5] = {"Embargo",
                 "Exportverbot",
                 {"Fremde Clans und ihre Mitglieder", W("können aus den Gebäuden des Clans"),
                  "keine Waren kaufen oder holen.", "", ""}};
@@ -83,10 +85,11 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
 }
 
 // The three columns and rows of switches, relative to the window centre; 80 pixels each, their
-// symbol in the upper part, the label on the free strip at the bottom.
+// symbol in the upper part (down to 54), the label on the free strip below it, its outlined
+// letters from 12 above the base line to 3 below, clear of the frame 4 pixels in from the edge.
 constexpr int kVersatz[3] = {-125, -40, 45};
 constexpr int kSchalter = 80;
-constexpr int kGrundlinie = 75;
+constexpr int kGrundlinie = 71;
 
 }  // namespace
 

@@ -70,9 +70,10 @@ void lobby(const Durchgang& d, int cx, int cy) {
         s.Print_zentriert(cx + d.ox, cy - 124 + 52 * k + d.oy, "+++++++++++++++++++++++++");
     for (int k = 0; k < 3; ++k)
         s.Print_zentriert(cx + d.ox, cy - 98 + 104 * k + d.oy, "Favorit " + std::to_string(k + 1));
-    s.Print_zentriert(cx + 180 + d.ox, cy + 188 + d.oy, "Beitreten");
-    s.Print_zentriert(cx - 180 + d.ox, cy + 214 + d.oy, "Abbrechen");
-    s.Print_zentriert(cx + 180 + d.ox, cy + 214 + d.oy, "Server erstellen");
+    // Each button's label centred on its field (IFU_Fenster29), the base line 19 below its top.
+    s.Print_zentriert(cx + 147 + d.ox, cy + 186 + d.oy, "Beitreten");
+    s.Print_zentriert(cx - 147 + d.ox, cy + 220 + d.oy, "Abbrechen");
+    s.Print_zentriert(cx + 147 + d.ox, cy + 220 + d.oy, "Server erstellen");
     // The input line stands still in every pass, so the black one covers the others.
     std::string zeile = Texteingabe;
     if (TPU_Textbreite_Font1(Texteingabe) > 160) {
@@ -98,12 +99,14 @@ void einstellung(const Durchgang& d, int cx, int cy) {
         // row k from cy - 224 + 26 k, 26 rows high), its base line near the swatch's foot.
         s.Print(cx - 220 + d.ox, cy - 202 + 26 * k + d.oy, zeile);
     }
-    s.Print_zentriert(cx + 100 + d.ox, cy + 58 + d.oy, "Rohstoffe");
-    s.Print_zentriert(cx - 130 + d.ox, cy + 84 + d.oy, W("Kartengröße"));
-    s.Print_zentriert(cx + 100 + d.ox, cy + 110 + d.oy, "KI Gegner");
-    s.Print_zentriert(cx + 140 + d.ox, cy + 136 + d.oy, "Level");
-    s.Print_zentriert(cx - 130 + d.ox, cy + 214 + d.oy, "Abbrechen");
-    s.Print_zentriert(cx + 100 + d.ox, cy + 214 + d.oy, "Starten");
+    // Each setting's name centred above its arrows and bar (IFU_SingelGame_Panel), "Level"
+    // beside the AI level's right arrow; the buttons' labels centred on their fields.
+    s.Print_zentriert(cx + 100 + d.ox, cy + 52 + d.oy, "Rohstoffe");
+    s.Print_zentriert(cx - 130 + d.ox, cy + 52 + d.oy, W("Kartengröße"));
+    s.Print_zentriert(cx + 100 + d.ox, cy + 120 + d.oy, "KI Gegner");
+    s.Print_zentriert(cx + 215 + d.ox, cy + 150 + d.oy, "Level");
+    s.Print_zentriert(cx - 130 + d.ox, cy + 219 + d.oy, "Abbrechen");
+    s.Print_zentriert(cx + 100 + d.ox, cy + 219 + d.oy, "Starten");
 }
 
 // The clans the players' map shows: every clan marked on the minimap buffer, in clan order.

@@ -142,16 +142,26 @@ TEST(Fenster, LobbyAndPlainWindowsStandOnTheBackground) {
     auto& bild = buehne.bild;
     IFU_Fenster29();
     Bild b = bild.lesen();
-    for (auto [x, y] : {std::pair{cx - 263, cy + 195}, {cx + 97, cy + 195}, {cx + 97, cy + 167}})
+    // The three buttons: each field with a wooden line around it, 2 pixels wide, outside it.
+    const auto holz = [](const Bild& b, int x, int y) { return Was(b, x, y) == bhmtest::Knopfrand; };
+    for (auto [x, y] : {std::pair{cx - 230, cy + 201}, {cx + 64, cy + 201}, {cx + 64, cy + 167}}) {
         EXPECT_EQ(Was(b, x, y), M(181)) << x << "," << y;
+        for (auto [dx, dy] : {std::pair{-2, -2}, {-1, 13}, {83, -1}, {83, 27}, {167, 27}, {166, 0}})
+            EXPECT_TRUE(holz(b, x + dx, y + dy)) << x << "," << y << " + " << dx << "," << dy;
+        EXPECT_FALSE(holz(b, x - 3, y + 13)) << x << "," << y;
+        EXPECT_FALSE(holz(b, x + 83, y + 28)) << x << "," << y;
+    }
     EXPECT_EQ(Was(b, cx - 230, cy + 168), M(191));
     EXPECT_TRUE(hat_hintergrund(b));
-    // The fields stay in front of a background piece at the background's depth drawn after them,
-    // under the strictly-less rule the interface pass draws windows with.
+    // The fields and their lines stay in front of a background piece at the background's depth
+    // drawn after them, under the strictly-less rule the interface pass draws windows with.
     bild.loeschen();
     IFU_Fenster29();
-    IFU_Icon_zeichnen(cx - 263, cy + 195, 980, 176);
-    EXPECT_EQ(Was(bild.lesen(), cx - 263, cy + 195), M(181));
+    IFU_Icon_zeichnen(cx - 230, cy + 201, 980, 176);
+    IFU_Icon_zeichnen(cx - 232, cy + 199, 980, 176);
+    b = bild.lesen();
+    EXPECT_EQ(Was(b, cx - 230, cy + 201), M(181));
+    EXPECT_TRUE(holz(b, cx - 232, cy + 199));
     for (void (*f)() : {IFU_Fenster36, IFU_Fenster40, IFU_Fenster41, IFU_Fenster42}) {
         bild.loeschen();
         f();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "economy/Spieler.h"
 #include "foundation/Fehler.h"
 #include "platform/base/Text1252.h"
+#include "ui/Fenster.h"
 #include "ui/Fensterhilfe.h"
 #include "ui/MouseOver.h"
 #include "ui/Panelhilfe.h"
@@ -190,8 +192,8 @@ TEST_F(Lobbyfenster, RowsShowButtonsOnlyWhileTheListIsEdited) {
         for (int n = 1; n <= 8; ++n) {
             const int d = 26 * (n - 1);
             const bool belegt = n == 1 || n == 2 || n == 3 || n == 5;
-            EXPECT_EQ(Was(b, cx, cy - 198 + d), belegt ? M(204) : Nichts) << n;
-            EXPECT_EQ(Was(b, cx + 40, cy - 193 + d), belegt && aktiv && n > 1 ? M(94) : Nichts) << n;
+            EXPECT_EQ(Was(b, cx - 34, cy - 198 + d), belegt ? M(204) : Nichts) << n;
+            EXPECT_EQ(Was(b, cx + 4, cy - 193 + d), belegt && aktiv && n > 1 ? M(94) : Nichts) << n;
             if (n > 2) {
                 EXPECT_EQ(Was(b, cx - 260, cy - 141 + 26 * (n - 3)), !aktiv   ? Nichts
                                                                      : belegt ? M(94)
@@ -199,60 +201,92 @@ TEST_F(Lobbyfenster, RowsShowButtonsOnlyWhileTheListIsEdited) {
                     << n;
             }
         }
-        // The viewed clan's row (2): two choosers, each a bonus marker between its arrows.
-        EXPECT_EQ(Was(b, cx + 74, cy - 193 + 26), M(93));
-        EXPECT_EQ(Was(b, cx + 106, cy - 197 + 26), M(187));
-        EXPECT_EQ(Was(b, cx + 138, cy - 193 + 26), M(92));
-        EXPECT_EQ(Was(b, cx + 172, cy - 193 + 26), M(93));
-        EXPECT_EQ(Was(b, cx + 204, cy - 197 + 26), M(188));
-        EXPECT_EQ(Was(b, cx + 236, cy - 193 + 26), M(92));
-        EXPECT_EQ(Was(b, cx + 74, cy - 193), Nichts) << "row 1 is not the viewed clan";
+        // The viewed clan's row (2): two choosers, each a bonus marker in line between its arrows.
+        EXPECT_EQ(Was(b, cx + 44, cy - 193 + 26), M(93));
+        EXPECT_EQ(Was(b, cx + 76, cy - 193 + 26), M(187));
+        EXPECT_EQ(Was(b, cx + 108, cy - 193 + 26), M(92));
+        EXPECT_EQ(Was(b, cx + 150, cy - 193 + 26), M(93));
+        EXPECT_EQ(Was(b, cx + 182, cy - 193 + 26), M(188));
+        EXPECT_EQ(Was(b, cx + 214, cy - 193 + 26), M(92));
+        EXPECT_EQ(Was(b, cx + 44, cy - 193), Nichts) << "row 1 is not the viewed clan";
     }
     EXPECT_TRUE(Fehlertext.empty());
 }
 
-// Every arrow of the set-up stands whole inside the hot zone of its action, and no arrow, bonus
-// marker or level step lies under another.
-TEST_F(Lobbyfenster, EveryArrowIsClearAndTakesTheClickOverItsPicture) {
+// Every picture of the set-up and the lobby stands inside the window's wooden edges and clear
+// of every other; every one a click acts on lies whole inside the hot zone of its action, which
+// reaches at most 3 pixels beyond it, and every zone of the set-up lies over such a picture.
+TEST_F(Lobbyfenster, EveryPictureIsClearAndItsHotZoneLiesOverIt) {
     auto& bild = this->bild();
-    Lobby_Spieler[0].Aktiv = true;
-    IFU_Lobby_aktiv = true;
-    SingelGameKILevel = 6;
-    SingelGameGroessenWahl = SingelGamerohstoffWahl = 5;
-    IFU_SingelGame_Panel();
-    const Bild b = bild.lesen();
     bhmtest::Panelinhalt_kopieren(Programmpfad + "daten\\");
     MO_UIdat_laden();
     ASSERT_GT(MO_Zonen.size(), 39u);
     struct Bildchen {
         int x, y, b, h;
+        bool klick;
     };
-    std::vector<Bildchen> alle;
-    auto sammeln = [&](int modell, int breite, int hoehe) {
-        for (const auto& [x, y] : bhmtest::Orte(b, M(modell)))
-            alle.push_back({x - cx, y - cy, breite, hoehe});
+    const auto ueber = [](const MO_Zone& z, const Bildchen& p) {
+        return z[MO_Zone_X1] < p.x && p.x + p.b - 1 < z[MO_Zone_X2] && z[MO_Zone_Y1] < p.y &&
+               p.y + p.h - 1 < z[MO_Zone_Y2] && p.x - z[MO_Zone_X1] <= 3 &&
+               z[MO_Zone_X2] - (p.x + p.b) <= 3 && p.y - z[MO_Zone_Y1] <= 3 &&
+               z[MO_Zone_Y2] - (p.y + p.h) <= 3;
     };
-    sammeln(92, 32, 32);
-    sammeln(93, 32, 32);
-    const std::size_t pfeile = alle.size();
-    EXPECT_EQ(pfeile, 10u) << "two choosers and three settings";
-    sammeln(48, 32, 32);
-    sammeln(177, 7, 22);
-    sammeln(178, 7, 22);
-    for (std::size_t i = 0; i < pfeile; ++i) {
-        const Bildchen& p = alle[i];
-        bool getroffen = false;
-        for (const MO_Zone& z : MO_Zonen[39])
-            getroffen = getroffen || (z[MO_Zone_X1] < p.x && p.x + p.b - 1 < z[MO_Zone_X2] &&
-                                      z[MO_Zone_Y1] < p.y && p.y + p.h - 1 < z[MO_Zone_Y2]);
-        EXPECT_TRUE(getroffen) << "arrow at " << p.x << "," << p.y;
-        for (std::size_t j = 0; j < alle.size(); ++j) {
-            const Bildchen& q = alle[j];
-            if (j == i) continue;
-            EXPECT_FALSE(p.x < q.x + q.b && q.x < p.x + p.b && p.y < q.y + q.h && q.y < p.y + p.h)
-                << "arrow at " << p.x << "," << p.y << " and the picture at " << q.x << "," << q.y;
+    const auto pruefen = [&](const Bild& b, int bedingung, const std::vector<int>& ohne_zone) {
+        std::vector<Bildchen> alle;
+        auto sammeln = [&](int modell, int breite, int hoehe, bool klick) {
+            for (const auto& [x, y] : bhmtest::Orte(b, M(modell)))
+                alle.push_back({x - cx, y - cy, breite, hoehe, klick});
+        };
+        for (int m : {92, 93}) sammeln(m, 32, 32, true);
+        for (int m : {94, 95, 204}) sammeln(m, 32, 26, true);
+        for (int m : {48, 187, 188, 189, 190}) sammeln(m, 32, 32, false);
+        for (int m : {177, 178}) sammeln(m, 7, 22, false);
+        sammeln(191, 262, 25, false);
+        // A button with the wooden line around it.
+        for (const auto& [x, y] : bhmtest::Orte(b, M(181)))
+            alle.push_back({x - cx - 2, y - cy - 2, 170, 30,
+                            std::find(ohne_zone.begin(), ohne_zone.end(), x - cx) == ohne_zone.end()});
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            const Bildchen& p = alle[i];
+            EXPECT_TRUE(-264 <= p.x && p.x + p.b <= 264 && -247 <= p.y && p.y + p.h <= 247)
+                << "inside the window: " << p.x << "," << p.y;
+            for (std::size_t j = i + 1; j < alle.size(); ++j) {
+                const Bildchen& q = alle[j];
+                EXPECT_FALSE(p.x < q.x + q.b && q.x < p.x + p.b && p.y < q.y + q.h && q.y < p.y + p.h)
+                    << p.x << "," << p.y << " and " << q.x << "," << q.y;
+            }
+            if (!p.klick) continue;
+            bool getroffen = false;
+            for (const MO_Zone& z : MO_Zonen[static_cast<std::size_t>(bedingung)])
+                getroffen = getroffen || ueber(z, p);
+            EXPECT_TRUE(getroffen) << "a hot zone over " << p.x << "," << p.y;
         }
+        return alle;
+    };
+
+    // The set-up with every row taken, the list being edited, every bar full.
+    for (Spieler_element& e : Lobby_Spieler) e.Aktiv = true;
+    IFU_Lobby_aktiv = true;
+    SingelGameKILevel = 6;
+    SingelGameGroessenWahl = SingelGamerohstoffWahl = 5;
+    IFU_SingelGame_Panel();
+    // "Starten" leads nowhere in a network game: its button has no zone.
+    const std::vector<Bildchen> einstellung = pruefen(bild.lesen(), 39, {17});
+    EXPECT_EQ(
+        std::count_if(einstellung.begin(), einstellung.end(), [](const Bildchen& p) { return p.b == 32; }),
+        2 * 3 + 6 + 6 + 8 + 7)
+        << "arrows of the choosers and settings, remove buttons, swatches, kick buttons, bonus markers";
+    for (const MO_Zone& z : MO_Zonen[39]) {
+        bool ueber_einem = false;
+        for (const Bildchen& p : einstellung) ueber_einem = ueber_einem || (p.klick && ueber(z, p));
+        EXPECT_TRUE(ueber_einem) << "zone of action " << z[MO_Zone_Aktion];
     }
+
+    // The lobby: the input field and three buttons.
+    bild.loeschen();
+    IFU_Fenster29();
+    const std::vector<Bildchen> lobby = pruefen(bild.lesen(), 38, {});
+    EXPECT_EQ(lobby.size(), 4u);
 }
 
 TEST_F(Lobbyfenster, SettingsBarsAndTheirReports) {
@@ -275,12 +309,13 @@ TEST_F(Lobbyfenster, SettingsBarsAndTheirReports) {
         const Bild b = bild.lesen();
         EXPECT_EQ(Fehlertext, f.meldung);
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(Was(b, cx - 190 + 15 * (i + 1), cy + 94), M(i < f.groesse ? 177 : 178))
+            EXPECT_EQ(Was(b, cx - 186 + 15 * (i + 1), cy + 65), M(i < f.groesse ? 177 : 178))
                 << "size step " << i;
-            EXPECT_EQ(Was(b, cx + 45 + 15 * (i + 1), cy + 67), M(i < f.rohstoff + 1 ? 177 : 178)) << i;
-            EXPECT_EQ(Was(b, cx + 33 + 7 * (i + 1), cy + 120), M(i < f.ki ? 177 : 178)) << i;
+            EXPECT_EQ(Was(b, cx + 44 + 15 * (i + 1), cy + 65), M(i < f.rohstoff + 1 ? 177 : 178)) << i;
+            EXPECT_EQ(Was(b, cx + 44 + 15 * (i + 1), cy + 133), M(i < f.ki ? 177 : 178)) << i;
         }
-        EXPECT_EQ(Was(b, cx - 217, cy + 196), M(181));
+        EXPECT_EQ(Was(b, cx - 213, cy + 200), M(181));
+        EXPECT_EQ(Was(b, cx + 17, cy + 200), M(181));
         EXPECT_EQ(Was(b, cx - 272, cy - 247), M(176));
     }
 }

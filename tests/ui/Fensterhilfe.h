@@ -157,6 +157,9 @@ inline Treffer Was(const Bild& b, int x, int y) {
     return {static_cast<Satz>(p[2]), p[0] + 256 * (p[1] - 1)};
 }
 
+// The wooden line around a button (IFU_Knopf_zeichnen), drawn in its own colour.
+inline const Treffer Knopfrand{static_cast<Satz>(40), 104 + 256 * 69};
+
 // Every place where the coded list t was painted (its top-left pixel).
 inline std::vector<std::pair<int, int>> Orte(const Bild& b, Treffer t) {
     std::vector<std::pair<int, int>> orte;

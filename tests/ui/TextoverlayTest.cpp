@@ -721,10 +721,54 @@ TEST_F(Overlay, SchalterfensterBeschriftenIhreSchalter) {
         EXPECT_EQ(g.art, '2');
         const int spalte = IFU_Fenstermitte_X + (k % 3) * 85 - 125;
         EXPECT_EQ(g.x, spalte + 40 - TPU_Textbreite_Font2(kurz) / 2) << k;
-        EXPECT_EQ(g.y, IFU_Fenstermitte_Y + (k / 3) * 85 - 125 + 75) << k;
+        EXPECT_EQ(g.y, IFU_Fenstermitte_Y + (k / 3) * 85 - 125 + 71) << k;
     }
     EXPECT_EQ(letzter_durchgang[0].text, "Schule");
     EXPECT_EQ(letzter_durchgang[2].text, "Kindergeld");
+}
+
+// In the game's own font, outline included, every label of every toggle window lies on the
+// strip under its switch's symbol, clear of the cell's frame: the lit switch's gold frame runs
+// 2..3 pixels in from the 80-pixel cell's edges, the symbol ends 54 pixels below its top.
+TEST(OverlayBild, SchalterbeschriftungenBleibenInIhrerZelle) {
+    GL_NOETIG();
+    bhmtest::Schriftform schrift;
+    bhmtest::Testschale schale(400, 300);
+    IFU_Alles_schliessen();
+    Fehler_zuruecksetzen();
+    Mouseoverfunktion_Nummer = 0;
+    const int mx = IFU_Fenstermitte_X, my = IFU_Fenstermitte_Y;
+    const int cx = IFU_Fenstermitte_X = 200, cy = IFU_Fenstermitte_Y = 150;
+    constexpr int versatz[3] = {-125, -40, 45};
+    bool* const fenster[] = {&Schalterfenster1_offen, &Schalterfenster2_offen, &Schalterfenster3_offen};
+    for (int w = 0; w < 3; ++w) {
+        bool* const offen = fenster[w];
+        *offen = true;
+        bhmtest::Fensterzustand(400, 300);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Showtext();
+        glReadBuffer(GL_BACK);
+        const Bild b = Bildschirmfoto(400, 300);
+        *offen = false;
+        int hell = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                if (!bhmtest::Pixel(b, x, y)[0]) continue;
+                ++hell;
+                bool im_streifen = false;
+                for (int c = 0; c < 3; ++c)
+                    for (int r = 0; r < 3; ++r) {
+                        const int zx = cx + versatz[c], zy = cy + versatz[r];
+                        im_streifen =
+                            im_streifen || (zx + 4 <= x && x < zx + 76 && zy + 56 <= y && y < zy + 76);
+                    }
+                EXPECT_TRUE(im_streifen) << "window " << w + 1 << ": " << x - cx << "," << y - cy;
+            }
+        EXPECT_GT(hell, 9 * 20);
+    }
+    IFU_Fenstermitte_X = mx;
+    IFU_Fenstermitte_Y = my;
 }
 
 // The minimap's caption names the kind shown, the industry map without a leftover note.
