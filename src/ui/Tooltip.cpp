@@ -346,6 +346,11 @@ void TPU_Tooltip() {
     const bool popup = popup_sichtbar(N);
     if (kachelhintergrund(N)) {
         for (int k = 0; k < 3; ++k) kachel(X - 90, Y + 3 + 30 * k, breite);
+        // Three tiles hold a heading and four lines; each further line of a help text lengthens
+        // the background by its 16 pixels, so that the last line stands clear of the bottom edge.
+        if (const std::optional<Hilfe> h = hilfe(N))
+            for (int k = 5; k <= static_cast<int>(h->zeilen.size()); ++k)
+                kachel(X - 90, Y + 63 + 16 * (k - 4), breite);
     } else if (popup) {
         popup_hintergrund(X, Y);
     } else if (N != 26 && N != 27 && N != 81 && N != 84) {
