@@ -54,10 +54,12 @@ void ballon(Leinwand& l, int x, int y, int b, int h, bool nach_links) {
 
 const std::map<std::string, Motiv>& waren_motive() {
     static const std::map<std::string, Motiv> m = {
+        // A free store slot: an empty frame with a plus, for the ware still to be chosen.
         {"Nichts",
          [](Leinwand& l) {
-             l.rechteck(8, 8, 16, 16, pal::stein);
-             l.rahmen(8, 8, 16, 16, pal::stein_dunkel);
+             for (int i = 0; i < 2; ++i) l.rahmen(3 + i, 3 + i, 26 - 2 * i, 26 - 2 * i, pal::holz_dunkel);
+             l.rechteck(15, 9, 2, 14, pal::holz_dunkel);
+             l.rechteck(9, 15, 14, 2, pal::holz_dunkel);
          }},
         {"Holz",
          [](Leinwand& l) {

@@ -133,7 +133,8 @@ AMB_NR = {a["t"]: i for i, a in enumerate(AMBIENTE)}
 # Goods. Need may name only goods above it in this list.
 # --------------------------------------------------------------------------
 WAREN = [
-    dict(t="Nichts", text="Platzhalter, wird nie gehandelt."),
+    # Good 0 stands in every free slot of a store or harbour: its tooltip explains that slot.
+    dict(t="Nichts", text="Freier Lagerplatz. Ein Klick darauf wählt die Ware, die hier gelagert wird."),
     dict(t="Holz", g="Rohstoffe", sk="Forstwirtschaft", grow="Setzling",
          text="Stämme aus dem Wald. Grundstoff fast jedes Baus."),
     dict(t="Stein", g="Rohstoffe", sp="stone", sk="Steinmetzkunst",
@@ -255,6 +256,9 @@ FUSS = {
     "S4": ["22", "41"],
     "S7": ["220", "141", "011"],
     "S10": ["2112", "1111", "0141"],
+    # The harbour's house stands at the front left and its pier at the back right: the cells
+    # under both pick the harbour up.
+    "S10H": ["2222", "1221", "0141"],
 }
 
 # --------------------------------------------------------------------------
@@ -420,7 +424,7 @@ OBJEKTE = [
     dict(t="Lagerhaus", kurz="Lager", fuss="S7", modus="Lager", n=3, platz=2,
          kosten=[("Holz", 6), ("Bretter", 3)],
          text="Vier Lagerplätze für Waren nach Wahl."),
-    dict(t="Hafen", kurz="Hafen", fuss="S10", modus="Hafen", n=3, platz=3, ki=3,
+    dict(t="Hafen", kurz="Hafen", fuss="S10H", modus="Hafen", n=3, platz=3, ki=3,
          kosten=[("Bretter", 6), ("Stein", 6), ("Holz", 4)],
          text="Luftschiffe laden hier Waren und Siedler."),
     dict(t="Landesteg", kurz="Steg", fuss="S4", modus="Hafen2", n=1, platz=2,

@@ -300,6 +300,13 @@ void bedeutungen(Leinwand& l) {
         l.rechteck(r.x, r.y + 2, r.b, 1, schattieren(kPergamentDunkel, 0.85));
         l.rechteck(r.x, r.y + r.h - 2, r.b, 2, kRahmenHell);
     }
+    // The harbour's count of settlers still asked for (model 242): a plain light field that the
+    // number stands on, without a symbol behind the digits.
+    {
+        const Rechteck r = modellrechteck(242);
+        leeren(l, r);
+        knopf(l, r, true);
+    }
     // The edict window: laws and durations as radio buttons, the law's effects, help and enact.
     radio(l, modellrechteck(305), false);
     radio(l, modellrechteck(306), true);

@@ -235,11 +235,12 @@ void IFU_Objektinfo_Panel() {
         if (eigen) IFU_Baumaterial_zeichnen(cx, cy);
         for (int k = 0; k < Objekt_Warenslots; ++k)
             if (z.Slot_Ware(k) > -1 && !OM_Slotmarke_gesetzt(o, k))
-                IFU_Icon_zeichnen_Set5(cx - 120 + 40 * k, cy + 42, kTiefe, z.Slot_Ware(k));
+                IFU_Icon_zeichnen_Set5(cx + IFU_Objektinfo_Ware_X + 40 * k, cy + IFU_Objektinfo_Ware_Y,
+                                       kTiefe, z.Slot_Ware(k));
     }
     for (int k = 0; k < Objekt_Warenslots; ++k)
         if (z.Slot_Ware(k) > -1 && OM_Slotmarke_gesetzt(o, k))
-            IFU_Icon_zeichnen(cx - 120 + 40 * k, cy + 42, kTiefe, 51);
+            IFU_Icon_zeichnen(cx + IFU_Objektinfo_Ware_X + 40 * k, cy + IFU_Objektinfo_Ware_Y, kTiefe, 51);
     if (!OM_Baumaterial_fehlt(o) && OM_ist_Hafen(z.Typ())) {
         IFU_Icon_zeichnen(cx - 80, cy + 90, kTiefe, 243);
         IFU_Icon_zeichnen(cx, cy + 90, kTiefe, 242);

@@ -242,7 +242,11 @@ void TPU_Objektinfotexte(int Objekt, int dy, int dx, int Durchgang) {
     for (int k = 0; k < Objekt_Warenslots; ++k) {
         if (ob->Slot_Ware(k) <= -1) continue;
         if (!Programmvariableanzeigen) {
-            if (ob->Slot_Raeumen(k) != 1) senke.Print(cx + slot_x[k], cy + 68, TPU_Zahl(ob->Slot_Bestand(k)));
+            // The stock stands centred below its slot's icon, clear of the picture.
+            if (ob->Slot_Raeumen(k) == 1) continue;
+            const std::string bestand = TPU_Zahl(ob->Slot_Bestand(k));
+            senke.Print2(cx + IFU_Objektinfo_Ware_X + 40 * k + (32 - TPU_Textbreite_Font2(bestand)) / 2,
+                         cy + IFU_Objektinfo_Ware_Y + 46, bestand);
             continue;
         }
         senke.Print(cx + slot_x[k], k == 1 || k == 4 ? cy + 58 : cy + 68,

@@ -133,6 +133,7 @@ void MO_Mauspositionen_setzen() {
 bool MO_Mouseover(bool click) {
     MO_Mauspositionen_setzen();
     Mouseoverfunktion_Nummer = 0;
+    MO_Popup_Unterkante = -1;
 
     if (MO_Panel_Mouseover(click)) return true;
 

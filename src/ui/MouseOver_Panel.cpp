@@ -36,6 +36,7 @@
 
 bool MO_Objekt_gueltig = false;
 int MO_Objekt_unter_Maus = -1;
+int MO_Popup_Unterkante = -1;
 int MO_Objektart_unter_Maus = 0;
 bool MO_Info_unter_Maus = false;
 int MO_Info_Event = 0;
@@ -234,6 +235,7 @@ bool MO_Panelelement_pruefen(int panel, int area, bool click) {
     const int y2 = summe(y1, f[ITP_Maus_H]);
     if (!MORahmen(x1, x2, y1, y2, 1)) return false;
     MO_Popup_setzen(f[ITP_Maus_Popup]);
+    if (f[ITP_Maus_Popup] != -1) MO_Popup_Unterkante = y2;
     if (click && MO_Aktion_ausfuehren) MO_Aktion_ausfuehren(-1, f[ITP_Maus_Aktion], f[ITP_Maus_Parameter]);
     return true;
 }
@@ -400,6 +402,7 @@ void MO_Bauplatz_waehlen(int panel, int area, bool click) {
 }
 
 void MO_Panelstufe_zuruecksetzen() {
+    MO_Popup_Unterkante = -1;
     MO_Objekt_gueltig = false;
     MO_Objekt_unter_Maus = -1;
     MO_Objektart_unter_Maus = 0;

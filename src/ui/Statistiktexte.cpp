@@ -11,6 +11,7 @@
 #include "foundation/Hilfen.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
+#include "foundation/Zeichenbreiten.h"
 #include "platform/base/Text1252.h"
 #include "ui/Textdaten.h"
 #include "ui/Textsenke.h"
@@ -24,6 +25,10 @@
 #include "world/Inseln.h"
 
 namespace {
+
+// The right end of the statistics window's texts: the background reaches 272 pixels right of
+// the centre.
+constexpr int kStatistik_Textrand_rechts = 260;
 
 // The caption of clan series s (1..26): label and value; an empty label for another series.
 std::pair<std::string, long long> clanreihe(int s, const Spielerzeile& p) {
@@ -112,7 +117,19 @@ void TPU_Statistiktexte(int dx, int dy) {
         const Spielerzeile* p = TPU_Mensch();
         if (!p) return;
         const auto [label, wert] = clanreihe(Statistik_Reihe, *p);
-        if (!label.empty()) senke.Print(cx - 90 + dx, cy + 8 + dy, label + TPU_Zahl(wert) + ")");
+        if (label.empty()) return;
+        // A long caption moves left, up to the heading, so that it ends inside the window; one
+        // that does not fit even there is written in the small font.
+        const std::string zeile = label + TPU_Zahl(wert) + ")";
+        const int ende = cx + kStatistik_Textrand_rechts,
+                  frueheste = cx - 240 + TPU_Textbreite_Font1("Clandaten:") + 12;
+        const bool gross = frueheste + TPU_Textbreite_Font1(zeile) <= ende;
+        const int breite = gross ? TPU_Textbreite_Font1(zeile) : TPU_Textbreite_Font2(zeile);
+        const int x = std::max(frueheste, std::min(cx - 90, ende - breite));
+        if (gross)
+            senke.Print(x + dx, cy + 8 + dy, zeile);
+        else
+            senke.Print2(x + dx, cy + 8 + dy, zeile);
     }
 }
 

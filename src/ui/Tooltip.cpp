@@ -26,6 +26,7 @@
 #include "render/Textur.h"
 #include "ui/Fensterprimitive.h"
 #include "ui/InterfacePanel.h"
+#include "ui/MouseOver_Panel.h"
 #include "ui/Dollarcodes.h"
 #include "ui/Fenstertexte.h"
 #include "foundation/Zeichenbreiten.h"
@@ -299,6 +300,14 @@ void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y) {
     if (Y > hoehe - 150) Y -= 150;
 }
 
+void TPU_Tooltip_unter_Element(int y, int unterkante, int hoehe, int& Y) {
+    if (unterkante < 0 || std::max(y, 20) > hoehe - 150) return;
+    // The background begins at Y + 3, two pixels below the element.
+    const int unten = unterkante - 1;
+    if (unten > hoehe - 150) return;
+    Y = std::max(Y, unten);
+}
+
 void TPU_Tooltip_Anker_Bauplatz(int x, int y, int breite, int hoehe, int& X, int& Y) {
     int b = 288, h = 128;  // the popup background's size
     if (ITF_MousePopup > 0 && static_cast<std::size_t>(ITF_MousePopup) < ITF_Texturkoordinaten.size()) {
@@ -323,10 +332,12 @@ void TPU_Tooltip() {
     if (N == 27 && Platzierungsmodus)
         TPU_Tooltip_Anker_Bauplatz(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite(), Shell().Clienthoehe(), X,
                                    Y);
-    else
+    else {
         // A wider tile keeps as far from the right edge as the tile does.
         TPU_Tooltip_Anker(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite() - (breite - TPU_Kachelbreite),
                           Shell().Clienthoehe(), X, Y);
+        if (N == 106) TPU_Tooltip_unter_Element(MoPosEcht_Y, MO_Popup_Unterkante, Shell().Clienthoehe(), Y);
+    }
     MoPosFenstermitte_X = X;
     MoPosFenstermitte_Y = Y;
 
@@ -335,6 +346,11 @@ void TPU_Tooltip() {
     const bool popup = popup_sichtbar(N);
     if (kachelhintergrund(N)) {
         for (int k = 0; k < 3; ++k) kachel(X - 90, Y + 3 + 30 * k, breite);
+        // Three tiles hold a heading and four lines; each further line of a help text lengthens
+        // the background by its 16 pixels, so that the last line stands clear of the bottom edge.
+        if (const std::optional<Hilfe> h = hilfe(N))
+            for (int k = 5; k <= static_cast<int>(h->zeilen.size()); ++k)
+                kachel(X - 90, Y + 63 + 16 * (k - 4), breite);
     } else if (popup) {
         popup_hintergrund(X, Y);
     } else if (N != 26 && N != 27 && N != 81 && N != 84) {

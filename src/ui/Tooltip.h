@@ -15,6 +15,11 @@ int TPU_Tooltip_Kachelbreite(int N);
 // outer size: at least (90, 20), at most 200 from the right edge, and moved
 // 150 up within 150 of the bottom.
 void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y);
+// A popup tooltip stands below the element it explains (whose lower edge is `unterkante`, -1
+// none), so that it never covers the number or picture it is about: Y is moved down where the
+// tooltip would begin above that edge. Left as it is where the anchor for the mouse at y was
+// moved up near the bottom, or where below the element the tooltip would not fit.
+void TPU_Tooltip_unter_Element(int y, int unterkante, int hoehe, int& Y);
 // The anchor of the tooltip of a highlighted cell while a building is being placed: it does
 // not follow the mouse, where it would cover the cells the player is choosing between, but
 // stands in the middle above the bottom bar, or below the placement hint at the top while the

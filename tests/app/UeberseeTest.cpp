@@ -279,8 +279,33 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
         << lagebericht() << "the yard builds an airship";
     g.foto("luftschiff");
 
-    // A landing stage on a second island: chosen from the harbour's info window, placed there.
+    // The harbour's window opens from its house as from its pier: a click on the middle of the
+    // house's wall, the cell behind the anchor.
     const int hafen = fertiges_Objekt(SBU_Hafen_ID);
+    {
+        const int anker = Objekte[static_cast<std::size_t>(hafen)].Feld(), haus = anker + MG_Kartengroesse;
+        g.zeigen(anker);
+        const int x = haus % MG_Kartengroesse, y = haus / MG_Kartengroesse;
+        const Punkt wand{20 * x + 10 * y + SX + 10,
+                         -10 * y - 7 * Karte[static_cast<std::size_t>(haus)].LandType() + SY + 17};
+        ASSERT_TRUE(auf_der_Karte(wand));
+        g.klicken(wand);
+        EXPECT_TRUE(Objektinfo_offen && Gewaehltes_Objekt == hafen)
+            << "a click on the house opens the harbour";
+        if (Objektinfo_offen && Gewaehltes_Objekt == hafen) {
+            // The count of settlers asked for explains itself; a free goods slot says what a click
+            // on it does.
+            g.bewegen(Punkt{IFU_Fenstermitte_X + 32, IFU_Fenstermitte_Y + 114});
+            EXPECT_EQ(Mouseoverfunktion_Nummer, 102) << "the count's tooltip";
+            g.foto("hafen-zahl");
+            g.bewegen(Punkt{IFU_Fenstermitte_X - 104, IFU_Fenstermitte_Y + 58});
+            EXPECT_EQ(Mouseoverfunktion_Nummer, 82) << "a free slot's tooltip";
+            g.foto("hafen-freier-platz");
+        }
+        g.rechtsklicken(ruhe);
+    }
+
+    // A landing stage on a second island: chosen from the harbour's info window, placed there.
     ASSERT_EQ(im_Infofenster(g, hafen, 550, "hafen-info"), "")
         << "the harbour's info window offers a new harbour";
     ASSERT_TRUE(Platzierungsmodus);

@@ -6,6 +6,7 @@
 #include "economy/Baumenue.h"
 #include "economy/Warenfluss.h"
 #include "foundation/Config.h"
+#include "foundation/Zeichenbreiten.h"
 #include "platform/base/Text1252.h"
 #include "ui/Textschreiberhilfe.h"
 #include "foundation/Spielstatus.h"
@@ -170,7 +171,10 @@ TEST(Fenstertexte, ObjectInfoOfOwnBuildings) {
     EXPECT_EQ(*welt.senke.finde(std::string(40, 'a')),
               (Gedruckt{'2', 400 + IFU_Objektinfo_Rand, 211, std::string(40, 'a')}));
     EXPECT_NE(welt.senke.finde("aaaaa bbbbbbbbbb"), nullptr);
-    EXPECT_EQ(*welt.senke.finde("4"), (Gedruckt{'P', 299, 368, "4"}));
+    // The stock centred below its slot's icon.
+    EXPECT_EQ(*welt.senke.finde("4"),
+              (Gedruckt{'2', 400 + IFU_Objektinfo_Ware_X + (32 - TPU_Textbreite_Font2("4")) / 2,
+                        300 + IFU_Objektinfo_Ware_Y + 46, "4"}));
     EXPECT_EQ(welt.senke.finde("6"), nullptr) << "a slot marked for clearing shows no stock";
 
     welt.senke.leeren();

@@ -7,6 +7,7 @@
 #include "economy/Diagramm.h"
 #include "economy/Logik.h"
 #include "economy/Warenstatistik.h"
+#include "foundation/Zeichenbreiten.h"
 #include "foundation/Fehler.h"
 #include "foundation/Hilfen.h"
 #include "platform/base/Text1252.h"
@@ -174,8 +175,12 @@ TEST(Statistiktexte, EveryClanSeriesCaptionMatchesTheChartsNewestColumn) {
             TPU_Statistiktexte(0, 0);
             const bhmtest::Gedruckt* zeile = nullptr;
             for (const auto& z : welt.senke.zeilen)
-                if (z.x == 400 - 90 && z.y == 300 + 8) zeile = &z;
+                // A caption too long for its place moves left, still after the heading.
+                if (z.x > 400 - 240 && z.x <= 400 - 90 && z.y == 300 + 8) zeile = &z;
             ASSERT_NE(zeile, nullptr) << f.reihe;
+            const int breite =
+                zeile->art == 'P' ? TPU_Textbreite_Font1(zeile->text) : TPU_Textbreite_Font2(zeile->text);
+            EXPECT_LE(zeile->x + breite, 400 + 260) << zeile->text << " ends inside the window";
             const std::size_t auf = zeile->text.rfind('(');
             ASSERT_NE(auf, std::string::npos);
             EXPECT_EQ(std::stoi(zeile->text.substr(auf + 1)), f.titel) << zeile->text;

@@ -269,6 +269,26 @@ TEST(TooltipAnker, KeptInsideTheWindow) {
     }
 }
 
+// A popup tooltip begins below the element it explains (the top bar's figures stand beside their
+// icons), except where it was moved up near the bottom or would not fit below the element.
+TEST(TooltipAnker, PopupStandsBelowItsElement) {
+    struct Fall {
+        int y, unterkante, Y_vorher, Y;
+    } faelle[] = {
+        {12, 46, 20, 45},      // the mouse on the top bar's icon: the background begins at 48
+        {40, 46, 40, 45},      // lower on the icon
+        {200, 46, 200, 200},   // already below
+        {300, -1, 300, 300},   // no element
+        {600, 640, 450, 450},  // moved up near the bottom: stays above
+        {500, 560, 500, 500},  // would not fit below the element
+    };
+    for (const Fall& f : faelle) {
+        int Y = f.Y_vorher;
+        TPU_Tooltip_unter_Element(f.y, f.unterkante, 700, Y);
+        EXPECT_EQ(Y, f.Y) << f.y << ", element to " << f.unterkante;
+    }
+}
+
 // While a building is being placed the tooltip of the cell under the mouse stands apart from
 // the mouse: above the bottom bar, or below the placement hint at the top when the mouse is near
 // that place; it never covers the cells around the mouse.
