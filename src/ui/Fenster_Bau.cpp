@@ -38,6 +38,10 @@ namespace {
 
 constexpr int kTiefe = 1000;
 constexpr int kHoverfunktion_Baufenster = 26;
+// The interface models of the build window: the cell frame, and the hover box's top edge,
+// middle strip and bottom edge (the edges 64 pixels high).
+constexpr int kZellrahmen = 89, kBox_oben = 292, kBox_Mitte = 293, kBox_unten = 294;
+constexpr int kBoxrand_oben = 64;
 
 void arbeiterslots(int o, int cx, int cy) {
     for (int s = 0; s <= OB_Max_Slot(); ++s) {
@@ -106,8 +110,8 @@ IFU_Hoverbox IFU_Hoverbox_finden(const IFU_Bauseite& seite) {
         box.aktiv = true;
         box.c = static_cast<int>(i) % IFU_Bau_Spalten;
         box.r = static_cast<int>(i) / IFU_Bau_Spalten;
-        box.bc = std::min(box.c, IFU_Bau_Spalten - 5);
-        box.br = std::min(box.r, IFU_Bau_Zeilen - 3);
+        box.bc = box.c + IFU_Hoverbox_Spalten <= IFU_Bau_Spalten ? box.c : box.c + 1 - IFU_Hoverbox_Spalten;
+        box.br = box.r + IFU_Hoverbox_Zeilen <= IFU_Bau_Zeilen ? box.r : box.r + 1 - IFU_Hoverbox_Zeilen;
         break;
     }
     return box;
@@ -117,39 +121,44 @@ void IFU_Baufenster_Panel() {
     const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
     const IFU_Bauseite typen = IFU_Bauseite_lesen();
     const IFU_Hoverbox box = IFU_Hoverbox_finden(typen);
-    // Every shown cell with its type: the hovered one at the box's corner, the others it
-    // hides not at all.
+    // Every shown cell with its type at its own place: the hovered one, and the others the box
+    // leaves uncovered.
     const auto zellen = [&](auto zeichnen) {
         for (int r = 0; r < IFU_Bau_Zeilen; ++r)
             for (int c = 0; c < IFU_Bau_Spalten; ++c) {
                 const int typ = typen[static_cast<std::size_t>(r * IFU_Bau_Spalten + c)];
                 if (typ < 0) return;
-                if (box.aktiv && c == box.c && r == box.r)
-                    zeichnen(box.bc, box.br, typ, true);
-                else if (!box.deckt(c, r))
-                    zeichnen(c, r, typ, false);
+                if ((c == box.c && r == box.r) || !box.deckt(c, r))
+                    zeichnen(cx + IFU_Bau_X + IFU_Bau_Schritt_X * c, cy + IFU_Bau_Y + IFU_Bau_Schritt_Y * r,
+                             typ);
             }
     };
-    const auto icon = [&](int c, int r, int typ) {
-        IFU_Icon_zeichnen_Set4(cx - 244 + 84 * c, cy - 156 + 80 * r, kTiefe, typ);
-    };
-    // The icons first, the hovered one at the box's corner with them: windows are drawn with the
-    // strictly-less depth rule, so an icon stays in front of the box and frames drawn after it at
-    // the same depth.
+    // Windows are drawn with the strictly-less depth rule: what comes first at a depth stays in
+    // front. So the icons come first, then the cell frames (the hovered cell's too, which marks
+    // it in the box's corner), then the box behind them.
     {
         const IFU_Packbindung bauicons(ML_Bauiconpack.get(), "ML_Bauiconpack");
-        zellen([&](int c, int r, int typ, bool) { icon(c, r, typ); });
+        zellen([&](int x, int y, int typ) {
+            IFU_Icon_zeichnen_Set4(x + IFU_Bau_Icon_X, y + IFU_Bau_Icon_Y, kTiefe, typ);
+        });
     }
-    zellen([&](int c, int r, int, bool hover) {
-        const int x = cx - 253 + 84 * c, y = cy - 165 + 80 * r;
-        if (!hover) {
-            IFU_Icon_zeichnen(x, y, kTiefe, 89);
-            return;
-        }
-        IFU_Icon_zeichnen(x, y, kTiefe, 292);
-        for (int dy : {-101, -69, -37, -5}) IFU_Icon_zeichnen(x, cy + dy + 80 * r, kTiefe, 293);
-        IFU_Icon_zeichnen(x, cy + 11 + 80 * r, kTiefe, 294);
+    // The frame picture is larger than a cell: its corners are put together at the cell's size.
+    zellen([&](int x, int y, int) {
+        IFU_Icon_zeichnen_gedehnt(x, y, kTiefe, kZellrahmen, IFU_Bau_Zelle_B, IFU_Bau_Zelle_H,
+                                  IFU_Bau_Zelle_B, IFU_Bau_Zelle_H);
     });
+    if (box.aktiv) {
+        // Its top and bottom edges with the middle strip stretched between them. The pictures are
+        // wider than the box: their left and right halves are put together, pixel for pixel
+        // (shrunk, the edges would take colour from the pictures beside them in the texture).
+        const int x = cx + box.x(), y = cy + box.y();
+        constexpr int rand = kBoxrand_oben, halb = IFU_Hoverbox_B / 2 + 1;
+        IFU_Icon_zeichnen_gedehnt(x, y, kTiefe, kBox_oben, IFU_Hoverbox_B, rand, halb, 0);
+        IFU_Icon_zeichnen_gedehnt(x, y + rand, kTiefe, kBox_Mitte, IFU_Hoverbox_B, IFU_Hoverbox_H - 2 * rand,
+                                  halb, 1);
+        IFU_Icon_zeichnen_gedehnt(x, y + IFU_Hoverbox_H - rand, kTiefe, kBox_unten, IFU_Hoverbox_B, rand,
+                                  halb, 0);
+    }
 
     const int m = GU_Clan_gueltig(SpielerID) ? Spieler[static_cast<std::size_t>(SpielerID)].Mitglieder() : 0;
     const int rest = m - 25 * static_cast<int>(Floor_div(m - 1, 25));

@@ -20,17 +20,36 @@ inline constexpr int IFU_Bau_Spalten = 6, IFU_Bau_Zeilen = 4;
 using IFU_Bauseite = std::array<int, IFU_Bau_Spalten * IFU_Bau_Zeilen>;
 IFU_Bauseite IFU_Bauseite_lesen();
 
-// The hover box of the build window: it shows the type of the cell under the mouse and
-// covers 5 x 3 cells. It starts at that cell but is moved left and up as far as needed to
-// stay inside the grid, so that it never hangs outside the window.
+// Where the build window's cells stand, relative to the window centre: cell (c, r) is framed
+// from (IFU_Bau_X + IFU_Bau_Schritt_X * c, IFU_Bau_Y + IFU_Bau_Schritt_Y * r), its frame
+// IFU_Bau_Zelle_B x IFU_Bau_Zelle_H pixels, so that neighbouring frames share their outer line;
+// its icon (64 pixels square) stands in the middle of the frame.
+inline constexpr int IFU_Bau_X = -253, IFU_Bau_Y = -165, IFU_Bau_Schritt_X = 84, IFU_Bau_Schritt_Y = 80;
+inline constexpr int IFU_Bau_Zelle_B = 86, IFU_Bau_Zelle_H = 82;
+inline constexpr int IFU_Bau_Icon_X = 11, IFU_Bau_Icon_Y = 9;
+
+// The hover box of the build window: it shows the type of the cell under the mouse and covers
+// a block of 4 x 3 cells with that cell in one of its corners, reaching from there into the
+// grid (right and down where there is room, else left or up). The hovered type keeps its own
+// cell; the box's texts and goods flow stand beside and below (or above) it.
+inline constexpr int IFU_Hoverbox_Spalten = 4, IFU_Hoverbox_Zeilen = 3;
+inline constexpr int IFU_Hoverbox_B = IFU_Bau_Schritt_X * (IFU_Hoverbox_Spalten - 1) + IFU_Bau_Zelle_B;
+inline constexpr int IFU_Hoverbox_H = IFU_Bau_Schritt_Y * (IFU_Hoverbox_Zeilen - 1) + IFU_Bau_Zelle_H;
 struct IFU_Hoverbox {
     bool aktiv = false;
     int c = IFU_Bau_Spalten, r = IFU_Bau_Zeilen;    // the hovered cell
     int bc = IFU_Bau_Spalten, br = IFU_Bau_Zeilen;  // the cell at the box's top left
-    // True for the cells the box hides (the hovered cell's own place among them).
+    // True for the cells the box covers (the hovered cell among them).
     bool deckt(int spalte, int zeile) const {
-        return aktiv && spalte >= bc && spalte < bc + 5 && zeile >= br && zeile < br + 3;
+        return aktiv && spalte >= bc && spalte < bc + IFU_Hoverbox_Spalten && zeile >= br &&
+               zeile < br + IFU_Hoverbox_Zeilen;
     }
+    // The hovered cell is at the box's left side, at its top.
+    bool links() const { return c == bc; }
+    bool oben() const { return r == br; }
+    // The box's top-left pixel, relative to the window centre.
+    int x() const { return IFU_Bau_X + IFU_Bau_Schritt_X * bc; }
+    int y() const { return IFU_Bau_Y + IFU_Bau_Schritt_Y * br; }
 };
 // The box while the mouse is over a cell of the page (hover function 26), else inactive.
 IFU_Hoverbox IFU_Hoverbox_finden(const IFU_Bauseite& seite);

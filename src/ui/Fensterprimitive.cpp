@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string>
 
 #include "foundation/Fehler.h"
@@ -10,6 +12,7 @@
 #include "foundation/Spielstatus.h"
 #include "render/Interfaceatlas.h"
 #include "render/Modelliste.h"
+#include "render/Spriterechtecke.h"
 
 namespace {
 
@@ -103,6 +106,50 @@ void IFU_Knopf_zeichnen(int X, int Y, int Z) {
     glColor3f(1, 1, 1);
     if (textur) glEnable(GL_TEXTURE_2D);
     IFU_Icon_zeichnen(X, Y, Z, kKnopfmodell);
+}
+
+void IFU_Icon_zeichnen_gedehnt(int X, int Y, int Z, int Nr, int Breite, int Hoehe, int Rand_X, int Rand_Y) {
+    if (!im_bereich("IFU_Icon_zeichnen_gedehnt", Nr, ML_Interfacemodelle.size())) return;
+    const GLuint liste = ML_Interfacemodelle[static_cast<std::size_t>(Nr)];
+    if (liste == 0) return;
+    ML_Interfacemodell_Rechteck(Nr);
+    const ML_Rechteck r = ML_Zellrechteck;
+    // Three spans along each side, as {from, to} in the picture and on the screen: the edges
+    // keep one pixel of the picture per pixel, the middle takes the rest.
+    struct Spanne {
+        int bild0, bild1, schirm0, schirm1;
+    };
+    const auto spannen = [](int eigene, int neue, int rand) {
+        rand = std::clamp(rand, 0, std::min(eigene, neue) / 2);
+        return std::array<Spanne, 3>{{{0, rand, 0, rand},
+                                      {rand, eigene - rand, rand, neue - rand},
+                                      {eigene - rand, eigene, neue - rand, neue}}};
+    };
+    const auto x = spannen(r.Versatz_X + 16 * (r.Rechts - r.Links), Breite, Rand_X);
+    const auto y = spannen(r.Versatz_Y + 16 * (r.Unten - r.Oben), Hoehe, Rand_Y);
+    // Each piece is the whole picture, moved and scaled so that its span lands on the screen's,
+    // and cut to that span by four clip planes.
+    for (const Spanne& sx : x)
+        for (const Spanne& sy : y) {
+            if (sx.schirm1 <= sx.schirm0 || sy.schirm1 <= sy.schirm0 || sx.bild1 <= sx.bild0 ||
+                sy.bild1 <= sy.bild0)
+                continue;
+            const double fx = static_cast<double>(sx.schirm1 - sx.schirm0) / (sx.bild1 - sx.bild0);
+            const double fy = static_cast<double>(sy.schirm1 - sy.schirm0) / (sy.bild1 - sy.bild0);
+            const Versatz versatz(X, Y, Z);
+            glTranslated(sx.schirm0 - sx.bild0 * fx, sy.schirm0 - sy.bild0 * fy, 0.0);
+            glScaled(fx, fy, 1.0);
+            const GLdouble ebenen[4][4] = {{1, 0, 0, static_cast<double>(-sx.bild0)},
+                                           {-1, 0, 0, static_cast<double>(sx.bild1)},
+                                           {0, 1, 0, static_cast<double>(-sy.bild0)},
+                                           {0, -1, 0, static_cast<double>(sy.bild1)}};
+            for (GLenum i = 0; i < 4; ++i) {
+                glClipPlane(GL_CLIP_PLANE0 + i, ebenen[i]);
+                glEnable(GL_CLIP_PLANE0 + i);
+            }
+            glCallList(liste);
+            for (GLenum i = 0; i < 4; ++i) glDisable(GL_CLIP_PLANE0 + i);
+        }
 }
 
 bool IFU_Stufenleiste_zeichnen(int Stufe, int Abstand) {

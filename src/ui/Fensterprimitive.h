@@ -21,6 +21,10 @@ void IFU_Icon_zeichnen_Set4(int X, int Y, int Z, int Nr);
 void IFU_Icon_zeichnen_Set5(int X, int Y, int Z, int Nr);
 // Interface atlas image Nr stretched over the client area, its top-left corner at (X, Y).
 void IFU_Interfaceelement_zeichnen(int X, int Y, int Z, int Nr);
+// Interface model Nr drawn Breite x Hoehe pixels: Rand_X pixels at its left and right and
+// Rand_Y at its top and bottom keep their size, its middle is stretched or shrunk to fit (with
+// margins of half its size or more nothing is stretched: the model's corners are put together).
+void IFU_Icon_zeichnen_gedehnt(int X, int Y, int Z, int Nr, int Breite, int Hoehe, int Rand_X, int Rand_Y);
 // The marker of a bonus-list entry kind (0..4).
 void IFU_Bonusliste_Icon(int X, int Y, int Z, int Art);
 // A button of the lobby and the set-up: the field (interface model 181, IFU_Knopf_Breite x

@@ -1,5 +1,6 @@
 #include "ui/Fenstertexte.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -86,19 +87,54 @@ void zaehltext(int typ, int x, int y) {
     TPU_Senke().Print_zentriert(x, y, TPU_Zahl(z.Gebaut) + "/" + TPU_Zahl(z.Gesamt));
 }
 
-void hoverbox(int typ, int X, int Y, int Durchgang) {
+// The texts and goods flow of the hovered type in its box. The goods flow stands in the hovered
+// cell's column of the box, below the cell (or above it when the cell is at the box's bottom),
+// its rows drawn closer together where a tall flow would not fit; the texts beside that column,
+// starting level with the cell's top.
+void hoverbox(int typ, const IFU_Hoverbox& box, int cx, int cy, int Durchgang) {
     static constexpr const char* routine = "TPU_Baufenstertexte";
     TPU_Textsenke& senke = TPU_Senke();
     const Objekt_Item* v = TPU_Vorlage(typ, routine);
     if (!v) return;
+    const int bx = cx + box.x(), by = cy + box.y();
+    constexpr int rand = 8, symbol = 32;
+    // The flow is laid out in every pass (it is kept per type): the texts stand beside it.
+    WFU_Warenfluss_aufbauen(typ);
+    const bool fluss = !OM_ist_Home(typ) && !WFU_Dia.WFU_Eintraege.empty();
+    int oben = 0, unten = 0, breite = IFU_Bau_Zelle_B - rand;
+    if (fluss) {
+        oben = unten = WFU_Dia.WFU_Eintraege.front().y;
+        for (const WFU_Eintrag& e : WFU_Dia.WFU_Eintraege) {
+            oben = std::min(oben, e.y);
+            unten = std::max(unten, e.y);
+            breite = std::max(breite, e.x + symbol);
+        }
+    }
+    const int spalte = box.links() ? bx + rand : bx + IFU_Hoverbox_B - rand - breite;
+    int materialzeilen = 0;
+    for (int k = 0; k < 4; ++k)
+        if (v->Baukosten[k].WarenID > 0) materialzeilen = k + 1;
+    // The title's line reaches about 15 pixels above Y, the last line about 3 below its y.
+    const int block = 26 + 16 * materialzeilen;
+    const int X = box.links() ? spalte + breite + rand : bx + 12;
+    // Level with the hovered cell's top, unless that would take the last line past the box.
+    const int zelle_oben = box.oben() ? by : by + IFU_Hoverbox_H - IFU_Bau_Zelle_H;
+    const int Y = std::min(zelle_oben + 15, by + IFU_Hoverbox_H - 10 - block);
     if (Durchgang == 4) {
         senke.Farbe(1, 1, 1);
-        WFU_Warenfluss_aufbauen(typ);
-        if (!OM_ist_Home(typ)) {
-            const int links = X + 150 - static_cast<int>(Floor_div(WFU_Dia.WFU_Hoehe, 2));
+        if (fluss) {
+            // Between the hovered cell and the box's edge.
+            const int von = box.oben() ? by + IFU_Bau_Zelle_H + 6 : by + rand;
+            const int bis =
+                box.oben() ? by + IFU_Hoverbox_H - rand : by + IFU_Hoverbox_H - IFU_Bau_Zelle_H - 6;
+            const double dichte = unten - oben + symbol > bis - von && unten > oben
+                                      ? static_cast<double>(bis - von - symbol) / (unten - oben)
+                                      : 1.0;
+            const int gezeichnet = static_cast<int>((unten - oben) * dichte) + symbol;
+            const int anfang = box.oben() ? von : bis - gezeichnet;
             std::vector<std::array<int, 3>> symbole, waren;
             for (const WFU_Eintrag& e : WFU_Dia.WFU_Eintraege) {
-                const int x = links + e.x, y = Y + 105 + e.y;
+                const int x = spalte + e.x, y = anfang + static_cast<int>((e.y - oben) * dichte);
                 if (e.code < 0 && symbolmodell(e.code) >= 0) symbole.push_back({x, y, symbolmodell(e.code)});
                 if (e.code > 0) waren.push_back({x, y, e.code});
             }
@@ -106,15 +142,15 @@ void hoverbox(int typ, int X, int Y, int Durchgang) {
         }
         senke.Farbe(0, 0, 0);
     }
-    senke.Print(X + 100, Y + 10, v->Titel);
+    senke.Print(X, Y + 10, v->Titel);
     const long long felder = static_cast<std::size_t>(typ) < SBU_Bauplaetze.size()
                                  ? static_cast<long long>(SBU_Bauplaetze[typ].size())
                                  : 0;
-    senke.Print2(X + 100, Y + 26, "Max. Planierkosten: " + TPU_Zahl(felder - 1) + " Gold");
+    senke.Print2(X, Y + 26, "Max. Planierkosten: " + TPU_Zahl(felder - 1) + " Gold");
     for (int k = 0; k < 4; ++k) {
         const Waren_Menge& m = v->Baukosten[k];
         if (m.WarenID <= 0) continue;
-        senke.Print2(X + 100, Y + 42 + 16 * k,
+        senke.Print2(X, Y + 42 + 16 * k,
                      "Baumaterial: " + TPU_Zahl(m.Menge) + "*" + TPU_Warentitel(m.WarenID, routine));
     }
 }
@@ -131,14 +167,15 @@ void TPU_Baufenstertexte(int dx, int dy, int Durchgang) {
         for (int c = 0; c < IFU_Bau_Spalten; ++c) {
             const int typ = typen[static_cast<std::size_t>(r * IFU_Bau_Spalten + c)];
             if (typ < 0) continue;
+            const int x = cx + IFU_Bau_X + IFU_Bau_Schritt_X * c + IFU_Bau_Zelle_B / 2,
+                      y = cy + IFU_Bau_Y + IFU_Bau_Schritt_Y * r + 70;
+            // The hovered type keeps its count in its own cell; the cells under the box show none.
             if (box.aktiv && c == box.c && r == box.r) {
-                // The hovered type is shown at the box's corner.
-                zaehltext(typ, cx - 210 + 84 * box.bc, cy - 95 + 80 * box.br);
-                hoverbox(typ, cx - 240 + 84 * box.bc, cy - 150 + 80 * box.br, Durchgang);
-                continue;
+                zaehltext(typ, x, y);
+                hoverbox(typ, box, cx, cy, Durchgang);
+            } else if (!box.deckt(c, r)) {
+                zaehltext(typ, x, y);
             }
-            // Cells under the hover box keep their count hidden.
-            if (!box.deckt(c, r)) zaehltext(typ, cx - 210 + 84 * c, cy - 95 + 80 * r);
         }
     long long m = 0;
     if (const Spielerzeile* s = TPU_Mensch()) m = s->Mitglieder();

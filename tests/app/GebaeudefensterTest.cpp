@@ -347,3 +347,130 @@ TEST(Rundgang, DasBaumenueBlaettertUeberSeineSeiten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dark outer line of the build window's cell frames and hover box.
+bool rahmenlinie(const Bild& b, int x, int y) {
+    const std::uint8_t* p = b.Zeile(y) + 3 * x;
+    return std::abs(p[0] - 104) < 16 && std::abs(p[1] - 70) < 16 && std::abs(p[2] - 40) < 16;
+}
+
+// Runs of frame line along a row (x from a to b) or a column (y from a to b) of pixels.
+int linien(const Bild& b, bool waagerecht, int fest, int a, int e) {
+    int n = 0;
+    bool vorher = false;
+    for (int i = a; i < e; ++i) {
+        const bool jetzt = waagerecht ? rahmenlinie(b, i, fest) : rahmenlinie(b, fest, i);
+        n += jetzt && !vorher;
+        vorher = jetzt;
+    }
+    return n;
+}
+
+// The build window at the highest build level, every page, every row: the pointer on each cell
+// shows that cell's own icon where it stands, with the type's box beside it inside the grid; at
+// rest the cells are one grid of single lines inside the window's parchment. At the window's
+// size and at 1920 x 1080.
+TEST(Rundgang, DasBaufensterZeigtJedeZeileUnterDerMaus) {
+    Rundgang g("baufenster-zeilen");
+    ASSERT_NO_FATAL_FAILURE(starten(g));
+    ASSERT_NO_FATAL_FAILURE(spiel_mit_Startgebaeude(g));
+    g.klicken("$MainPauseButtom");
+    int stufe = 0;
+    for (const Objekt_Item& v : SBU_Objekte) stufe = std::max(stufe, v.AI_Level);
+    mensch().Baustufe() = stufe;
+    const std::size_t seiten = (angebotene_Typen().size() + 23) / 24;
+    ASSERT_GE(seiten, 2u);
+
+    for (auto [breite, hoehe] : {std::pair{1280, 700}, std::pair{1920, 1080}}) {
+        const std::string groesse = std::to_string(breite) + "x" + std::to_string(hoehe);
+        if (breite != IFU_Fenstermitte_X * 2) {
+            plattform::Eingabe_Fenstergroesse(breite + 1, hoehe + 1);
+            g.frames(2);
+        }
+        ASSERT_EQ(IFU_Fenstermitte_X, breite / 2);
+        ASSERT_EQ(IFU_Fenstermitte_Y, hoehe / 2);
+        const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+        const auto zelle = [&](int c, int r) {
+            const int x = cx + IFU_Bau_X + IFU_Bau_Schritt_X * c, y = cy + IFU_Bau_Y + IFU_Bau_Schritt_Y * r;
+            return Rechteck{x, y, x + IFU_Bau_Zelle_B, y + IFU_Bau_Zelle_H};
+        };
+        const auto icon = [&](int c, int r) {
+            const Rechteck z = zelle(c, r);
+            return Rechteck{z.links + IFU_Bau_Icon_X, z.oben + IFU_Bau_Icon_Y, z.links + IFU_Bau_Icon_X + 64,
+                            z.oben + IFU_Bau_Icon_Y + 64};
+        };
+        const Rechteck raster{zelle(0, 0).links, zelle(0, 0).oben, zelle(5, 3).rechts, zelle(5, 3).unten};
+        // The window's parchment below the title, and the frame's pixels at rest outside the grid.
+        const Rechteck fenster{cx - 272, cy - 200, cx + 272, cy + 166};
+
+        g.taste('B');
+        ASSERT_TRUE(Baufenster_offen);
+        while (BMU_Seitenanfang > 1) g.klicken(g.zone(202)->mitte());
+        for (std::size_t k = 0; k < seiten; ++k) {
+            const std::string seite = groesse + " page " + std::to_string(k + 1);
+            g.bewegen(ruhe);
+            const Bild ruhig = g.foto(groesse + "-seite-" + std::to_string(k + 1));
+            const IFU_Bauseite typen = IFU_Bauseite_lesen();
+            const int zeilen =
+                (static_cast<int>(std::count_if(typen.begin(), typen.end(), [](int t) { return t >= 0; })) +
+                 IFU_Bau_Spalten - 1) /
+                IFU_Bau_Spalten;
+            // Single lines between the cells: between two icons of a row (or column) one line,
+            // and the last row's frames end above the parchment's lower edge.
+            for (int r = 0; r < zeilen; ++r)
+                for (int c = 0; c + 1 < IFU_Bau_Spalten; ++c)
+                    if (typen[static_cast<std::size_t>(r * IFU_Bau_Spalten + c + 1)] >= 0)
+                        EXPECT_EQ(linien(ruhig, true, icon(c, r).mitte().y, icon(c, r).rechts,
+                                         icon(c + 1, r).links),
+                                  1)
+                            << seite << ", between cells " << c << " and " << c + 1 << " of row " << r;
+            for (int r = 0; r + 1 < zeilen; ++r)
+                EXPECT_EQ(linien(ruhig, false, icon(0, r).links + 8, icon(0, r).unten, icon(0, r + 1).oben),
+                          1)
+                    << seite << ", between rows " << r << " and " << r + 1;
+            EXPECT_LE(raster.unten, fenster.unten) << seite;
+            EXPECT_EQ(linien(ruhig, false, icon(0, 0).links + 8, zelle(0, zeilen - 1).unten, fenster.unten),
+                      0)
+                << seite << ": nothing below the last row";
+
+            for (int i = 0; i < IFU_Bau_Spalten * IFU_Bau_Zeilen; ++i) {
+                const int typ = typen[static_cast<std::size_t>(i)];
+                if (typ < 0) break;
+                const int c = i % IFU_Bau_Spalten, r = i / IFU_Bau_Spalten;
+                const std::string wo = seite + ", row " + std::to_string(r + 1) + ", column " +
+                                       std::to_string(c + 1) + " (type " + std::to_string(typ) + ")";
+                g.bewegen(zelle(c, r).mitte());
+                ASSERT_EQ(Mouseoverfunktion_Nummer, 26) << wo;
+                ASSERT_EQ(Mouseoverfunktion_Wert, typ) << wo;
+                const Bild bild = g.foto(groesse + "-s" + std::to_string(k + 1) + "-z" + std::to_string(i));
+                // The hovered type's icon (and its count) where its cell stands, as at rest.
+                EXPECT_EQ(Unterschied(ruhig, bild, icon(c, r)), 0) << wo;
+                // Its box is drawn, inside the grid: outside the grid the window is as at rest.
+                EXPECT_GT(Unterschied(ruhig, bild, raster), 2000) << wo;
+                for (const Rechteck& aussen :
+                     {Rechteck{fenster.links, fenster.oben, fenster.rechts, raster.oben},
+                      Rechteck{fenster.links, raster.unten, fenster.rechts, fenster.unten},
+                      Rechteck{fenster.links, raster.oben, raster.links, raster.unten},
+                      Rechteck{raster.rechts, raster.oben, fenster.rechts, raster.unten}})
+                    EXPECT_EQ(Unterschied(ruhig, bild, aussen), 0) << wo;
+                // The box covers whole cells near the hovered one (their icons are gone); every
+                // other cell looks as at rest.
+                for (int j = 0;
+                     j < IFU_Bau_Spalten * IFU_Bau_Zeilen && typen[static_cast<std::size_t>(j)] >= 0; ++j) {
+                    const int c2 = j % IFU_Bau_Spalten, r2 = j / IFU_Bau_Spalten;
+                    const bool nah =
+                        std::abs(c2 - c) < IFU_Hoverbox_Spalten && std::abs(r2 - r) < IFU_Hoverbox_Zeilen;
+                    if (j == i || (nah && Unterschied(ruhig, bild, icon(c2, r2)) > 1000)) continue;
+                    EXPECT_EQ(Unterschied(ruhig, bild, zelle(c2, r2)), 0)
+                        << wo << ": cell in row " << r2 + 1 << ", column " << c2 + 1;
+                }
+            }
+            g.bewegen(ruhe);
+            if (k + 1 < seiten) g.klicken(g.zone(203)->mitte());
+        }
+    }
+}
+
+}  // namespace

@@ -97,7 +97,7 @@ TEST_F(Baufenster, CellsHoldTheOfferedTypesFromThePageStart) {
     const int typen[] = {0, 1, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 8; ++i) {
         const int c = i % 6, r = i / 6;
-        EXPECT_EQ(Was(b, cx - 244 + 84 * c, cy - 156 + 80 * r), Bi(typen[i])) << "cell " << i;
+        EXPECT_EQ(Was(b, cx - 242 + 84 * c, cy - 156 + 80 * r), Bi(typen[i])) << "cell " << i;
         EXPECT_EQ(Was(b, cx - 253 + 84 * c, cy - 165 + 80 * r), M(89)) << "frame of cell " << i;
     }
     EXPECT_EQ(Was(b, cx - 253 + 84 * 2, cy - 165 + 80), Nichts) << "after the last type the cells stay empty";
@@ -106,7 +106,7 @@ TEST_F(Baufenster, CellsHoldTheOfferedTypesFromThePageStart) {
     EXPECT_EQ(Was(b, cx - 272, cy - 80 - 273 + 3 * 26), M(176)) << "background 80 pixels higher";
 }
 
-TEST_F(Baufenster, TheHoverBoxCoversFiveByThreeCellsAndStaysInsideTheGrid) {
+TEST_F(Baufenster, TheHoverBoxCoversFourByThreeCellsFromTheHoveredCornerInsideTheGrid) {
     auto& bild = this->bild();
     bauvorlagen(40);
     menschenclan();
@@ -114,37 +114,36 @@ TEST_F(Baufenster, TheHoverBoxCoversFiveByThreeCellsAndStaysInsideTheGrid) {
     Mouseoverfunktion_Nummer = 26;
     struct Fall {
         int c, r;    // the hovered cell
-        int bc, br;  // where its box starts
+        int bc, br;  // the box's top-left cell
     };
-    // In the last column or the last row the box moves left or up instead of hanging out of
-    // the window; the hovered type's icon stands at the box's corner, on the box.
-    for (const Fall& f : {Fall{1, 0, 1, 0}, Fall{5, 0, 1, 0}, Fall{0, 3, 0, 1}, Fall{5, 3, 1, 1}}) {
+    // The box reaches right and down from the hovered cell where the grid has room, else left
+    // or up; the hovered type's icon and frame stay in its own cell, in the box's corner.
+    for (const Fall& f : {Fall{0, 0, 0, 0}, Fall{1, 0, 1, 0}, Fall{5, 0, 2, 0}, Fall{2, 1, 2, 1},
+                          Fall{3, 1, 0, 1}, Fall{2, 2, 2, 0}, Fall{0, 3, 0, 1}, Fall{5, 3, 2, 1}}) {
         bild.loeschen();
         Mouseoverfunktion_Wert = 2 + f.r * 6 + f.c;
         IFU_Baufenster_Panel();
         const Bild b = bild.lesen();
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 6; ++c) {
-                if (c == f.bc && r == f.br) continue;
-                const bool verdeckt = c >= f.bc && c < f.bc + 5 && r >= f.br && r < f.br + 3;
-                EXPECT_EQ(Was(b, cx - 244 + 84 * c, cy - 156 + 80 * r), verdeckt ? Nichts : Bi(2 + r * 6 + c))
+                const bool gezeigt =
+                    (c == f.c && r == f.r) || c < f.bc || c >= f.bc + 4 || r < f.br || r >= f.br + 3;
+                EXPECT_EQ(Was(b, cx - 242 + 84 * c, cy - 156 + 80 * r), gezeigt ? Bi(2 + r * 6 + c) : Nichts)
                     << f.c << "," << f.r << ": cell " << c << "," << r;
-                if (!verdeckt) {
+                if (gezeigt && !(c == f.bc && r == f.br))
                     EXPECT_EQ(Was(b, cx - 253 + 84 * c, cy - 165 + 80 * r), M(89)) << c << "," << r;
-                }
             }
-        EXPECT_EQ(Was(b, cx - 244 + 84 * f.bc, cy - 156 + 80 * f.br), Bi(Mouseoverfunktion_Wert))
-            << f.c << "," << f.r;
-        const int x = cx - 253 + 84 * f.bc, d = 80 * f.br;
-        EXPECT_EQ(Was(b, x, cy - 165 + d), M(292));
-        for (int dy : {-101, -69, -37, -5}) EXPECT_EQ(Was(b, x, cy + dy + d), M(293)) << dy;
-        EXPECT_EQ(Was(b, x, cy + 11 + d), M(294));
+        const int x = cx - 253 + 84 * f.bc, y = cy - 165 + 80 * f.br;
+        // At the box's top left the first drawn wins: the hovered cell's frame when it is there.
+        EXPECT_EQ(Was(b, x, y), f.c == f.bc && f.r == f.br ? M(89) : M(292)) << f.c << "," << f.r;
+        EXPECT_EQ(Was(b, x, y + 64), M(293)) << f.c << "," << f.r;
+        EXPECT_EQ(Was(b, x, y + 242 - 64), M(294)) << f.c << "," << f.r;
         EXPECT_EQ(Was(b, cx - 120, cy - 221), M(93)) << "a page before";
         EXPECT_EQ(Was(b, cx + 110, cy - 221), M(92)) << "a page after";
     }
 }
 
-TEST_F(Baufenster, TheHoveredIconShowsOnItsBox) {
+TEST_F(Baufenster, TheHoveredIconShowsInItsCellOnTheBox) {
     // The real drawing: the box is opaque and lies at the icons' depth.
     auto& bild = this->bild();
     bauvorlagen(8);
@@ -163,7 +162,7 @@ TEST_F(Baufenster, TheHoveredIconShowsOnItsBox) {
         ML_Interfacemodelle[static_cast<std::size_t>(m)] = l;
     }
     IFU_Baufenster_Panel();
-    EXPECT_EQ(Was(bild.lesen(), cx - 244 + 84, cy - 156), Bi(5));
+    EXPECT_EQ(Was(bild.lesen(), cx - 242 + 84 * 5, cy - 156), Bi(5));
 }
 
 TEST_F(Baufenster, MemberStepsShowTheRestOfTwentyFive) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "common/ProgrammOrdner.h"
 #include "foundation/Seams.h"
@@ -180,4 +182,46 @@ TEST(Fensterprimitive, AtlasElementCoversTheWindowFromItsCorner) {
     IFU_Anzeigezaehler = 2;
     IFU_Anzeigezaehler_runter();
     EXPECT_EQ(IFU_Anzeigezaehler, 1);
+}
+
+TEST(Fensterprimitive, StretchedModelKeepsItsEdgesAndPutsItsCornersTogether) {
+    GL_NOETIG();
+    bhmtest::ProgrammOrdner ordner;
+    bhmtest::Testmodelle modelle({});
+    // The cell frame model (96 x 96): a coloured 2 x 2 square in each corner and one in the middle.
+    const GLuint l = glGenLists(1);
+    glNewList(l, GL_COMPILE);
+    for (auto [x, y, f] : {std::tuple{0, 0, fRot}, std::tuple{94, 0, fGruen}, std::tuple{0, 94, fBlau},
+                           std::tuple{94, 94, fWeiss}, std::tuple{47, 47, P{90, 90, 90}}}) {
+        glColor3ub(f[0], f[1], f[2]);
+        glRecti(x, y + 2, x + 2, y);
+    }
+    glEndList();
+    ML_Interfacemodelle[89] = l;
+    struct Fall {
+        int breite, hoehe, rand_x, rand_y;
+        bool mitte;  // the middle is drawn (stretched)
+    };
+    for (const Fall& f : {Fall{86, 82, 86, 82, false}, Fall{190, 60, 2, 2, true}}) {
+        beginnen();
+        const auto vorher = modelview();
+        IFU_Icon_zeichnen_gedehnt(40, 30, 1000, 89, f.breite, f.hoehe, f.rand_x, f.rand_y);
+        EXPECT_EQ(modelview(), vorher);
+        const Bild b = bhmtest::Bild_lesen();
+        const int r = 40 + f.breite - 2, u = 30 + f.hoehe - 2;
+        const std::string wo = std::to_string(f.breite) + "x" + std::to_string(f.hoehe);
+        EXPECT_EQ(bhmtest::Pixel(b, 40, 30), fRot) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, 41, 31), fRot) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, 42, 32), fSchwarz) << wo << ": the edge keeps its size";
+        EXPECT_EQ(bhmtest::Pixel(b, r, 30), fGruen) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, r + 1, 31), fGruen) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, r - 1, 30), fSchwarz) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, 40, u), fBlau) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, r + 1, u + 1), fWeiss) << wo;
+        EXPECT_EQ(bhmtest::Pixel(b, r + 2, u + 2), fSchwarz) << wo << ": nothing beyond the size";
+        int grau = 0;
+        for (int y = 30; y < 30 + f.hoehe; ++y)
+            for (int x = 40; x < 40 + f.breite; ++x) grau += bhmtest::Pixel(b, x, y) == P{90, 90, 90};
+        EXPECT_EQ(grau > 0, f.mitte) << wo;
+    }
 }

@@ -87,36 +87,101 @@ TEST(Fenstertexte, BuildWindowCountsSkipUnbuildableTypes) {
     EXPECT_EQ(std::vector<Gedruckt>(welt.senke.zeilen.begin(), welt.senke.zeilen.begin() + 4), erwartet);
 }
 
-TEST(Fenstertexte, HoverBoxInTheLastColumnMovesLeftAndHidesTheCountsUnderIt) {
+TEST(Fenstertexte, HoverBoxInTheLastColumnReachesLeftAndHidesTheCountsUnderIt) {
     Bauwelt welt(24);
     SBU_Waren = {bhmtest::Ware(), bhmtest::Ware()};
     SBU_Waren[1].Titel = "Stein";
     SBU_Objekte[5].Baukosten[0] = {1, 6};
     SBU_Objekte[5].Baukosten[2] = {-1, 0};
     Mouseoverfunktion_Nummer = 26;
-    Mouseoverfunktion_Wert = 5;  // row 0, column 5: the box starts at column 1
+    Mouseoverfunktion_Wert = 5;  // row 0, column 5: the box covers columns 2..5 of rows 0..2
     TPU_Baufenstertexte(0, 0, 4);
-    const int X = 400 - 240 + 84 * 1, Y = 300 - 150;
+    // The texts from the box's left edge, level with the hovered cell at its right.
+    const int X = 400 - 253 + 84 * 2 + 12, Y = 300 - 165 + 15;
     EXPECT_NE(welt.senke.finde("T5"), nullptr);
-    EXPECT_EQ(*welt.senke.finde("T5"), (Gedruckt{'P', X + 100, Y + 10, "T5"}));
+    EXPECT_EQ(*welt.senke.finde("T5"), (Gedruckt{'P', X, Y + 10, "T5"}));
     EXPECT_EQ(*welt.senke.finde("Max. Planierkosten: 3 Gold"),
-              (Gedruckt{'2', X + 100, Y + 26, "Max. Planierkosten: 3 Gold"}));
-    EXPECT_EQ(*welt.senke.finde("Baumaterial: 6*Stein"),
-              (Gedruckt{'2', X + 100, Y + 42, "Baumaterial: 6*Stein"}));
-    // 24 types: rows 0..3 each six counts; the box hides columns 1..5 of rows 0..2 and
-    // shows the hovered type's count at its corner.
+              (Gedruckt{'2', X, Y + 26, "Max. Planierkosten: 3 Gold"}));
+    EXPECT_EQ(*welt.senke.finde("Baumaterial: 6*Stein"), (Gedruckt{'2', X, Y + 42, "Baumaterial: 6*Stein"}));
+    // 24 types: rows 0..3 each six counts; the box hides columns 2..5 of rows 0..2 and the
+    // hovered type keeps its count in its own cell.
     int zaehltexte = 0;
     for (const auto& z : welt.senke.zeilen)
         if (z.text == "0/0") {
             ++zaehltexte;
             const int spalte = (z.x - (400 - 210)) / 84, zeile = (z.y - (300 - 95)) / 80;
-            EXPECT_FALSE(spalte >= 1 && zeile <= 2 && !(spalte == 1 && zeile == 0)) << spalte << "/" << zeile;
+            EXPECT_FALSE(spalte >= 2 && zeile <= 2 && !(spalte == 5 && zeile == 0)) << spalte << "/" << zeile;
         }
-    EXPECT_EQ(zaehltexte, 24 - 15 + 1);
+    EXPECT_EQ(zaehltexte, 24 - 12 + 1);
     // The last pass draws the diagram between white and black.
     ASSERT_GE(welt.senke.farben.size(), 2u);
     EXPECT_EQ(welt.senke.farben[0], (std::array<float, 3>{1, 1, 1}));
     EXPECT_EQ(welt.senke.farben[1], (std::array<float, 3>{0, 0, 0}));
+}
+
+TEST(Fenstertexte, HoverBoxTextsAndGoodsFlowStandBesideTheHoveredCellOnEveryRow) {
+    // A short type (one material, a one-row flow) and a tall one (four materials, four rows).
+    for (const bool hoch : {false, true}) {
+        Bauwelt welt(24);
+        // Characters about as wide as the game's fonts draw them.
+        for (int z = 0; z < 256; ++z) TPU_Zeichenbreiten_Font1[z] = 8, TPU_Zeichenbreiten_Font2[z] = 6;
+        SBU_Waren = {bhmtest::Ware(), bhmtest::Ware()};
+        SBU_Waren[1].Titel = "Stein";
+        for (Objekt_Item& o : SBU_Objekte) {
+            o.Baukosten = {};
+            for (int k = 0; k < (hoch ? 4 : 1); ++k) o.Baukosten[static_cast<std::size_t>(k)] = {1, 3};
+            o.Slots = {};
+            for (int k = 0; k < 6; ++k)
+                o.Slots[static_cast<std::size_t>(k)] =
+                    k < (hoch ? 4 : 1) ? Warenslot{1, Benutzung_lumberjack} : Warenslot{-1, 0};
+        }
+        Mouseoverfunktion_Nummer = 26;
+        for (int i = 0; i < 24; ++i) {
+            const int c = i % 6, r = i / 6;
+            const std::string wo =
+                (hoch ? "tall, cell " : "short, cell ") + std::to_string(c) + "/" + std::to_string(r);
+            welt.senke.leeren();
+            WFU_Zuruecksetzen();
+            Mouseoverfunktion_Wert = i;
+            TPU_Baufenstertexte(0, 0, 4);
+            // The box: four columns and three rows reaching from the hovered cell into the grid.
+            const int bc = c <= 2 ? c : c - 3, br = r <= 1 ? r : r - 2;
+            const int bx = 400 - 253 + 84 * bc, by = 300 - 165 + 80 * br;
+            const int zx = 400 - 253 + 84 * c, zy = 300 - 165 + 80 * r;
+            struct Flaeche {
+                int l, o, re, u;
+            };
+            std::vector<std::pair<Flaeche, std::string>> teile;
+            for (const auto& z : welt.senke.zeilen)
+                if (z.art != 'C' && z.text != "0/0")
+                    teile.push_back(
+                        {{z.x, z.y - (z.art == 'P' ? 15 : 11),
+                          z.x + (z.art == 'P' ? TPU_Textbreite_Font1(z.text) : TPU_Textbreite_Font2(z.text)),
+                          z.y + 3},
+                         z.text});
+            for (const auto& w : welt.senke.waren)
+                teile.push_back({{w[0], w[1], w[0] + 32, w[1] + 32}, "good"});
+            for (const auto& w : welt.senke.symbole)
+                teile.push_back({{w[0], w[1], w[0] + 32, w[1] + 32}, "symbol"});
+            ASSERT_EQ(teile.size(), hoch ? 6u + 4u * 3u : 3u + 3u) << wo;
+            for (const auto& [f, was] : teile) {
+                EXPECT_TRUE(f.l >= bx + 5 && f.re <= bx + 338 - 5 && f.o >= by + 5 && f.u <= by + 242 - 5)
+                    << wo << ": " << was << " leaves the box";
+                EXPECT_TRUE(f.re <= zx || f.l >= zx + 86 || f.u <= zy || f.o >= zy + 82)
+                    << wo << ": " << was << " lies on the hovered cell";
+            }
+            // The goods flow's rows do not run into each other.
+            for (std::size_t a = 0; a < welt.senke.waren.size(); ++a)
+                for (std::size_t b = a + 1; b < welt.senke.waren.size(); ++b)
+                    EXPECT_GE(std::abs(welt.senke.waren[a][1] - welt.senke.waren[b][1]), 32) << wo;
+            // The title beside the hovered cell, level with its top where the texts fit there.
+            const Gedruckt* titel = welt.senke.finde("T" + std::to_string(i));
+            ASSERT_NE(titel, nullptr) << wo;
+            if (!hoch) EXPECT_EQ(titel->y, zy + 25) << wo;
+            EXPECT_TRUE(titel->y - 15 >= zy - 80 && titel->y <= zy + 82 + 80)
+                << wo << ": within a row of the cell";
+        }
+    }
 }
 
 TEST(Fenstertexte, ObjectInfoOfForeignAndUnfinishedBuildings) {
