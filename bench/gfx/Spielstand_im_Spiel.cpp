@@ -5,8 +5,8 @@
 // anew, in a headless context (SDL_VIDEODRIVER=offscreen). The loading status lines are
 // counted but draw no frame here. Preparing the world takes some minutes.
 //
-// Each iteration is timed on its own; the counters give the median, the 99th percentile
-// and the longest, in milliseconds, and the size of the save folder.
+// The autosave is timed as long as it holds the frames. Each iteration is timed on its own; the counters give
+// the median, the 99th percentile and the longest, in milliseconds, and the size of the save folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,8 +79,10 @@ Spiel& spiel() {
     return s;
 }
 
-template <class F>
-void messen(benchmark::State& state, F schritt) {
+// `vorher` runs before each timed step, untimed.
+template <class F, class V = void (*)()>
+void messen(
+    benchmark::State& state, F schritt, V vorher = [] {}) {
     Spiel& s = spiel();
     if (!s.bereit) {
         state.SkipWithError(s.grund.c_str());
@@ -88,6 +90,9 @@ void messen(benchmark::State& state, F schritt) {
     }
     std::vector<double> zeiten;
     for (auto _ : state) {
+        state.PauseTiming();
+        vorher();
+        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         if (!schritt()) {
             state.SkipWithError(("failed: " + Fehlertext).c_str());
@@ -109,6 +114,15 @@ void BM_Speichern_wie_im_Spiel(benchmark::State& state) {
     messen(state, [] { return LSU_Speichern("Bench"); });
 }
 BENCHMARK(BM_Speichern_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The autosave: how long it holds the frames (its files written); flushing them and putting
+// the save in place go on beside the frames, and are waited for before the next one, untimed.
+void BM_Autosave_wie_im_Spiel(benchmark::State& state) {
+    messen(
+        state, [] { return LSU_Speichern("Bench", true); }, [] { LSU_Speichern_abwarten(); });
+    LSU_Speichern_abwarten();
+}
+BENCHMARK(BM_Autosave_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // F6: the save loaded over the running game.
 void BM_Laden_wie_im_Spiel(benchmark::State& state) {

@@ -90,6 +90,8 @@ void Programm::beenden() {
     if (beendet_) return;
     beendet_ = true;
     Update_abbrechen();
+    // An autosave still being put in place ends first, and what failed in it is logged.
+    Persistenz().LSU_Speichern_abwarten();
     Fehler_Protokoll_abschliessen();
     dienste_->render.Alles_freigeben();
     form.FormDestroy();

@@ -60,7 +60,7 @@ void Logik_Autosave() {
     if (Autosave_Zaehler == Autosave_time - 10) GUI_Info_add(248, -1, "");
     // At or past the interval, so a shorter interval set in the options still saves.
     if (Autosave_Zaehler >= Autosave_time) {
-        const bool gespeichert = Persistenz().LSU_Speichern(KSL ? "IRONMODUS" : "Autosave");
+        const bool gespeichert = Persistenz().LSU_Autosave(KSL ? "IRONMODUS" : "Autosave");
         // A failed save waits for the next interval instead of trying every frame.
         Autosave_Zaehler = 0;
         if (gespeichert) GUI_Info_add(246, -1, "Gespeichert als Autosave");

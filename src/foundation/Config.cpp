@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/Fehler.h"
 #include "platform/base/Datei.h"
@@ -51,6 +53,14 @@ void schreiben_pruefen(bool gut, const std::string& d, const char* routine) {
         einmal_melden(datei(d),
                       std::string(routine) + " > " + datei(d) +
                           ": konnte nicht geschrieben werden, die Aenderung gilt nur bis zum Programmende");
+}
+
+const char* bool_text(bool wert) { return wert ? "1" : "0"; }
+
+// Writes keys of "Allgemein" with one replacement of the file.
+void alle_schreiben(const std::string& d, const std::vector<std::pair<std::string, std::string>>& werte,
+                    const char* routine) {
+    schreiben_pruefen(ini::schreiben_alle(datei(d), kAllgemein, werte), d, routine);
 }
 
 bool leer_oder_kommentar(std::string_view z) {
@@ -171,10 +181,12 @@ void Config_laden() {
     Config_ReadString(Configdatei, kAllgemein, "Spielername", Spielername, "");
     if (Spielername.empty()) {
         Config_Spieler_Vorgabe();
-        Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeR", SpielerfarbeR);
-        Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeG", SpielerfarbeG);
-        Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeB", SpielerfarbeB);
-        Config_WriteString(Configdatei, kAllgemein, "Spielername", Spielername);
+        alle_schreiben(Configdatei,
+                       {{"SpielerfarbeR", std::to_string(SpielerfarbeR)},
+                        {"SpielerfarbeG", std::to_string(SpielerfarbeG)},
+                        {"SpielerfarbeB", std::to_string(SpielerfarbeB)},
+                        {"Spielername", Spielername}},
+                       "Config_laden");
     } else {
         if (Spielername.size() > static_cast<std::size_t>(Spielername_max)) {
             Spielername = benutzer_name();
@@ -200,20 +212,23 @@ void Config_laden() {
 void Config_speichern() {
     if (Spielername.empty()) Spielername = benutzer_name();
     Spielername = name_kuerzen(Spielername);
-    Config_WriteString(Configdatei, kAllgemein, "Spielername", Spielername);
-    Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeR", SpielerfarbeR);
-    Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeG", SpielerfarbeG);
-    Config_WriteInteger(Configdatei, kAllgemein, "SpielerfarbeB", SpielerfarbeB);
-    Config_WriteBool(Configdatei, kAllgemein, "MausinverterX", MausinverterX);
-    Config_WriteBool(Configdatei, kAllgemein, "MausinverterY", MausinverterY);
-    Config_WriteBool(Configdatei, kAllgemein, "AutosaveCheck", AutosaveEinstellung);
-    Config_WriteInteger(Configdatei, kAllgemein, "Autosave_time", Autosave_time);
-    Config_WriteBool(Configdatei, kAllgemein, "Vollbild", Vollbild);
-    Config_WriteBool(Configdatei, kAllgemein, "Musik", Musik);
-    Config_WriteBool(Configdatei, kAllgemein, "SFX", SFX);
-    Config_WriteBool(Configdatei, kAllgemein, "VSync", VSync);
-    Config_WriteBool(Configdatei, kAllgemein, "Error_Silence", Error_Silence);
-    Config_WriteBool(Configdatei, kAllgemein, "AutoUpdate", AutoUpdate);
+    // One replacement of the file for all keys, and none when nothing changed.
+    alle_schreiben(Configdatei,
+                   {{"Spielername", Spielername},
+                    {"SpielerfarbeR", std::to_string(SpielerfarbeR)},
+                    {"SpielerfarbeG", std::to_string(SpielerfarbeG)},
+                    {"SpielerfarbeB", std::to_string(SpielerfarbeB)},
+                    {"MausinverterX", bool_text(MausinverterX)},
+                    {"MausinverterY", bool_text(MausinverterY)},
+                    {"AutosaveCheck", bool_text(AutosaveEinstellung)},
+                    {"Autosave_time", std::to_string(Autosave_time)},
+                    {"Vollbild", bool_text(Vollbild)},
+                    {"Musik", bool_text(Musik)},
+                    {"SFX", bool_text(SFX)},
+                    {"VSync", bool_text(VSync)},
+                    {"Error_Silence", bool_text(Error_Silence)},
+                    {"AutoUpdate", bool_text(AutoUpdate)}},
+                   "Config_speichern");
 }
 
 Fenstergeometrie Config_Fenster_lesen(int bildschirm_breite, int bildschirm_hoehe) {
@@ -231,11 +246,13 @@ Fenstergeometrie Config_Fenster_lesen(int bildschirm_breite, int bildschirm_hoeh
 
 void Config_Fenster_schreiben(const std::string& name, bool vollbild, int breite, int hoehe, int links,
                               int oben) {
-    Config_WriteBool(name, kAllgemein, "Vollbild", vollbild);
-    Config_WriteInteger(name, kAllgemein, "Fensterbreite", breite);
-    Config_WriteInteger(name, kAllgemein, W("Fensterhöhe"), hoehe);
-    Config_WriteInteger(name, kAllgemein, "Left", links);
-    Config_WriteInteger(name, kAllgemein, "Top", oben);
+    alle_schreiben(name,
+                   {{"Vollbild", bool_text(vollbild)},
+                    {"Fensterbreite", std::to_string(breite)},
+                    {W("Fensterhöhe"), std::to_string(hoehe)},
+                    {"Left", std::to_string(links)},
+                    {"Top", std::to_string(oben)}},
+                   "Config_Fenster_schreiben");
 }
 
 void Config_WriteString(const std::string& d, const std::string& s, const std::string& k,

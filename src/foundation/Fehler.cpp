@@ -107,9 +107,14 @@ void Fehler_zuruecksetzen() {
 }
 
 int Errorlog_schreiben(const std::string& text) {
+    const std::string pfad = Programmpfad + Configdatei;
     int n = Config_ReadInteger(Configdatei, "Allgemein", "Errorlog", 0);
-    // A counter that was edited into nonsense starts the log afresh.
-    if (n < 0) n = 0;
+    // A counter the log cannot have written (edited into nonsense) goes on after the entries
+    // that are there: the log neither overwrites them nor stays off for good.
+    if (n < 0 || n > Errorlog_letzter_Eintrag + 1) {
+        n = 0;
+        while (n <= Errorlog_letzter_Eintrag && ini::vorhanden(pfad, "Errorlog", std::to_string(n))) ++n;
+    }
     // A full log takes nothing more; it stays as it is until it is emptied by hand.
     if (n > Errorlog_letzter_Eintrag) {
         Errorloger = false;
@@ -117,7 +122,6 @@ int Errorlog_schreiben(const std::string& text) {
     }
     // The log writes past the configuration's accessors: a log that cannot be written loses
     // its entry silently, and the reporter never reports about itself.
-    const std::string pfad = Programmpfad + Configdatei;
     ini::schreiben_zahl(pfad, "Allgemein", "Errorlog", n + 1);
     ini::schreiben_text(pfad, "Errorlog", std::to_string(n), text);
     // Off for the rest of this run only: the setting in Config.ini stays the player's.

@@ -88,6 +88,11 @@ struct PersistenzSeam {
     virtual void LSU_Hintergrund_vorbereiten() {}
     // Saves the running game under save\single\<name>; false when nothing was saved.
     virtual bool LSU_Speichern(const std::string& name);
+    // The autosave: as LSU_Speichern, but its end (flushing the files and putting the save in
+    // place) may go on beside the frames.
+    virtual bool LSU_Autosave(const std::string& name) { return LSU_Speichern(name); }
+    // Waits for such an end (before the program ends).
+    virtual void LSU_Speichern_abwarten() {}
     // Loads save\<ordner><name>; false when nothing was loaded.
     virtual bool LSU_Laden(const std::string& name, const std::string& ordner);
 };

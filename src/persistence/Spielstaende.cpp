@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include "economy/Arbeiterslots.h"
 #include "economy/Baumenue.h"
@@ -231,21 +233,48 @@ void schritt(const char* name) {
     if (LSU_Speichern_Haltepunkt) LSU_Speichern_Haltepunkt(name);
 }
 
+// The folder that holds a path (without the separator).
+std::string oben(const std::string& pfad) { return pfad.substr(0, pfad.find_last_of('\\')); }
+
+// Renames a folder of the saves and flushes the folders of both names: a step that follows may
+// rely on the rename surviving a power cut. False when the rename failed; `gesichert` is
+// cleared when it was done but could not be flushed.
+bool umbenennen(const std::string& von, const std::string& nach, bool& gesichert) {
+    if (!Pfad_umbenennen(von, nach)) return false;
+    gesichert =
+        Ordner_sichern(oben(nach)) && (oben(von) == oben(nach) || Ordner_sichern(oben(von))) && gesichert;
+    return true;
+}
+
+// Flushes every file of the folder, then the folder itself.
+bool ordner_sichern(const std::string& ordner) {
+    bool gut = true;
+    for (const std::string& e : Ordner_eintraege(ordner))
+        if (Datei_existiert(ordner + "\\" + e)) gut = Datei_sichern(ordner + "\\" + e) && gut;
+    return Ordner_sichern(ordner) && gut;
+}
+
 // Puts the complete new game of `name` in place: the old one goes aside first and is deleted
-// last. False when a step failed; the old game is then in place again where it can be.
-bool einsetzen(const std::string& name) {
+// last, once the new one is on the disk. False when a step failed; the old game is then in
+// place again where it can be. A failure that `melden` is told of leaves the old one aside.
+bool einsetzen(const std::string& name, void (*melden)(const std::string&)) {
     const std::string ziel = single_ordner(name), fertig = fertiger_ordner(name), alt = alter_ordner(name);
+    bool gesichert = true;
     if (Ordner_existiert(ziel)) {
         if (Ordner_existiert(alt) && !Ordner_loeschen(alt)) return false;
-        if (!Pfad_umbenennen(ziel, alt)) return false;
+        if (!umbenennen(ziel, alt, gesichert)) return false;
         schritt("alt");
     }
-    if (!Pfad_umbenennen(fertig, ziel)) {
-        if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) Pfad_umbenennen(alt, ziel);
+    if (!umbenennen(fertig, ziel, gesichert)) {
+        if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) umbenennen(alt, ziel, gesichert);
         return false;
     }
     schritt("ziel");
-    Ordner_loeschen(alt);
+    if (gesichert)
+        Ordner_loeschen(alt);
+    else if (Ordner_existiert(alt))
+        melden("LSU_Speichern > Ordner nicht auf die Platte geschrieben, der alte Spielstand bleibt unter: " +
+               alt);
     return true;
 }
 
@@ -253,23 +282,61 @@ bool einsetzen(const std::string& name) {
 // A complete new game goes into place; with none, an old game that was moved aside goes back;
 // what is left over goes.
 void unterbrochenen_aufraeumen(const std::string& name) {
-    const std::string ziel = single_ordner(name), alt = alter_ordner(name);
+    const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
+    bool gesichert = true;
     if (Ordner_existiert(fertiger_ordner(name))) {
-        if (einsetzen(name))
+        if (einsetzen(name, &Fehler_melden))
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel);
         else
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " +
                           fertiger_ordner(name));
     } else if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) {
-        if (Pfad_umbenennen(alt, ziel))
+        if (umbenennen(alt, ziel, gesichert))
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
         else
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + alt);
     }
-    // A new folder that never got complete is left over, as is an old game beside its successor.
-    Ordner_loeschen(neuer_ordner(name));
-    if (Ordner_existiert(ziel)) Ordner_loeschen(alt);
+    // A new folder that never got complete is given up: the player hears that the save was cut
+    // off and which game is kept.
+    if (Ordner_existiert(neu)) {
+        Ordner_loeschen(neu);
+        Fehler_melden(Ordner_existiert(ziel)
+                          ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
+                          : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " +
+                                ziel);
+    }
+    // An old game beside its successor goes once the successor is sure to be on the disk.
+    if (Ordner_existiert(ziel) && Ordner_existiert(alt) && Ordner_sichern(oben(ziel)) &&
+        Ordner_sichern(oben(alt)))
+        Ordner_loeschen(alt);
 }
+
+// The end of a save whose files are written into the new folder: they are flushed, the folder
+// is marked complete and put in place. May run beside the frames; reports go to `melden`.
+bool abschliessen(const std::string& name, void (*melden)(const std::string&)) {
+    const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
+    bool gesichert = true;
+    // Complete and on the disk: from here on a save cut off ends as this new game.
+    bool gut = ordner_sichern(neu);
+    if (!gut) melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + neu);
+    gut = gut && umbenennen(neu, fertig, gesichert) && gesichert;
+    if (gut) schritt("fertig");
+    gut = gut && einsetzen(name, melden);
+    Ordner_loeschen(neu);
+    // With the old game in place the new one is given up; else it is the game to keep.
+    if (!gut && Ordner_existiert(ziel)) Ordner_loeschen(fertig);
+    if (!gut) melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+    return gut;
+}
+
+// The end of an autosave, while the frames go on; every save, load and the program's end
+// wait for it first.
+struct Abschlussfaden {
+    std::thread faden;
+    ~Abschlussfaden() {
+        if (faden.joinable()) faden.join();
+    }
+} Abschluss;
 
 // Iron mode always autosaves; it leaves the player's own setting as it is.
 void autosave_schalter_setzen() {
@@ -302,7 +369,8 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
     return gut;
 }
 
-bool LSU_Speichern(const std::string& name) {
+bool LSU_Speichern(const std::string& name, bool nebenher) {
+    LSU_Speichern_abwarten();
     Autosave_Zaehler = 0;
     for (const char* ordner : {"save\\", "save\\Kampagne\\", "save\\single\\", "save\\multi\\"})
         if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
@@ -328,15 +396,23 @@ bool LSU_Speichern(const std::string& name) {
     if (gut && hatte_alten) gut = altes_skript_kopieren(ziel, neu);
     gut = gut && LSU_Spiel_speichern(neu_rel);
     if (gut && hatte_alten) gut = alte_dateien_uebernehmen(ziel, neu);
-    // Complete: from here on a save cut off ends as this new game.
-    gut = gut && Pfad_umbenennen(neu, fertig);
-    if (gut) schritt("fertig");
-    gut = gut && einsetzen(name);
-    Ordner_loeschen(neu);
-    // With the old game in place the new one is given up; else it is the game to keep.
-    if (!gut && Ordner_existiert(ziel)) Ordner_loeschen(fertig);
-    if (!gut) Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
-    return gut;
+    if (!gut) {
+        Ordner_loeschen(neu);
+        Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        return false;
+    }
+    if (!nebenher) return abschliessen(name, &Fehler_melden);
+    try {
+        Abschluss.faden = std::thread([name] { abschliessen(name, &Datei_berichten); });
+    } catch (const std::system_error&) {
+        return abschliessen(name, &Fehler_melden);
+    }
+    return true;
+}
+
+void LSU_Speichern_abwarten() {
+    if (Abschluss.faden.joinable()) Abschluss.faden.join();
+    Fehler_Wartende_melden();
 }
 
 void LSU_Karte_aufbauen() {
@@ -398,6 +474,7 @@ bool LSU_Einheiten_laden(const std::string& pfad) {
 }
 
 bool LSU_Laden(const std::string& name, const std::string& ordner) {
+    LSU_Speichern_abwarten();
     Ladevorgang = true;
     Oberflaeche().TPU_Ladestatus_leeren();
     Oberflaeche().Panelanzeigen(64);
@@ -542,6 +619,7 @@ void seite_zeigen() {
 }  // namespace
 
 void LSU_Spielstaende_aufraeumen() {
+    LSU_Speichern_abwarten();
     for (const std::string& e : Ordner_eintraege(Programmpfad + "save\\")) {
         if (e.empty() || e[0] != '~' || !Ordner_existiert(Programmpfad + "save\\" + e)) continue;
         for (const char* endung : {".neu", ".fertig", ".alt"}) {
@@ -586,6 +664,7 @@ void LSU_Spielstaende_blaettern(int richtung) {
 bool LSU_Ironname(const std::string& name) { return cp1252_gleich_ohne_fall(name, LSU_Ironmodus); }
 
 void LSU_Spielstand_loeschen(const std::string& pfad) {
+    LSU_Speichern_abwarten();
     if (Ordner_existiert(pfad)) LSU_Ordner_loeschen(pfad);
 }
 
@@ -594,6 +673,8 @@ bool LSU_Ordner_loeschen(const std::string& pfad) { return Ordner_loeschen(pfad)
 void LSU_Persistenzdienst::LSU_Hintergrund_laden() { ::LSU_Hintergrund_laden(); }
 void LSU_Persistenzdienst::LSU_Hintergrund_vorbereiten() { ::LSU_Hintergrund_vorbereiten(); }
 bool LSU_Persistenzdienst::LSU_Speichern(const std::string& name) { return ::LSU_Speichern(name); }
+bool LSU_Persistenzdienst::LSU_Autosave(const std::string& name) { return ::LSU_Speichern(name, true); }
+void LSU_Persistenzdienst::LSU_Speichern_abwarten() { ::LSU_Speichern_abwarten(); }
 bool LSU_Persistenzdienst::LSU_Laden(const std::string& name, const std::string& ordner) {
     return ::LSU_Laden(name, ordner);
 }

@@ -6,7 +6,9 @@
 // loads the backdrop game at start-up.
 //
 // A save is written into a fresh folder first and takes the place of the old
-// one only when every file was written, so a failed save keeps the old game.
+// one only when every file was written and flushed to the disk, so a failed
+// save keeps the old game, and a crash or a power cut at any moment leaves the
+// old or the new one. The old one is deleted once the new one is on the disk.
 // A save cut off on the way (the program ended) is put right at the next start,
 // listing, save or load of that name: the new game where it was complete, else
 // the old one.
@@ -47,7 +49,13 @@ void LSU_Spielstaende_aufraeumen();
 
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,
 // a name that is not a folder name, or a file could not be written: the old save is kept).
-bool LSU_Speichern(const std::string& name);
+// `nebenher` (the autosave): once the files are written the call returns, and flushing them
+// and putting the save in place go on beside the frames; a failure there is reported at a
+// later frame.
+bool LSU_Speichern(const std::string& name, bool nebenher = false);
+// Waits for a save that goes on beside the frames to end and reports what failed in it. Every
+// save, load, listing and deletion of saves waits so; the program waits before it ends.
+void LSU_Speichern_abwarten();
 // Writes every file of the game into the folder (relative to the program folder) and last
 // the record of their sizes and checksums; false as soon as one could not be written (reported).
 bool LSU_Spiel_speichern(const std::string& ordner);
@@ -84,5 +92,7 @@ struct LSU_Persistenzdienst : PersistenzSeam {
     void LSU_Hintergrund_laden() override;
     void LSU_Hintergrund_vorbereiten() override;
     bool LSU_Speichern(const std::string& name) override;
+    bool LSU_Autosave(const std::string& name) override;
+    void LSU_Speichern_abwarten() override;
     bool LSU_Laden(const std::string& name, const std::string& ordner) override;
 };

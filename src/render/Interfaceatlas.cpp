@@ -201,7 +201,7 @@ bool ITF_Koordinaten_speichern(const std::string& datei) {
     for (const ITF_Rechteck& r : ITF_Texturkoordinaten)
         for (int v : {r.offX, r.offY, r.cellX0, r.cellX1, r.cellY0, r.cellY1})
             zeilen.push_back(std::to_string(v));
-    return Textdatei_schreiben(datei, zeilen);
+    return Textdatei_ersetzen(datei, zeilen);
 }
 
 bool ITF_Elemente_speichern(const std::string& datei) {
@@ -211,7 +211,7 @@ bool ITF_Elemente_speichern(const std::string& datei) {
         zeilen.push_back(e.Titel);
         for (int v : {e.Left, e.Top, e.Height, e.Width}) zeilen.push_back(std::to_string(v));
     }
-    return Textdatei_schreiben(datei, zeilen);
+    return Textdatei_ersetzen(datei, zeilen);
 }
 
 void ITF_Interface_erzeugen(const std::string& datenOrdner) {

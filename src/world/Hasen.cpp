@@ -394,7 +394,12 @@ Hase_Abzug Hase_Fang_abschliessen(int feld) {
 
 void Hase_Grenzen_setzen(int max, int init, const char* quelle) {
     Hasen_Max = begrenzt(max, 1, Anzahl_max, quelle, "Hasen_Max");
-    Hasen_Init = begrenzt(init, 1, Hasen_Max, quelle, "Hasen_Init");
+    // A start count outside what a hole can hold is told with that range; one the most
+    // allowed here cannot reach, with the most.
+    Hasen_Init = std::clamp(begrenzt(init, 1, Anzahl_max, quelle, "Hasen_Init"), 1, Hasen_Max);
+    if (init >= 1 && init <= Anzahl_max && init > Hasen_Max)
+        Fehler_melden(std::string(quelle) + " > Hasen_Init " + std::to_string(init) + " ueber Hasen_Max " +
+                      std::to_string(Hasen_Max) + ", es gilt " + std::to_string(Hasen_Max));
 }
 
 void Hase_Loecher_loeschen() {

@@ -101,20 +101,31 @@ TEST(Fehler, RepeatedReportsOfOneKindAreCountedNotRepeated) {
     EXPECT_TRUE(Errorloger);
 }
 
-// The entry counter as a hand-edited Config.ini may hold it.
+// The entry counter as a hand-edited Config.ini may hold it. A counter the log cannot have
+// written goes on after the entries that are there: it neither switches the log off for good
+// nor overwrites them.
 TEST(Fehler, ABrokenEntryCounterNeitherOverflowsNorOverwritesAFullLog) {
     struct Fall {
         const char* zaehler;
-        int eintrag;  // -1: nothing written
-    } faelle[] = {{"-5", 0}, {"zwei", 0}, {"199", 199}, {"201", -1}, {"2147483647", -1}};
+        int eintraege;  // entries 0.. already in the log
+        int eintrag;    // -1: nothing written
+    } faelle[] = {{"-5", 0, 0},         {"zwei", 0, 0},       {"199", 0, 199}, {"201", 0, -1},
+                  {"2147483647", 0, 0}, {"2147483647", 3, 3}, {"-5", 2, 2},    {"2147483647", 201, -1}};
     for (const Fall& f : faelle) {
         bhmtest::ProgrammOrdner ordner;
         Error_Silence = false;
+        Errorloger = true;
+        std::vector<std::pair<std::string, std::string>> alte;
+        for (int i = 0; i < f.eintraege; ++i) alte.emplace_back(std::to_string(i), "alt");
+        ini::schreiben_alle(ini_datei(), "Errorlog", alte);
         ini::schreiben_text(ini_datei(), "Allgemein", "Errorlog", f.zaehler);
         EXPECT_EQ(Errorlog_schreiben("E > Text"), f.eintrag) << f.zaehler;
         if (f.eintrag >= 0) {
             EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", std::to_string(f.eintrag), ""), "E > Text");
             EXPECT_EQ(ini::lesen_zahl(ini_datei(), "Allgemein", "Errorlog", -1), f.eintrag + 1);
+            if (f.eintraege > 0) {
+                EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", std::to_string(f.eintrag - 1), ""), "alt");
+            }
         } else {
             EXPECT_EQ(ini::lesen_text(ini_datei(), "Allgemein", "Errorlog", ""), f.zaehler);
             EXPECT_FALSE(Errorloger);

@@ -682,6 +682,151 @@ TEST_F(Spielstaende, ASaveCutOffIsPutInPlaceAtTheNextStartListingOrLoad) {
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
+// The file layer's steps during a save; the save can be ended after any of them.
+struct Dateischritte {
+    struct Schritt {
+        Dateischritt art;
+        std::string pfad, ziel;
+    };
+    static inline std::vector<Schritt> liste;
+    static inline std::size_t ende_nach = 0;  // 0: not ended
+    static void mitschreiben(Dateischritt art, const std::string& pfad, const std::string& ziel) {
+        liste.push_back({art, pfad, ziel});
+        if (ende_nach != 0 && liste.size() == ende_nach) throw Abbruch{};
+    }
+    Dateischritt_Beobachter vorher;
+    Dateischritte() : vorher(Dateischritt_Beobachter_setzen(&mitschreiben)) { liste.clear(); }
+    ~Dateischritte() {
+        Dateischritt_Beobachter_setzen(vorher);
+        ende_nach = 0;
+    }
+};
+
+// A save over an old one, step by step: every file of the new save is flushed to the disk
+// before the save is marked complete, every rename of a save folder is flushed in both folders
+// before the next step relies on it, and the old save is deleted only after that.
+TEST_F(Spielstaende, EveryFileOfASaveIsOnTheDiskBeforeTheSaveIsMarkedComplete) {
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Halt"));
+    Personen[1].Hunger() = 99;
+    std::vector<Dateischritte::Schritt> schritte;
+    {
+        Dateischritte beobachter;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        schritte = Dateischritte::liste;
+    }
+    const fs::path save = programm() / "save";
+    auto gleich = [](const std::string& a, const fs::path& b) { return fs::path(a) == b; };
+    auto finden = [&](Dateischritt art, const fs::path& pfad, std::size_t ab = 0) {
+        for (std::size_t i = ab; i < schritte.size(); ++i)
+            if (schritte[i].art == art && gleich(schritte[i].pfad, pfad)) return i;
+        return schritte.size();
+    };
+    std::size_t fertig = schritte.size();
+    for (std::size_t i = 0; i < schritte.size(); ++i)
+        if (schritte[i].art == Dateischritt::umbenannt && gleich(schritte[i].pfad, save / "~Halt.neu"))
+            fertig = i;
+    ASSERT_LT(fertig, schritte.size());
+    EXPECT_TRUE(gleich(schritte[fertig].ziel, save / "~Halt.fertig"));
+    int dateien = 0;
+    for (const auto& e : fs::directory_iterator(spielstand("Halt"))) {
+        ++dateien;
+        EXPECT_LT(finden(Dateischritt::gesichert, save / "~Halt.neu" / e.path().filename()), fertig)
+            << e.path().filename() << " not flushed before the save was marked complete";
+    }
+    EXPECT_GT(dateien, 30);
+    EXPECT_LT(finden(Dateischritt::Ordner_gesichert, save / "~Halt.neu"), fertig);
+    // Each rename of a save folder: both folders flushed before the next rename or deletion.
+    int umbenennungen = 0;
+    for (std::size_t i = fertig; i < schritte.size(); ++i) {
+        if (schritte[i].art != Dateischritt::umbenannt) continue;
+        ++umbenennungen;
+        std::size_t naechster = i + 1;
+        while (naechster < schritte.size() && schritte[naechster].art == Dateischritt::Ordner_gesichert)
+            ++naechster;
+        for (const fs::path& ordner :
+             {fs::path(schritte[i].pfad).parent_path(), fs::path(schritte[i].ziel).parent_path()})
+            EXPECT_LT(finden(Dateischritt::Ordner_gesichert, ordner, i), naechster)
+                << schritte[i].pfad << " -> " << schritte[i].ziel << ": " << ordner << " not flushed";
+    }
+    EXPECT_EQ(umbenennungen, 3) << "marked complete, the old one aside, the new one in place";
+    EXPECT_EQ(schritte.back().art, Dateischritt::geloescht) << "the old save goes last";
+    EXPECT_TRUE(gleich(schritte.back().pfad, save / "~Halt.alt"));
+}
+
+// A save ended after any step of the file layer (the program killed there) is put right at the
+// next start: the old game until the new one was marked complete, the new one from then on,
+// and nothing left beside the saves. A new folder that never got complete is discarded with a
+// word that the previous save is kept.
+TEST_F(Spielstaende, ASaveEndedAfterAnyStepLeavesTheOldOrTheNewGame) {
+    int alte = 0, neue = 0, verworfen = 0;
+    for (std::size_t k = 1;; ++k) {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        Personen[1].Hunger() = 99;
+        bool beendet = false, fertig = false;
+        {
+            Dateischritte beobachter;
+            Dateischritte::ende_nach = k;
+            try {
+                LSU_Speichern("Halt");
+            } catch (const Abbruch&) {
+                beendet = true;
+            }
+            for (const auto& s : Dateischritte::liste)
+                fertig = fertig ||
+                         (s.art == Dateischritt::umbenannt && fs::path(s.ziel).filename() == "~Halt.fertig");
+        }
+        if (!beendet) break;
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        if (Fehlertext == "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " +
+                              Programmpfad + "save\\single\\Halt")
+            ++verworfen;
+        for (const auto& e : fs::directory_iterator(programm() / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos)
+                << "step " << k << ": left behind " << e.path();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << "step " << k;
+        EXPECT_EQ(Personen[1].Hunger(), fertig ? 99 : 40) << "step " << k;
+        (Personen[1].Hunger() == 40 ? alte : neue) += 1;
+    }
+    EXPECT_GT(alte, 30);
+    EXPECT_GT(neue, 3);
+    EXPECT_EQ(verworfen, alte) << "a cut-off new folder is told of";
+}
+
+// The autosave returns once its files are written; the flushing and the renames go on beside
+// the frames, and a save or load that follows waits for them.
+TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt) {
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Autosave"));
+    for (int hunger : {41, 42, 43}) {
+        Personen[1].Hunger() = hunger;
+        ASSERT_TRUE(LSU_Speichern("Autosave", true));
+    }
+    Personen[1].Hunger() = 44;
+    ASSERT_TRUE(LSU_Speichern("Autosave", true));
+    Personen[1].Hunger() = 1;
+    ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
+    EXPECT_EQ(Personen[1].Hunger(), 44);
+    for (const auto& e : fs::directory_iterator(programm() / "save"))
+        EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+    // A failure of the part beside the frames is still told: a file in the way of the folder
+    // that marks the new save complete.
+    Personen[1].Hunger() = 45;
+    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    Fehler_zuruecksetzen();
+    ASSERT_TRUE(LSU_Speichern("Autosave", true));
+    LSU_Speichern_abwarten();
+    fs::remove(programm() / "save" / "~Autosave.fertig");
+    EXPECT_EQ(Fehlertext, "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
+                              Programmpfad + "save\\single\\Autosave");
+    ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
+    EXPECT_EQ(Personen[1].Hunger(), 44);
+}
+
 TEST_F(Spielstaende, ANameThatIsNotOneFolderIsRefused) {
     kleines_spiel();
     for (const char* name : {"", " ", "   ", ".", "..", "../weg", "a/b", "a\\b", "x\ny"}) {

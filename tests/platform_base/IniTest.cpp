@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/TempDir.h"
+#include "platform/base/Datei.h"
 #include "platform/base/Text1252.h"
 
 namespace {
@@ -117,6 +118,60 @@ TEST(Ini, ManyKeysAtOnceGiveTheFileOfSingleWrites) {
         ASSERT_TRUE(ini::schreiben_text(dir.folder() + "neu3.ini", "Main", k, w));
     EXPECT_EQ(dir.read("neu.ini"), dir.read("neu3.ini"));
     EXPECT_FALSE(ini::schreiben_alle(dir.folder() + "fehlt/x.ini", "Main", werte));
+}
+
+// Every step by which a write changes the disk, as the file layer reports it; a write can be
+// ended after any of them as a crash would end it.
+struct Schritt {
+    Dateischritt art;
+    std::string pfad, ziel;
+};
+std::vector<Schritt> Schritte;
+std::size_t Ende_nach = 0;  // 0: not ended
+struct Abbruch {};
+void mitschreiben(Dateischritt art, const std::string& pfad, const std::string& ziel) {
+    Schritte.push_back({art, pfad, ziel});
+    if (Ende_nach != 0 && Schritte.size() == Ende_nach) throw Abbruch{};
+}
+
+// An ini write replaces the file whole: written beside it, flushed before the rename that puts
+// it in place, the folder flushed after; ended after any step, the old or the new file is
+// found whole. A write that changes nothing touches nothing.
+TEST(Ini, AWriteEndedAtAnyStepLeavesTheOldOrTheNewFile) {
+    bhmtest::TempDir dir;
+    const std::string f = dir.folder() + "Config.ini";
+    const std::string alt = "[Allgemein]\r\nSpielername=Ada\r\nAutoUpdate=0\r\n";
+    dir.write("Config.ini", alt);
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&mitschreiben);
+
+    Schritte.clear();
+    ASSERT_TRUE(ini::schreiben_text(f, "Allgemein", "Spielername", "Ada"));
+    EXPECT_TRUE(Schritte.empty()) << "an unchanged value writes nothing";
+
+    ASSERT_TRUE(ini::schreiben_text(f, "Allgemein", "Spielername", "Bea"));
+    const std::string neu = dir.read("Config.ini");
+    const std::vector<Schritt> alle = Schritte;
+    ASSERT_EQ(alle.size(), 4u);
+    EXPECT_EQ(alle[0].art, Dateischritt::geschrieben);
+    EXPECT_EQ(alle[1].art, Dateischritt::gesichert);
+    EXPECT_EQ(alle[1].pfad, alle[0].pfad) << "the new file is flushed before it is renamed";
+    EXPECT_EQ(alle[2].art, Dateischritt::umbenannt);
+    EXPECT_EQ(alle[2].pfad, alle[0].pfad);
+    EXPECT_EQ(std::filesystem::path(alle[2].ziel), std::filesystem::path(f));
+    EXPECT_EQ(alle[3].art, Dateischritt::Ordner_gesichert) << "the rename is flushed";
+    EXPECT_EQ(std::filesystem::path(alle[3].pfad), dir.path());
+
+    for (std::size_t k = 1; k <= alle.size(); ++k) {
+        dir.write("Config.ini", alt);
+        Schritte.clear();
+        Ende_nach = k;
+        EXPECT_THROW(ini::schreiben_text(f, "Allgemein", "Spielername", "Bea"), Abbruch) << k;
+        Ende_nach = 0;
+        EXPECT_EQ(dir.read("Config.ini"), k < 3 ? alt : neu) << "ended after step " << k;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename() != "Config.ini") std::filesystem::remove(e.path());
+    }
+    Dateischritt_Beobachter_setzen(vorher);
 }
 
 }  // namespace

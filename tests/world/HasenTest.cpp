@@ -348,6 +348,24 @@ TEST_F(Hasen, TheLimitsComeFromModIni) {
         EXPECT_EQ(Hasen_Init, f.erwartet_init);
         EXPECT_EQ(bhmtest::Kernwelt::gemeldet(), f.max != f.erwartet_max || f.init != f.erwartet_init);
     }
+    // A start count is told with the range a hole can hold, also where the most is 1.
+    struct Meldung {
+        int max, init;
+        const char* text;
+    };
+    for (const Meldung& m : {Meldung{1, -4, "Hasen_Init ausserhalb 1..255: -4"},
+                             Meldung{10, -4, "Hasen_Init ausserhalb 1..255: -4"},
+                             Meldung{0, 300, "Hasen_Init ausserhalb 1..255: 300"},
+                             Meldung{4, 9, "Hasen_Init 9 ueber Hasen_Max 4, es gilt 4"}}) {
+        Error_Silence = false;
+        Errorloger = false;
+        Fehler_zuruecksetzen();
+        bhmtest::Vorrat_Datei(ordner + "Daten/Mod.ini", "[Mod]\r\nHasen_Max=" + std::to_string(m.max) +
+                                                            "\r\nHasen_Init=" + std::to_string(m.init) +
+                                                            "\r\n");
+        Hase_Mod_ini_lesen();
+        EXPECT_EQ(Fehlertext, std::string("Hase_Mod_ini_lesen > ") + m.text);
+    }
 }
 
 // A damaged Mod.ini is told once, naming the file and what is wrong, and its limits read as far

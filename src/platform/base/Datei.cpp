@@ -20,16 +20,24 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<Datei_Berichtsziel> Berichtsziel{nullptr};
+std::atomic<Dateischritt_Beobachter> Beobachter{nullptr};
+
+void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel = {}) {
+    if (const Dateischritt_Beobachter b = Beobachter.load()) b(s, pfad, ziel);
+}
+
+void berichten(const std::string& text) {
+    if (const Datei_Berichtsziel ziel = Berichtsziel.load())
+        ziel(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
 
 // Reports an exception that ends a file operation. Building the text may fail in turn
 // (no memory): then the plain routine name still goes to stderr.
 void ausnahme_melden(const char* routine, const std::exception& e, const std::string& pfad) noexcept {
     try {
-        const std::string text = std::string(routine) + " > " + e.what() + ": " + pfad;
-        if (const Datei_Berichtsziel ziel = Berichtsziel.load())
-            ziel(text);
-        else
-            std::fprintf(stderr, "%s\n", text.c_str());
+        berichten(std::string(routine) + " > " + e.what() + ": " + pfad);
     } catch (...) {
         std::fprintf(stderr, "%s > Ausnahme\n", routine);
     }
@@ -57,6 +65,18 @@ std::string suche_eintrag(const std::string& ordner, const std::string& name) {
 }  // namespace
 
 Datei_Berichtsziel Datei_Berichtsziel_setzen(Datei_Berichtsziel ziel) { return Berichtsziel.exchange(ziel); }
+
+void Datei_berichten(const std::string& text) {
+    try {
+        berichten(text);
+    } catch (...) {
+        std::fprintf(stderr, "Datei_berichten > Ausnahme\n");
+    }
+}
+
+Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter) {
+    return Beobachter.exchange(beobachter);
+}
 
 std::string Pfad_aufloesen(const std::string& pfad) {
     std::string p = cp1252_zu_utf8(pfad);
@@ -203,6 +223,27 @@ std::string nebenname(const std::string& p) {
     return p + ".~" + std::to_string(::getpid()) + "." + std::to_string(zaehler++);
 }
 
+// The folder that holds the on-disk path.
+std::string ordner_von(const std::string& p) {
+    const std::size_t schnitt = p.find_last_of('/');
+    if (schnitt == std::string::npos) return ".";
+    return schnitt == 0 ? "/" : p.substr(0, schnitt);
+}
+
+bool fsync_wiederholt(int fd) {
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// Flushes an on-disk file or folder.
+bool sichern(const std::string& p, bool ordner) {
+    Deskriptor d(::open(p.c_str(), (ordner ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC));
+    if (d.fd < 0 || !fsync_wiederholt(d.fd)) return false;
+    schritt(ordner ? Dateischritt::Ordner_gesichert : Dateischritt::gesichert, p);
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> Datei_lesen(const std::string& pfad) {
@@ -214,16 +255,28 @@ std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size
 }
 
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
+    std::string p;
     try {
-        std::ofstream out(Pfad_aufloesen(pfad), std::ios::binary | std::ios::trunc);
+        p = Pfad_aufloesen(pfad);
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        return !out.fail();
+        if (out.fail()) return false;
     } catch (const std::exception& e) {
         ausnahme_melden("Datei_schreiben", e, pfad);
         return false;
     }
+    schritt(Dateischritt::geschrieben, p);
+    return true;
+}
+
+bool Datei_sichern(const std::string& pfad) { return sichern(Pfad_aufloesen(pfad), false); }
+
+bool Ordner_sichern(const std::string& pfad) {
+    std::string p = Pfad_aufloesen(pfad);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return sichern(p, true);
 }
 
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
@@ -237,12 +290,20 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
         gut = d.fd >= 0 && (::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) ||
                             ::fchmod(d.fd, alt.st_mode & 07777) == 0);
         gut = gut && alles_schreiben(d.fd, bytes);
+        if (gut) schritt(Dateischritt::geschrieben, neu);
+        // On the disk before its name is: a power cut after the rename finds the new bytes.
+        gut = gut && fsync_wiederholt(d.fd);
+        if (gut) schritt(Dateischritt::gesichert, neu);
         if (d.fd >= 0) gut = ::close(d.fd) == 0 && gut;
         d.fd = -1;
     }
     gut = gut && ::rename(neu.c_str(), p.c_str()) == 0;
-    if (!gut) ::unlink(neu.c_str());
-    return gut;
+    if (!gut) {
+        ::unlink(neu.c_str());
+        return false;
+    }
+    schritt(Dateischritt::umbenannt, neu, p);
+    return sichern(ordner_von(p), true);
 }
 
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
@@ -252,9 +313,13 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const std::string neu = nebenname(z);
     if (::link(q.c_str(), neu.c_str()) == 0) {
-        if (::rename(neu.c_str(), z.c_str()) == 0) return true;
-        ::unlink(neu.c_str());
-        return false;
+        // The shared bytes reach the disk before the second name does.
+        if (!sichern(q, false) || ::rename(neu.c_str(), z.c_str()) != 0) {
+            ::unlink(neu.c_str());
+            return false;
+        }
+        schritt(Dateischritt::umbenannt, neu, z);
+        return sichern(ordner_von(z), true);
     }
     // A file system without a second name for a file: the bytes are copied.
     auto bytes = Datei_lesen(quelle);
@@ -278,25 +343,32 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad) {
 
 bool Datei_loeschen(const std::string& pfad) {
     std::error_code ec;
-    return fs::remove(Pfad_aufloesen(pfad), ec);
+    const std::string p = Pfad_aufloesen(pfad);
+    if (!fs::remove(p, ec)) return false;
+    schritt(Dateischritt::geloescht, p);
+    return true;
 }
 
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel) {
     auto inhalt = Datei_lesen(quelle);
     if (!inhalt) return false;
-    return Datei_schreiben(ziel, *inhalt);
+    return Datei_ersetzen(ziel, *inhalt);
 }
 
 bool Ordner_loeschen(const std::string& pfad) {
     std::error_code ec;
-    fs::remove_all(Pfad_aufloesen(pfad), ec);
+    const std::string p = Pfad_aufloesen(pfad);
+    if (fs::remove_all(p, ec) > 0 && !ec) schritt(Dateischritt::geloescht, p);
     return !ec;
 }
 
 bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
     std::error_code ec;
-    fs::rename(Pfad_aufloesen(von), Pfad_aufloesen(nach), ec);
-    return !ec;
+    const std::string v = Pfad_aufloesen(von), n = Pfad_aufloesen(nach);
+    fs::rename(v, n, ec);
+    if (ec) return false;
+    schritt(Dateischritt::umbenannt, v, n);
+    return true;
 }
 
 std::vector<std::string> Ordner_eintraege(const std::string& pfad) {
@@ -342,11 +414,23 @@ std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad)
     return Zeilen_teilen(*inhalt);
 }
 
-bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
+namespace {
+
+std::string zeilen_verbinden(const std::vector<std::string>& zeilen) {
     std::string bytes;
     for (const auto& z : zeilen) {
         bytes += z;
         bytes += "\r\n";
     }
-    return Datei_schreiben(pfad, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
+    return Datei_schreiben(pfad, zeilen_verbinden(zeilen));
+}
+
+bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen) {
+    return Datei_ersetzen(pfad, zeilen_verbinden(zeilen));
 }

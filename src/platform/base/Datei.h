@@ -24,6 +24,20 @@ std::string Pfad_aufloesen(const std::string& pfad);
 using Datei_Berichtsziel = void (*)(const std::string& text);
 Datei_Berichtsziel Datei_Berichtsziel_setzen(Datei_Berichtsziel ziel);
 
+// Hands a text to that receiver (or stderr), from any thread: for work that runs beside the
+// frames and has no other way to tell of a failure.
+void Datei_berichten(const std::string& text);
+
+// The steps by which the file layer changes what is on disk, as tests watch them: a file
+// written (not yet flushed), a file or a folder flushed to the disk, an entry renamed (`pfad`
+// to `ziel`), an entry deleted. Paths are the on-disk ones.
+enum class Dateischritt { geschrieben, gesichert, Ordner_gesichert, umbenannt, geloescht };
+// Called after each such step, from the thread that took it; a test may end the write there by
+// throwing (as a crash would end it) or count the flushes. Returns the observer set before.
+using Dateischritt_Beobachter = void (*)(Dateischritt schritt, const std::string& pfad,
+                                         const std::string& ziel);
+Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter);
+
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
 // A file that exists and carries no write permission for anyone: the game treats it as
@@ -38,13 +52,22 @@ std::int64_t Datei_groesse(const std::string& pfad);
 std::int64_t Pfad_aenderungszeit(const std::string& pfad);
 // The whole file, or nothing when it cannot be read (also when the path is a folder).
 std::optional<std::string> Datei_lesen(const std::string& pfad);
-// Writes the whole file (created or replaced); false on failure.
+// Writes the whole file (created or truncated in place); false on failure. Nothing of it is
+// sure to be on the disk until it is flushed (Datei_sichern): for logs and for fresh files of a
+// folder that is flushed before anything relies on it. A file the game keeps is replaced
+// (Datei_ersetzen).
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
-// Writes the whole file beside the old one and then puts it in the old one's place in one
-// step: the old file stays whole until then, and other names of the old file (hard links)
+// Writes the whole file beside the old one, flushes it to the disk, puts it in the old one's
+// place in one step and flushes the folder: the old file stays whole until then, a power cut
+// at any moment leaves the old or the new file, and other names of the old file (hard links)
 // keep the old bytes. The new file has the old one's permissions. False on failure, and the
 // old file is as it was.
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
+// Flushes the file's bytes to the disk (fsync); false on failure.
+bool Datei_sichern(const std::string& pfad);
+// Flushes the folder's entries to the disk (fsync of the folder): an entry created, renamed or
+// deleted in it survives a power cut only then. False on failure.
+bool Ordner_sichern(const std::string& pfad);
 // The file `ziel` becomes the file `quelle` (one file under two names where the file system
 // allows it, a copy elsewhere); an old `ziel` is replaced as by Datei_ersetzen. The two names
 // share their bytes, so every writer of such a file must replace it (Datei_ersetzen), never
@@ -64,7 +87,7 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
-// Copies a file, creating or replacing the destination; false on failure.
+// Copies a file, creating or replacing the destination as Datei_ersetzen does; false on failure.
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
 // Deletes a folder and everything in it; false on failure.
 bool Ordner_loeschen(const std::string& pfad);
@@ -77,6 +100,8 @@ std::vector<std::string> Ordner_eintraege(const std::string& pfad);
 // Text files: lines end in CR, LF or CR LF when read; CR LF when written.
 std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad);
 bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+// The same lines, the file replaced as Datei_ersetzen does.
+bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen);
 // Splits text into lines at CR, LF or CR LF (a final line end adds no empty line).
 std::vector<std::string> Zeilen_teilen(const std::string& text);
 // The same lines as views into the text, which must outlive them.

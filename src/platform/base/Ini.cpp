@@ -1,6 +1,7 @@
 #include "platform/base/Ini.h"
 
 #include <algorithm>
+#include <optional>
 
 // This unit instantiates SimpleIni for its own case folding, so it compiles the definitions.
 #define SI_NO_CONVERSION
@@ -27,21 +28,26 @@ struct OhneFall {
 
 using IniDatei = CSimpleIniTempl<char, OhneFall, SI_ConvertA<char>>;
 
-// Loads the file into `ini`; a missing file leaves it empty.
-void laden(IniDatei& ini, const std::string& datei) {
+// Loads the file into `ini`; a missing file leaves it empty. Returns the file's text.
+std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
     ini.SetUnicode(false);
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
     auto inhalt = Datei_lesen(datei);
-    if (!inhalt) return;
+    if (!inhalt) return inhalt;
+    const std::string text = *inhalt;
     // A zero byte (a damaged file) would end the text for the parser and lose every entry
     // after it; it counts as any other character of a line that is no entry.
     std::replace(inhalt->begin(), inhalt->end(), '\0', ' ');
     ini.LoadData(inhalt->data(), inhalt->size());
+    return text;
 }
 
-bool speichern(IniDatei& ini, const std::string& datei) {
+// Writes the file when its text changed: beside the old one, flushed and renamed over it, so
+// that the old or the new file is found whatever moment the program or the machine stops.
+// `vorher` is the text it was loaded from (nothing: no file).
+bool speichern(IniDatei& ini, const std::string& datei, const std::optional<std::string>& vorher) {
     // A read-only file keeps what it holds, as the profile functions leave it.
     if (Datei_schreibgeschuetzt(datei)) return false;
     std::string text;
@@ -52,7 +58,8 @@ bool speichern(IniDatei& ini, const std::string& datei) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) crlf += '\r';
         crlf += text[i];
     }
-    return Datei_schreiben(datei, crlf);
+    if (vorher && *vorher == crlf) return true;
+    return Datei_ersetzen(datei, crlf);
 }
 
 }  // namespace
@@ -97,18 +104,18 @@ bool vorhanden(const std::string& datei, const std::string& sektion, const std::
 bool schreiben_text(const std::string& datei, const std::string& sektion, const std::string& schluessel,
                     const std::string& wert) {
     IniDatei ini;
-    laden(ini, datei);
+    const auto vorher = laden(ini, datei);
     if (ini.SetValue(sektion.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
-    return speichern(ini, datei);
+    return speichern(ini, datei, vorher);
 }
 
 bool schreiben_alle(const std::string& datei, const std::string& sektion,
                     const std::vector<std::pair<std::string, std::string>>& werte) {
     IniDatei ini;
-    laden(ini, datei);
+    const auto vorher = laden(ini, datei);
     for (const auto& [schluessel, wert] : werte)
         if (ini.SetValue(sektion.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
-    return speichern(ini, datei);
+    return speichern(ini, datei, vorher);
 }
 
 bool schreiben_zahl(const std::string& datei, const std::string& sektion, const std::string& schluessel,

@@ -5,7 +5,10 @@
 // written key is updated in place and every other section and key is kept, the
 // file is created by the first write, a read-only file is not written (the write
 // answers false). Each call opens the file, reads or writes, and closes it:
-// nothing is cached. Integers are strict decimals; a
+// nothing is cached. A write that changes nothing leaves the file untouched; a
+// write that changes it replaces the whole file (written beside it, flushed to
+// the disk, renamed over it), so a crash or a power cut at any moment leaves the
+// old or the new file, never a cut one. Integers are strict decimals; a
 // value that is not one reads as the default. Booleans are written 1/0 and any
 // non-zero number reads as true. Texts are Windows-1252 bytes.
 #include <string>
