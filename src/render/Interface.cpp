@@ -15,6 +15,7 @@
 #include "foundation/Schablonen.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
+#include "population/Animation.h"
 #include "population/Briefe.h"
 #include "render/Interfaceatlas.h"
 #include "render/Interfacezustaende.h"
@@ -174,6 +175,56 @@ void element_zeichnen(int p, int i) {
     }
 }
 
+// The rectangle the element covers on the screen as it is drawn this frame (left/top
+// inclusive, right/bottom exclusive); false when it draws nothing there. The message stream is
+// left out: its plates answer the mouse themselves.
+bool element_rechteck(int p, int i, int& links, int& oben, int& rechts, int& unten) {
+    const ITP_Icon_Item& e = ITP_Icons[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
+    if (e.Art == 8) {
+        links = oben = 0;
+        rechts = Shell().Clientbreite();
+        unten = Shell().Clienthoehe();
+        return true;
+    }
+    std::size_t slot = 0;
+    int anzahl = 1;
+    switch (e.Art) {
+        case 0:
+        case 4:
+            break;
+        case 2:
+            slot = static_cast<std::size_t>(std::max(Draw_Checkbox_Zustand(e.Name), 0));
+            break;
+        case 3: {
+            Draw_Slider_Wert(e.Name, anzahl);
+            anzahl = std::max(anzahl, 0) + 1;
+            break;
+        }
+        case 5:
+            if (Draw_Fenstericon_Zustand(e.Name) != 1) return false;
+            slot = 1;
+            break;
+        case 6: {
+            if (!Rangliste_anzeigen || Platzierungsmodus) return false;
+            const int r = rangplatz(e.Name);
+            if (r < 0 || !GU_Clan_gueltig(TPU_Rangliste[static_cast<std::size_t>(r)])) return false;
+            break;
+        }
+        default:
+            return false;
+    }
+    if (slot >= e.Bilder.size()) return false;
+    const int nr = e.Bilder[slot];  // 0: the empty image of an unknown name
+    if (nr <= 0) return false;
+    const int w = ITP_Bildbreite(nr), h = ITP_Bildhoehe(nr);
+    if (w <= 0 || h <= 0) return false;
+    links = Draw_Ausrichtung_X(p, i) + e.X;
+    oben = Draw_Ausrichtung_Y(p, i) + e.Y;
+    rechts = links + 16 * (anzahl - 1) + w;
+    unten = oben + h;
+    return true;
+}
+
 }  // namespace
 
 int Draw_Ausrichtung_X(int panel, int element) {
@@ -193,6 +244,24 @@ void Draw_Panelelemente() {
     }
     const int anzahl = static_cast<int>(ITP_Icons[static_cast<std::size_t>(p)].size());
     for (int i = 0; i < anzahl; ++i) element_zeichnen(p, i);
+}
+
+bool Draw_Panelbild_unter(int x, int y) {
+    const int p = ITP_aktives_Panel_ID();
+    if (p < 0 || static_cast<std::size_t>(p) >= ITP_Icons.size()) return false;
+    // A blinking picture (the pause sign, a warning) covers the map in both phases: what lies
+    // under it does not answer the mouse by turns.
+    const bool phase = Cursor_sichtbar;
+    Cursor_sichtbar = true;
+    bool bedeckt = false;
+    const int anzahl = static_cast<int>(ITP_Icons[static_cast<std::size_t>(p)].size());
+    for (int i = 0; i < anzahl && !bedeckt; ++i) {
+        int links = 0, oben = 0, rechts = 0, unten = 0;
+        bedeckt = element_rechteck(p, i, links, oben, rechts, unten) && links <= x && x < rechts &&
+                  oben <= y && y < unten;
+    }
+    Cursor_sichtbar = phase;
+    return bedeckt;
 }
 
 void Draw_Briefstapel() {

@@ -21,6 +21,10 @@ void Draw_Fensterregel();
 void Draw_Briefstapel();
 // The picture elements of the visible panel (the atlas texture bound by the caller).
 void Draw_Panelelemente();
+// True when a picture of the visible panel, as this frame draws it (a blinking one in either
+// phase), covers the client pixel (x, y) (the message stream's plates aside): the map there
+// lies under the panel.
+bool Draw_Panelbild_unter(int x, int y);
 // Where element `element` of panel `panel` is aligned, in window pixels (before its offsets).
 int Draw_Ausrichtung_X(int panel, int element);
 int Draw_Ausrichtung_Y(int panel, int element);

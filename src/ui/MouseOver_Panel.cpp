@@ -22,6 +22,7 @@
 #include "ui/Panelschalter.h"
 #include "persistence/Spielstaende.h"
 #include "population/Briefe.h"
+#include "render/Interface.h"
 #include "render/Interfaceatlas.h"
 #include "ui/Textausgabe.h"
 #include "ui/Rangliste.h"
@@ -258,22 +259,36 @@ bool MO_Panel_Mouseover(bool click) {
         }
         return true;
     }
-    // The pile of letters lies over the map: what is under it is not picked; the bar's own
-    // elements still win over it.
+    // The panel's own areas answer first: every area under the mouse takes it (a click fires each
+    // one's action, the last one's popup is the tooltip). What lies under the bar, the pile of
+    // letters or another picture of the panel is not picked: the map gets the mouse only where
+    // nothing is drawn over it. Both are judged before any action runs, as the frame showed them.
+    const bool leiste = spielleiste();
     const int brief =
-        spielleiste() && !Platzierungsmodus ? BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y) : -1;
-    if (brief >= 0) MO_Objekt_gueltig = MO_Info_unter_Maus = false;
+        leiste && !Platzierungsmodus ? BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y) : -1;
+    const bool bedeckt = leiste && Draw_Panelbild_unter(MoPosEcht_X, MoPosEcht_Y);
     bool getroffen = false;
-    for (int a = 0; a < feldanzahl(p); ++a) {
+    for (int a = 0; a < feldanzahl(p); ++a)
         if (MO_Panelelement_pruefen(p, a, click)) getroffen = true;
-        if (getroffen) continue;
-        if (!spielleiste()) continue;
+    if (!leiste) return true;
+    if (getroffen || brief >= 0) {
+        MO_Objekt_gueltig = MO_Info_unter_Maus = false;
+        if (!getroffen && click) {
+            IAU_Aktuelles_Edikt = brief;
+            Panelanzeigen(44);
+        }
+        return true;
+    }
+    if (bedeckt) MO_Objekt_gueltig = false;
+    for (int a = 0; a < feldanzahl(p); ++a) {
         const ITP_Mausfeld* m = feld(p, a);
         if (!m) break;
         const int aktion = (*m)[ITP_Maus_Aktion];
         const int popup = (*m)[ITP_Maus_Popup];
         if (Platzierungsmodus) {
-            if (aktion == 666) MO_Bauplatz_waehlen(p, a, click);
+            if (aktion != 666 || bedeckt) continue;
+            MO_Bauplatz_waehlen(p, a, click);
+            if (click) return true;  // one click places one site and picks nothing more
             continue;
         }
         if (MO_Info_unter_Maus) {
@@ -296,16 +311,13 @@ bool MO_Panel_Mouseover(bool click) {
                     return true;
                 }
                 if (MO_Objektart_unter_Maus != MO_Art_Planung) Panelanzeigen(11);
+                return true;
             }
             if (objektart_der_Aktion(aktion) == MO_Objektart_unter_Maus) {
                 Mouseoverfunktion_Nummer = 81;
                 Mouseoverfunktion_Wert = popup;
             }
         }
-    }
-    if (brief >= 0 && !getroffen && click) {
-        IAU_Aktuelles_Edikt = brief;
-        Panelanzeigen(44);
     }
     return true;
 }

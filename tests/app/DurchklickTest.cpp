@@ -1,0 +1,330 @@
+// The player's walk over what is drawn above the map: with a building of the player's own under
+// each button of the game's bars (and under the bar itself and the pause sign), a click does what
+// the button does and nothing more: the building behind it is not picked, no info window opens,
+// no site is placed. Where nothing is drawn over the map, a click on the building still opens
+// its window. At the window's first size and enlarged to 1920 x 1080.
+#include <functional>
+#include <sstream>
+
+#include "app/Rundgang.h"
+#include "economy/Logik.h"
+#include "economy/Objekte.h"
+#include "economy/Spieler.h"
+#include "foundation/Schablonen.h"
+#include "population/Briefe.h"
+#include "render/Interface.h"
+#include "ui/Fenster_Bau.h"
+#include "ui/Panelschalter.h"
+
+namespace {
+
+using namespace bhmtest;
+
+Spielerzeile& mensch() { return Spieler[static_cast<std::size_t>(SpielerID)]; }
+
+// The point of the map view where a click picks the object (the middle of its pick box), also
+// where a bar covers it; none when it is not drawn.
+std::optional<Punkt> pickpunkt(int o) {
+    for (int i = 0; i <= BPU_Objektliste_Ende && i < static_cast<int>(BPU_Objektliste.size()); ++i) {
+        const BPU_Eintrag& e = BPU_Objektliste[static_cast<std::size_t>(i)];
+        if (e.Index == o) return Punkt{e.x + SX + 10, e.y + SY + 17};
+    }
+    return std::nullopt;
+}
+
+// The middle of the highlighted cell's marker of the placement preview for the map cell.
+std::optional<Punkt> markerpunkt(int feld) {
+    for (int i = 0; i <= BPU_Sichtliste_Ende && i < static_cast<int>(BPU_Sichtliste.size()); ++i) {
+        const BPU_Eintrag& e = BPU_Sichtliste[static_cast<std::size_t>(i)];
+        if (e.Index == feld) return Punkt{e.x + SX + 21, e.y + SY + 17};
+    }
+    return std::nullopt;
+}
+
+// Drags the map (right button) until `wo` (the drawn place of something) stands at the target;
+// true when it stands within a pixel.
+bool hinziehen(Rundgang& g, const std::function<std::optional<Punkt>()>& wo, Punkt ziel) {
+    for (int runde = 0; runde < 6; ++runde) {
+        const auto p = wo();
+        if (!p) return false;
+        if (std::abs(p->x - ziel.x) <= 1 && std::abs(p->y - ziel.y) <= 1) return true;
+        g.rechts_ziehen(*p, ziel);
+    }
+    return false;
+}
+
+// The rectangle of the shown panel's picture of that "$" name as it is placed now.
+std::optional<Rechteck> bild(const std::string& name, std::size_t slot) {
+    const int p = ITP_aktives_Panel_ID();
+    if (p < 0 || static_cast<std::size_t>(p) >= ITP_Icons.size()) return std::nullopt;
+    const ITP_Icon_R& icons = ITP_Icons[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (icons[i].Name != name || slot >= icons[i].Bilder.size()) continue;
+        const int x = Draw_Ausrichtung_X(p, static_cast<int>(i)) + icons[i].X;
+        const int y = Draw_Ausrichtung_Y(p, static_cast<int>(i)) + icons[i].Y;
+        const int nr = icons[i].Bilder[slot];
+        return Rechteck{x, y, x + ITP_Bildbreite(nr), y + ITP_Bildhoehe(nr)};
+    }
+    return std::nullopt;
+}
+
+// A point of the top bar that no click area of the shown panel takes.
+std::optional<Punkt> freie_Stelle_der_Leiste() {
+    const int p = ITP_aktives_Panel_ID();
+    if (p < 0 || static_cast<std::size_t>(p) >= ITP_Mausfelder.size()) return std::nullopt;
+    const auto& felder = ITP_Mausfelder[static_cast<std::size_t>(p)];
+    for (int x = 600; x < 1280; x += 4) {
+        const Punkt q{x, 40};
+        bool frei = true;
+        for (std::size_t a = 0; a < felder.size() && frei; ++a) {
+            const int x1 = felder[a][ITP_Maus_X] + MO_Align_X(p, static_cast<int>(a));
+            const int y1 = felder[a][ITP_Maus_Y] + MO_Align_Y(p, static_cast<int>(a));
+            frei = !(x1 - 4 <= q.x && q.x <= x1 + felder[a][ITP_Maus_W] + 4 && y1 - 4 <= q.y &&
+                     q.y <= y1 + felder[a][ITP_Maus_H] + 4);
+        }
+        if (frei) return q;
+    }
+    return std::nullopt;
+}
+
+// What a click may have changed beyond its own effect.
+struct Stand {
+    bool pause = false;
+    int tempo = 0;
+    int gewaehlt = 0;
+    bool rangliste = false;
+    int baustellen = 0;
+};
+Stand stand() {
+    return {Pause, Spielgeschwindigkeit, Gewaehltes_Objekt, Rangliste_anzeigen, mensch().Baustellen()};
+}
+
+bool bar_shown() { return ITP_Panel_sichtbar(ITP_SingelGameAktiv); }
+
+// One thing drawn over the map: where it lies now, and what a click on it does (given the state
+// before the click).
+struct Ziel {
+    std::string name;
+    std::function<std::optional<Punkt>(Rundgang&)> wo;
+    std::function<bool(const Stand&)> wirkung;
+};
+
+std::function<std::optional<Punkt>(Rundgang&)> knopf(const std::string& dollarname) {
+    return [dollarname](Rundgang& g) -> std::optional<Punkt> {
+        const auto f = g.feld(dollarname);
+        if (!f) return std::nullopt;
+        return f->mitte();
+    };
+}
+
+std::vector<Ziel> ziele(int brief) {
+    auto tempo = [](int t) {
+        return [t](const Stand& v) { return Spielgeschwindigkeit == t && Pause == v.pause && bar_shown(); };
+    };
+    auto statistik = [](const Stand&) { return Statistikmenue_offen; };
+    return {
+        {"the members' figure", knopf("$MitgliederPanel"), statistik},
+        {"the gold figure", knopf("$GoldPanel"), statistik},
+        {"the happiness figure", knopf("$ZufriedenheitPanel"), statistik},
+        {"the goods figure", knopf("$WarenPanel"), statistik},
+        {"speed 1", knopf("$MainPlay05Buttom"), tempo(0)},
+        {"speed 2", knopf("$MainPlay1Buttom"), tempo(1)},
+        {"speed 3", knopf("$MainPlay2Buttom"), tempo(2)},
+        {"speed 5", knopf("$MainPlay4Buttom"), tempo(4)},
+        {"speed 9", knopf("$MainPlay8Buttom"), tempo(8)},
+        {"the pause button", knopf("$MainPauseButtom"),
+         [](const Stand& v) { return Pause != v.pause && bar_shown(); }},
+        {"the top bar between its buttons", [](Rundgang&) { return freie_Stelle_der_Leiste(); },
+         [](const Stand& v) { return Pause == v.pause && Spielgeschwindigkeit == v.tempo && bar_shown(); }},
+        {"the pause sign",
+         [](Rundgang&) -> std::optional<Punkt> {
+             const auto r = bild("$Pause", 1);
+             if (!r || !Pause) return std::nullopt;
+             return r->mitte();
+         },
+         [](const Stand& v) { return Pause == v.pause && bar_shown(); }},
+        {"the build button", knopf("$MainBauButtom"), [](const Stand&) { return Baufenster_offen; }},
+        {"the map button", knopf("$MainMapButtom"), [](const Stand&) { return Minimap_offen; }},
+        {"the statistics button", knopf("$MainStatistikButtom"), statistik},
+        {"the council button", knopf("$MainForschungButtom"),
+         [](const Stand&) {
+             return ITP_Panel_sichtbar(ITP_SingelGameForschung) ||
+                    ITP_Panel_sichtbar(ITP_SingelGameForschungAuswahl);
+         }},
+        {"the magnifier button", knopf("$MainLupeButtom"),
+         [](const Stand&) { return ITP_Panel_sichtbar(ITP_SingelGameLupe); }},
+        {"the letters button", knopf("$MainNachrichtButtom"),
+         [brief](const Stand&) { return brief >= 0 ? Ediktfenster_offen : bar_shown(); }},
+        {"the ranking button", knopf("$Ranglisteaktiv"),
+         [](const Stand& v) { return Rangliste_anzeigen != v.rangliste && bar_shown(); }},
+        {"the ranking shown",
+         [](Rundgang& g) -> std::optional<Punkt> {
+             if (!Rangliste_anzeigen) g.klicken("$Ranglisteaktiv");
+             const auto r = bild("$Rangliste", 1);
+             if (!r || !Rangliste_anzeigen) return std::nullopt;
+             return Punkt{r->links + 40, r->unten - 12};
+         },
+         [](const Stand& v) { return Rangliste_anzeigen == v.rangliste && bar_shown(); }},
+        {"the menu button", knopf("$MainMenueButtom"),
+         [](const Stand&) { return ITP_Panel_sichtbar(ITP_InGameMain); }},
+        {"the edicts button", knopf("$Schalterfenster1"),
+         [](const Stand&) { return Schalterfenster1_offen; }},
+    };
+}
+
+std::string beschreibung(int o) {
+    const Objektzeile& r = Objekte[static_cast<std::size_t>(o)];
+    std::ostringstream t;
+    t << "object " << o << " of type " << r.Typ() << " on field " << r.Feld();
+    return t.str();
+}
+
+// Puts the building under each thing drawn over the map in turn and clicks that thing.
+void ueber_dem_Haus_klicken(Rundgang& g, int haus, const std::string& wo) {
+    const Punkt ruhe{g.form().ClientWidth / 2 + 200, g.form().ClientHeight / 2 + 60};
+    const int brief = BrU_erster_Brief(SpielerID);
+    int nummer = 0;
+    for (const Ziel& z : ziele(brief)) {
+        ++nummer;
+        SCOPED_TRACE(wo + ": " + z.name);
+        // Back to the bar, the game paused, the building shown.
+        g.rechtsklicken(ruhe);
+        if (!Pause) g.klicken("$MainPauseButtom");
+        g.bewegen(ruhe);
+        ASSERT_TRUE(bar_shown());
+        const auto ziel = z.wo(g);
+        ASSERT_TRUE(ziel) << "where it is drawn";
+        g.zeigen(Objekte[static_cast<std::size_t>(haus)].Feld());
+        ASSERT_TRUE(hinziehen(
+            g, [&] { return pickpunkt(haus); }, *ziel))
+            << "the map is dragged so that " << beschreibung(haus) << " lies under it";
+        g.bewegen(*ziel);
+        ASSERT_EQ(MO_Objekt_unter_Maus, haus) << "the building lies under it";
+        EXPECT_FALSE(MO_Objekt_gueltig) << "a building under a drawn thing is not under the mouse";
+        const Stand vorher = stand();
+        g.foto(wo + "-" + std::to_string(nummer) + "-vorher");
+        plattform::Eingabe_Maustaste(plattform::Maustaste::Links, true);
+        plattform::Eingabe_Maustaste(plattform::Maustaste::Links, false);
+        g.frames(1);
+        EXPECT_TRUE(z.wirkung(vorher)) << "the click does what it does";
+        EXPECT_FALSE(Objektinfo_offen) << "the building's info window opened too";
+        EXPECT_FALSE(ITP_Panel_sichtbar(ITP_ObjektProduktionPanel)) << "the building's panel opened too";
+        EXPECT_EQ(Gewaehltes_Objekt, vorher.gewaehlt) << "the building was picked too";
+        EXPECT_EQ(mensch().Baustellen(), vorher.baustellen);
+    }
+    g.rechtsklicken(ruhe);
+    if (Rangliste_anzeigen) g.klicken("$Ranglisteaktiv");
+}
+
+// Where nothing is drawn over it, a click on the building opens its window.
+void auf_das_Haus_klicken(Rundgang& g, int haus, const std::string& wo) {
+    SCOPED_TRACE(wo);
+    const Punkt mitte{g.form().ClientWidth / 2, g.form().ClientHeight / 2};
+    g.rechtsklicken(mitte);
+    ASSERT_TRUE(bar_shown());
+    ASSERT_TRUE(hinziehen(
+        g, [&] { return pickpunkt(haus); }, mitte));
+    g.bewegen(mitte);
+    ASSERT_TRUE(MO_Objekt_gueltig && MO_Objekt_unter_Maus == haus) << "the building is under the mouse";
+    g.klicken(mitte);
+    EXPECT_TRUE(Objektinfo_offen) << "a click on the building opens its info window";
+    EXPECT_EQ(Gewaehltes_Objekt, haus);
+    g.foto(wo + "-fenster");
+    g.rechtsklicken(mitte);
+}
+
+// While a building is placed, a highlighted cell under a speed button takes no site from a click
+// on the button; where nothing covers it, it does.
+void beim_Bauen(Rundgang& g, int haustyp, const std::string& wo) {
+    SCOPED_TRACE(wo + ": placing");
+    const Punkt mitte{g.form().ClientWidth / 2, g.form().ClientHeight / 2};
+    g.rechtsklicken(mitte);
+    g.taste('B');
+    ASSERT_TRUE(Baufenster_offen);
+    const IFU_Bauseite seite = IFU_Bauseite_lesen();
+    const auto it = std::find(seite.begin(), seite.end(), haustyp);
+    ASSERT_NE(it, seite.end());
+    const int i = static_cast<int>(it - seite.begin());
+    g.klicken(Punkt{IFU_Fenstermitte_X - 213 + 84 * (i % IFU_Bau_Spalten),
+                    IFU_Fenstermitte_Y - 125 + 80 * (i / IFU_Bau_Spalten)});
+    ASSERT_TRUE(Platzierungsmodus);
+    g.frames(1);
+    const auto platz = markierter_Platz();
+    ASSERT_TRUE(platz);
+    int feld = -1;
+    for (int k = 0; k <= BPU_Sichtliste_Ende && k < static_cast<int>(BPU_Sichtliste.size()); ++k) {
+        const BPU_Eintrag& e = BPU_Sichtliste[static_cast<std::size_t>(k)];
+        if (e.x + SX + 21 == platz->x && e.y + SY + 17 == platz->y) feld = e.Index;
+    }
+    ASSERT_GE(feld, 0);
+    const Rechteck knopf = g.feld_da("$MainPlay2Buttom");
+    ASSERT_TRUE(hinziehen(
+        g, [&] { return markerpunkt(feld); }, knopf.mitte()))
+        << "the map is dragged so that the highlighted cell lies under the speed button";
+    const int baustellen = mensch().Baustellen();
+    g.klicken("$MainPlay1Buttom");
+    g.klicken("$MainPlay2Buttom");
+    EXPECT_EQ(Spielgeschwindigkeit, 2);
+    EXPECT_EQ(mensch().Baustellen(), baustellen) << "a click on the speed button placed a site behind it";
+    EXPECT_TRUE(Platzierungsmodus);
+    ASSERT_TRUE(hinziehen(
+        g, [&] { return markerpunkt(feld); }, mitte));
+    g.klicken(mitte);
+    EXPECT_EQ(mensch().Baustellen(), baustellen + 1)
+        << "a click on the uncovered highlighted cell places the site";
+    g.rechtsklicken(mitte);
+}
+
+TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
+    Rundgang g("durchklick");
+    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
+    ASSERT_TRUE(g.starten());
+    g.frames(2);
+    g.kleinstes_Spiel_starten();
+    auto platz = markierter_Platz();
+    ASSERT_TRUE(platz) << "no highlighted cell on the map view";
+    g.klicken(*platz);
+    g.frames(2);
+    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "a click on a highlighted cell places the start building";
+    ASSERT_EQ(Zoomstufe, 20) << "the walk reads the map at its first zoom";
+
+    // A house site of the player's: the first house type the build window offers.
+    g.taste('B');
+    int haustyp = -1;
+    for (int t : IFU_Bauseite_lesen())
+        if (t >= 0 && SBU_Objekte[static_cast<std::size_t>(t)].Modus == "Home") {
+            haustyp = t;
+            break;
+        }
+    ASSERT_GE(haustyp, 0) << "the build window offers a house";
+    g.rechtsklicken({640, 350});
+    ASSERT_NO_FATAL_FAILURE(beim_Bauen(g, haustyp, "1280x700"));
+    g.klicken("$MainPlay8Buttom");
+    if (Pause) g.klicken("$MainPauseButtom");
+    auto haus = [&] {
+        for (int o = 0; o < static_cast<int>(Objekte.size()); ++o) {
+            const Objektzeile& r = Objekte[static_cast<std::size_t>(o)];
+            if (r.Feld() >= 1 && r.Besitzer() == SpielerID && r.Zustand() == 0 &&
+                SBU_Objekte[static_cast<std::size_t>(r.Typ())].Modus == "Home")
+                return o;
+        }
+        return -1;
+    };
+    g.bewegen({1250, 300});
+    ASSERT_TRUE(g.frames_bis([&] { return haus() >= 0; }, 3000)) << "the house's site stands";
+    g.klicken("$MainPauseButtom");
+    ASSERT_TRUE(Pause);
+    const int o = haus();
+
+    ASSERT_NO_FATAL_FAILURE(ueber_dem_Haus_klicken(g, o, "1280x700"));
+    ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1280x700"));
+
+    plattform::Eingabe_Fenstergroesse(1920, 1080);
+    g.frames(2);
+    ASSERT_EQ(g.form().ClientWidth, 1920);
+    ASSERT_NO_FATAL_FAILURE(ueber_dem_Haus_klicken(g, o, "1920x1080"));
+    ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1920x1080"));
+    ASSERT_NO_FATAL_FAILURE(beim_Bauen(g, haustyp, "1920x1080"));
+}
+
+}  // namespace
