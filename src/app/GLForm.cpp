@@ -22,6 +22,7 @@
 #include "persistence/Spielstaende.h"
 #include "persistence/Update.h"
 #include "platform/Schrift.h"
+#include "platform/base/Datei.h"
 #include "platform/base/System.h"
 #include "platform/base/Zufall.h"
 #include "population/Animation.h"
@@ -111,6 +112,10 @@ bool TGLForm::Vollbild_setzen(int, int, int, int) {
 
 void TGLForm::StarttimerTimer() {
     Starttimer.setzen(false);
+    // A file the game keeps that an earlier run was replacing when it was ended is whole, old or
+    // new; the new one it was writing beside it goes.
+    for (const char* ordner : {"", "Daten\\", "Daten\\Interface\\"})
+        Ersatzreste_loeschen(Programmpfad + ordner);
     Config_laden();
     ESU_Errungenschaften_laden();
 

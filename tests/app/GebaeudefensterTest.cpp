@@ -421,11 +421,12 @@ TEST(Rundgang, DasBaufensterZeigtJedeZeileUnterDerMaus) {
             // and the last row's frames end above the parchment's lower edge.
             for (int r = 0; r < zeilen; ++r)
                 for (int c = 0; c + 1 < IFU_Bau_Spalten; ++c)
-                    if (typen[static_cast<std::size_t>(r * IFU_Bau_Spalten + c + 1)] >= 0)
+                    if (typen[static_cast<std::size_t>(r * IFU_Bau_Spalten + c + 1)] >= 0) {
                         EXPECT_EQ(linien(ruhig, true, icon(c, r).mitte().y, icon(c, r).rechts,
                                          icon(c + 1, r).links),
                                   1)
                             << seite << ", between cells " << c << " and " << c + 1 << " of row " << r;
+                    }
             for (int r = 0; r + 1 < zeilen; ++r)
                 EXPECT_EQ(linien(ruhig, false, icon(0, r).links + 8, icon(0, r).unten, icon(0, r + 1).oben),
                           1)

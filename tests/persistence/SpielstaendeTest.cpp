@@ -378,7 +378,9 @@ TEST_F(Spielstaende, ExtremeValuesInASaveLoadWithReportsAndRunOn) {
         EXPECT_EQ(LSU_Laden("Kaputt", "single\\"), f.laedt) << f.name << ": " << Fehlertext;
         EXPECT_TRUE(welt.gemeldet()) << f.name;
         EXPECT_TRUE(Spiel_laeuft()) << f.name;
-        if (!f.laedt) EXPECT_TRUE(Personen == personen) << f.name;
+        if (!f.laedt) {
+            EXPECT_TRUE(Personen == personen) << f.name;
+        }
         EXPECT_FALSE(Ladevorgang) << f.name;
         schritte(150);
     }

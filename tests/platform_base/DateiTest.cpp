@@ -1,6 +1,7 @@
 #include "platform/base/Datei.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -138,6 +139,28 @@ TEST(Datei, ReplacingAndSharingFiles) {
     namen = Ordner_eintraege(d + "save");
     std::sort(namen.begin(), namen.end());
     EXPECT_EQ(namen, (std::vector<std::string>{"Pack.BMP", "dritte"}));
+}
+
+// What a replacement cut off by the end of the program left beside the file goes at the next
+// start; a replacement of a process that still runs, and names of another form, stay.
+TEST(Datei, LeftoversOfAReplacementCutOffGo) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    const std::string eigen = std::to_string(::getpid());
+    // No process has a number this large.
+    for (const char* name : {"Config.ini.~999999998.0", "Iconpack.BMP.~999999999.12", "Config.ini", "a.~b",
+                             "Config.ini.~", "x.~12.", "y.~.3"})
+        dir.write(name, "x");
+    dir.write("Config.ini.~" + eigen + ".4", "x");
+    std::filesystem::create_directories(dir.path() / "ordner.~999999997.1");
+    EXPECT_EQ(Ersatzreste_loeschen(d), 2);
+    auto namen = Ordner_eintraege(d);
+    std::sort(namen.begin(), namen.end());
+    std::vector<std::string> bleiben = {"Config.ini", "Config.ini.~",        "Config.ini.~" + eigen + ".4",
+                                        "a.~b",       "ordner.~999999997.1", "x.~12.",
+                                        "y.~.3"};
+    std::sort(bleiben.begin(), bleiben.end());
+    EXPECT_EQ(namen, bleiben);
 }
 
 TEST(Datei, ReadingTheBeginningAndWholeFiles) {

@@ -130,8 +130,9 @@ TEST_F(Baufenster, TheHoverBoxCoversFourByThreeCellsFromTheHoveredCornerInsideTh
                     (c == f.c && r == f.r) || c < f.bc || c >= f.bc + 4 || r < f.br || r >= f.br + 3;
                 EXPECT_EQ(Was(b, cx - 242 + 84 * c, cy - 156 + 80 * r), gezeigt ? Bi(2 + r * 6 + c) : Nichts)
                     << f.c << "," << f.r << ": cell " << c << "," << r;
-                if (gezeigt && !(c == f.bc && r == f.br))
+                if (gezeigt && !(c == f.bc && r == f.br)) {
                     EXPECT_EQ(Was(b, cx - 253 + 84 * c, cy - 165 + 80 * r), M(89)) << c << "," << r;
+                }
             }
         const int x = cx - 253 + 84 * f.bc, y = cy - 165 + 80 * f.br;
         // At the box's top left the first drawn wins: the hovered cell's frame when it is there.

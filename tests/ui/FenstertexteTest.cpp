@@ -177,7 +177,9 @@ TEST(Fenstertexte, HoverBoxTextsAndGoodsFlowStandBesideTheHoveredCellOnEveryRow)
             // The title beside the hovered cell, level with its top where the texts fit there.
             const Gedruckt* titel = welt.senke.finde("T" + std::to_string(i));
             ASSERT_NE(titel, nullptr) << wo;
-            if (!hoch) EXPECT_EQ(titel->y, zy + 25) << wo;
+            if (!hoch) {
+                EXPECT_EQ(titel->y, zy + 25) << wo;
+            }
             EXPECT_TRUE(titel->y - 15 >= zy - 80 && titel->y <= zy + 82 + 80)
                 << wo << ": within a row of the cell";
         }

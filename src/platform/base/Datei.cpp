@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -223,6 +225,20 @@ std::string nebenname(const std::string& p) {
     return p + ".~" + std::to_string(::getpid()) + "." + std::to_string(zaehler++);
 }
 
+// The process whose replacement left a name that nebenname gave; 0 for any other name.
+pid_t nebenname_prozess(const std::string& name) {
+    const std::size_t ende = name.rfind('.');
+    const std::size_t anfang =
+        ende == std::string::npos || ende < 2 ? std::string::npos : name.rfind(".~", ende - 1);
+    if (anfang == std::string::npos || ende + 1 >= name.size()) return 0;
+    const std::string pid = name.substr(anfang + 2, ende - anfang - 2), zahl = name.substr(ende + 1);
+    auto ziffern = [](const std::string& t) {
+        return !t.empty() && t.size() <= 9 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return ziffern(pid) && ziffern(zahl) ? static_cast<pid_t>(std::stol(pid)) : 0;
+}
+
 // The folder that holds the on-disk path.
 std::string ordner_von(const std::string& p) {
     const std::size_t schnitt = p.find_last_of('/');
@@ -433,4 +449,18 @@ bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>
 
 bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen) {
     return Datei_ersetzen(pfad, zeilen_verbinden(zeilen));
+}
+
+int Ersatzreste_loeschen(const std::string& ordner) {
+    int geloescht = 0;
+    const std::string o = Pfad_aufloesen(ordner);
+    for (const std::string& name : Ordner_eintraege(ordner)) {
+        const pid_t prozess = nebenname_prozess(name);
+        // A process that still runs may be writing it; one that is gone left it.
+        if (prozess <= 0 || prozess == ::getpid() || ::kill(prozess, 0) == 0 || errno != ESRCH) continue;
+        const std::string p = o + "/" + cp1252_zu_utf8(name);
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) ++geloescht;
+    }
+    return geloescht;
 }

@@ -63,6 +63,10 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // keep the old bytes. The new file has the old one's permissions. False on failure, and the
 // old file is as it was.
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
+// Deletes what replacing a file in the folder left beside it when the program was ended on the
+// way: the new file under its passing name, of a process that no longer runs. The count of
+// files deleted.
+int Ersatzreste_loeschen(const std::string& ordner);
 // Flushes the file's bytes to the disk (fsync); false on failure.
 bool Datei_sichern(const std::string& pfad);
 // Flushes the folder's entries to the disk (fsync of the folder): an entry created, renamed or
