@@ -115,22 +115,22 @@ bool MO_Statmenu_Gruppe_waehlen(bool klick) {
 }
 
 bool MO_Baumenue_waehlen(bool klick) {
-    const int letzter = static_cast<int>(SBU_Objekte.size()) - 1;
-    int t = std::max(BMU_Seitenanfang, 0);
+    // The cells of the page the window draws, each taking the mouse over 80 x 80 pixels from the
+    // top left of its frame.
+    const IFU_Bauseite seite = IFU_Bauseite_lesen();
     const int x = MoPosFenstermitte_X, y = MoPosFenstermitte_Y;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            while (t <= letzter && !FFU_Objekt_baubar(t, SpielerID)) ++t;
-            if (t > letzter) return false;
-            const int typ = t++;
-            if (!innen(x, 84 * c - 253, 84 * c - 173) || !innen(y, 80 * r - 165, 80 * r - 85)) continue;
-            tooltip(26, typ);
-            if (klick) {
-                BPU_Baumodus_starten(typ);
-                Panelanzeigen(60);
-            }
-            return true;
+    for (std::size_t i = 0; i < seite.size(); ++i) {
+        const int typ = seite[i];
+        if (typ < 0) return false;
+        const int links = IFU_Bau_X + IFU_Bau_Schritt_X * (static_cast<int>(i) % IFU_Bau_Spalten);
+        const int oben = IFU_Bau_Y + IFU_Bau_Schritt_Y * (static_cast<int>(i) / IFU_Bau_Spalten);
+        if (!innen(x, links, links + 80) || !innen(y, oben, oben + 80)) continue;
+        tooltip(26, typ);
+        if (klick) {
+            BPU_Baumodus_starten(typ);
+            Panelanzeigen(60);
         }
+        return true;
     }
     return false;
 }
