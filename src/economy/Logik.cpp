@@ -55,6 +55,8 @@ int abbauen(int wert) { return static_cast<int>(static_cast<std::int64_t>(wert) 
 }  // namespace
 
 void Logik_Autosave() {
+    // An autosave put in place beside the frames says it is saved once it is on the disk.
+    if (Persistenz().LSU_Autosave_fertig()) GUI_Info_add(246, -1, "Gespeichert als Autosave");
     if (Kamera_ziehen || !AutosaveCheck || !Spiel_laeuft()) return;
     ++Autosave_Zaehler;
     if (Autosave_Zaehler == Autosave_time - 10) GUI_Info_add(248, -1, "");
@@ -63,7 +65,8 @@ void Logik_Autosave() {
         const bool gespeichert = Persistenz().LSU_Autosave(KSL ? "IRONMODUS" : "Autosave");
         // A failed save waits for the next interval instead of trying every frame.
         Autosave_Zaehler = 0;
-        if (gespeichert) GUI_Info_add(246, -1, "Gespeichert als Autosave");
+        if (gespeichert && !Persistenz().LSU_Autosave_laeuft())
+            GUI_Info_add(246, -1, "Gespeichert als Autosave");
     }
 }
 

@@ -93,6 +93,10 @@ struct PersistenzSeam {
     virtual bool LSU_Autosave(const std::string& name) { return LSU_Speichern(name); }
     // Waits for such an end (before the program ends).
     virtual void LSU_Speichern_abwarten() {}
+    // True while that end goes on; true once from LSU_Autosave_fertig when it has put the save
+    // in place (a failure is reported instead).
+    virtual bool LSU_Autosave_laeuft() { return false; }
+    virtual bool LSU_Autosave_fertig() { return false; }
     // Loads save\<ordner><name>; false when nothing was loaded.
     virtual bool LSU_Laden(const std::string& name, const std::string& ordner);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -333,6 +334,8 @@ bool abschliessen(const std::string& name, void (*melden)(const std::string&)) {
 // wait for it first.
 struct Abschlussfaden {
     std::thread faden;
+    // How it ended: 0 not yet, 1 the save is in place, -1 it failed.
+    std::atomic<int> ergebnis{0};
     ~Abschlussfaden() {
         if (faden.joinable()) faden.join();
     }
@@ -403,7 +406,9 @@ bool LSU_Speichern(const std::string& name, bool nebenher) {
     }
     if (!nebenher) return abschliessen(name, &Fehler_melden);
     try {
-        Abschluss.faden = std::thread([name] { abschliessen(name, &Datei_berichten); });
+        Abschluss.ergebnis = 0;
+        Abschluss.faden =
+            std::thread([name] { Abschluss.ergebnis = abschliessen(name, &Datei_berichten) ? 1 : -1; });
     } catch (const std::system_error&) {
         return abschliessen(name, &Fehler_melden);
     }
@@ -413,6 +418,15 @@ bool LSU_Speichern(const std::string& name, bool nebenher) {
 void LSU_Speichern_abwarten() {
     if (Abschluss.faden.joinable()) Abschluss.faden.join();
     Fehler_Wartende_melden();
+}
+
+bool LSU_Autosave_laeuft() { return Abschluss.faden.joinable(); }
+
+bool LSU_Autosave_fertig() {
+    const int ergebnis = Abschluss.ergebnis.load();
+    if (!Abschluss.faden.joinable() || ergebnis == 0) return false;
+    LSU_Speichern_abwarten();
+    return ergebnis > 0;
 }
 
 void LSU_Karte_aufbauen() {
@@ -675,6 +689,8 @@ void LSU_Persistenzdienst::LSU_Hintergrund_vorbereiten() { ::LSU_Hintergrund_vor
 bool LSU_Persistenzdienst::LSU_Speichern(const std::string& name) { return ::LSU_Speichern(name); }
 bool LSU_Persistenzdienst::LSU_Autosave(const std::string& name) { return ::LSU_Speichern(name, true); }
 void LSU_Persistenzdienst::LSU_Speichern_abwarten() { ::LSU_Speichern_abwarten(); }
+bool LSU_Persistenzdienst::LSU_Autosave_laeuft() { return ::LSU_Autosave_laeuft(); }
+bool LSU_Persistenzdienst::LSU_Autosave_fertig() { return ::LSU_Autosave_fertig(); }
 bool LSU_Persistenzdienst::LSU_Laden(const std::string& name, const std::string& ordner) {
     return ::LSU_Laden(name, ordner);
 }

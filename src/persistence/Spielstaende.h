@@ -56,6 +56,11 @@ bool LSU_Speichern(const std::string& name, bool nebenher = false);
 // Waits for a save that goes on beside the frames to end and reports what failed in it. Every
 // save, load, listing and deletion of saves waits so; the program waits before it ends.
 void LSU_Speichern_abwarten();
+// True while an autosave is being put in place beside the frames (until it is waited for).
+bool LSU_Autosave_laeuft();
+// Once such an autosave has ended: true when it is in place (then it is waited for, and what
+// failed in it is reported); false while it goes on, when it failed, or when none ran.
+bool LSU_Autosave_fertig();
 // Writes every file of the game into the folder (relative to the program folder) and last
 // the record of their sizes and checksums; false as soon as one could not be written (reported).
 bool LSU_Spiel_speichern(const std::string& ordner);
@@ -94,5 +99,7 @@ struct LSU_Persistenzdienst : PersistenzSeam {
     bool LSU_Speichern(const std::string& name) override;
     bool LSU_Autosave(const std::string& name) override;
     void LSU_Speichern_abwarten() override;
+    bool LSU_Autosave_laeuft() override;
+    bool LSU_Autosave_fertig() override;
     bool LSU_Laden(const std::string& name, const std::string& ordner) override;
 };

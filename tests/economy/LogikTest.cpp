@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <tuple>
+#include <utility>
 
 #include "common/Kernwelt.h"
 #include "economy/Sieg.h"
@@ -215,6 +216,42 @@ TEST(Logik, AutosaveCountsFramesAndSavesAtOrPastTheInterval) {
     Logik_Autosave();
     EXPECT_EQ(Autosave_Zaehler, 1);
     for (int i = 0; i < GUI_Infoanzahl; ++i) EXPECT_NE(GUI_Infoliste[static_cast<std::size_t>(i)].Event, 246);
+}
+
+// An autosave whose end goes on beside the frames is announced when the save is in place, not
+// when its files are written; one that fails there is not announced.
+struct Nebenherzeuge : Speicherzeuge {
+    bool laeuft = false, fertig = false;
+    bool LSU_Autosave_laeuft() override { return laeuft; }
+    bool LSU_Autosave_fertig() override { return std::exchange(fertig, false); }
+};
+
+TEST(Logik, AnAutosaveFinishingBesideTheFramesIsAnnouncedOnceItIsInPlace) {
+    Kernwelt welt;
+    Nebenherzeuge zeuge;
+    Persistenz_setzen(&zeuge);
+    AutosaveCheck = SSL = true;
+    Autosave_time = 30;
+    Autosave_Zaehler = 29;
+    zeuge.laeuft = true;
+    Logik_Autosave();
+    EXPECT_EQ(zeuge.namen, std::vector<std::string>{"Autosave"});
+    auto angesagt = [] {
+        int n = 0;
+        for (int i = 0; i < GUI_Infoanzahl; ++i) n += GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246;
+        return n;
+    };
+    EXPECT_EQ(angesagt(), 0) << "still being put in place";
+    Logik_Autosave();
+    EXPECT_EQ(angesagt(), 0);
+    zeuge.laeuft = false;
+    zeuge.fertig = true;
+    Pause = true;
+    Logik_Autosave();
+    EXPECT_EQ(angesagt(), 1) << "in place: announced, also while paused";
+    Logik_Autosave();
+    EXPECT_EQ(angesagt(), 1) << "once";
+    Persistenz_setzen(nullptr);
 }
 
 TEST(Logik, ChecksumFollowsTheState) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/Kernwelt.h"
@@ -810,6 +811,15 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     }
     Personen[1].Hunger() = 44;
     ASSERT_TRUE(LSU_Speichern("Autosave", true));
+    // It tells once that the save is in place, when it is.
+    bool fertig = false;
+    for (int i = 0; i < 10000 && !fertig; ++i) {
+        fertig = LSU_Autosave_fertig();
+        if (!fertig) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(fertig);
+    EXPECT_FALSE(LSU_Autosave_laeuft());
+    EXPECT_FALSE(LSU_Autosave_fertig()) << "told once";
     Personen[1].Hunger() = 1;
     ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
     EXPECT_EQ(Personen[1].Hunger(), 44);
@@ -821,6 +831,10 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
     Fehler_zuruecksetzen();
     ASSERT_TRUE(LSU_Speichern("Autosave", true));
+    for (int i = 0; i < 10000 && LSU_Autosave_laeuft(); ++i) {
+        EXPECT_FALSE(LSU_Autosave_fertig()) << "a failed autosave is not told as saved";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     LSU_Speichern_abwarten();
     fs::remove(programm() / "save" / "~Autosave.fertig");
     EXPECT_EQ(Fehlertext, "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
