@@ -83,7 +83,8 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
 // only where no replacement of this run can be under way in the folder: at the start), and
 // the names earlier versions gave ("<name>.~<process>.<count>") beside the files `fruehere`
 // names (their names without regard to case; the files the game keeps in that folder), of
-// a process that no longer runs. Nothing else, and no folder. The count of files deleted.
+// a process that no longer runs or that had this one's number (this version gives no such
+// names). Nothing else, and no folder. The count of files deleted.
 int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::string>& fruehere = {});
 // Flushes the file's bytes to the disk (fsync); false on failure.
 bool Datei_sichern(const std::string& pfad);
@@ -97,9 +98,10 @@ bool Datei_sichern(const std::string& pfad);
 bool Ordner_sichern(const std::string& pfad);
 // The file `ziel` becomes the file `quelle` (one file under two names where the file system
 // allows it, a copy elsewhere): the new name is made beside `ziel`, the shared bytes are
-// flushed, and it is renamed over an old `ziel`, with the answers of Datei_ersetzen. The two
-// names share their bytes, so every writer of such a file must replace it (Datei_ersetzen),
-// never write into it.
+// flushed, and it is renamed over an old `ziel`, with the answers of Datei_ersetzen (an old
+// `ziel` of the same bytes becomes the shared file all the same; only a copy leaves it alone).
+// The two names share their bytes, so every writer of such a file must replace it
+// (Datei_ersetzen), never write into it.
 bool Datei_teilen(const std::string& quelle, const std::string& ziel);
 // True when both paths name the same file on disk (also under two names).
 bool Dieselbe_Datei(const std::string& a, const std::string& b);
