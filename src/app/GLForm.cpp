@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "economy/Bauvorschau.h"
 #include "economy/Errungenschaften.h"
@@ -50,6 +52,25 @@ void anhaengen(std::string& ziel, unsigned char c, std::size_t max) {
     } else if (ziel.size() < max) {
         ziel.push_back(static_cast<char>(c));
     }
+}
+
+// Every folder the game replaces files in, with the files it keeps there: what a replacement
+// left beside them when a run was ended on the way goes before anything reads them. Nothing of
+// this run exists yet, so every new file of the game's own naming goes, whatever process made
+// it; of the names earlier versions gave, only those beside these files.
+void ersatzreste_aufraeumen() {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> ordner = {
+        {"", {Configdatei, IFV_Updater}},
+        {"Daten\\", {"Iconpack.BMP", "Skillpack.BMP", "BauIconpack.BMP", "Gebaeudepack.BMP"}},
+        {"Daten\\Interface\\", {"ITF.bmp", "ITF_tex_kor.sav", "ITF_SBL.sav"}},
+        {"Texture\\aktiv\\", {"Personpack.bmp"}},
+    };
+    for (const auto& [pfad, dateien] : ordner) Ersatzreste_loeschen(Programmpfad + pfad, dateien);
+    // The goods' folders, which the repair of their order copies into.
+    const std::string waren = Programmpfad + "Daten\\Waren\\";
+    for (const std::string& name : Ordner_eintraege(waren))
+        if (Ordner_existiert(waren + name))
+            Ersatzreste_loeschen(waren + name + "\\", {"Frame.bmp", "Icon.bmp", "Script.srt"});
 }
 }  // namespace
 
@@ -114,8 +135,7 @@ void TGLForm::StarttimerTimer() {
     Starttimer.setzen(false);
     // A file the game keeps that an earlier run was replacing when it was ended is whole, old or
     // new; the new one it was writing beside it goes.
-    for (const char* ordner : {"", "Daten\\", "Daten\\Interface\\"})
-        Ersatzreste_loeschen(Programmpfad + ordner);
+    ersatzreste_aufraeumen();
     Config_laden();
     ESU_Errungenschaften_laden();
 

@@ -121,9 +121,11 @@ int Errorlog_schreiben(const std::string& text) {
         return -1;
     }
     // The log writes past the configuration's accessors: a log that cannot be written loses
-    // its entry silently, and the reporter never reports about itself.
-    ini::schreiben_zahl(pfad, "Allgemein", "Errorlog", n + 1);
-    ini::schreiben_text(pfad, "Errorlog", std::to_string(n), text);
+    // its entry silently, and the reporter never reports about itself. The counter and the
+    // entry go into the file together, as one replacement of it: whenever the program or the
+    // machine stops, the file holds both or neither.
+    ini::schreiben_eintraege(
+        pfad, {{"Allgemein", "Errorlog", std::to_string(n + 1)}, {"Errorlog", std::to_string(n), text}});
     // Off for the rest of this run only: the setting in Config.ini stays the player's.
     if (n >= Errorlog_letzter_Eintrag) Errorloger = false;
     return n;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/ProgrammOrdner.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
+#include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
 
 namespace {
@@ -131,6 +134,46 @@ TEST(Fehler, ABrokenEntryCounterNeitherOverflowsNorOverwritesAFullLog) {
             EXPECT_FALSE(Errorloger);
         }
     }
+}
+
+// The steps of the file layer while a report is logged; the write can be ended after any of
+// them, as a kill or a power cut would end it.
+std::vector<Dateischritt> Schritte;
+std::size_t Ende_nach = 0;  // 0: not ended
+struct Abbruch {};
+void mitschreiben(Dateischritt art, const std::string&, const std::string&) {
+    Schritte.push_back(art);
+    if (Ende_nach != 0 && Schritte.size() == Ende_nach) throw Abbruch{};
+}
+
+// A new report is one replacement of Config.ini that carries the counter and the entry
+// together: ended after any step, the file holds both or neither, and the next report goes on
+// from what it holds.
+TEST(Fehler, AReportIsOneWriteOfCounterAndEntryTogether) {
+    bhmtest::ProgrammOrdner ordner;
+    Error_Silence = false;
+    ini::schreiben_eintraege(ini_datei(), {{"Allgemein", "Errorlog", "1"}, {"Errorlog", "0", "A > alt"}});
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&mitschreiben);
+    Schritte.clear();
+    Fehler_melden("B > neu");
+    const std::vector<Dateischritt> alle = Schritte;
+    EXPECT_EQ(std::count(alle.begin(), alle.end(), Dateischritt::umbenannt), 1);
+    EXPECT_EQ(std::count(alle.begin(), alle.end(), Dateischritt::gesichert), 1);
+    EXPECT_LE(std::count(alle.begin(), alle.end(), Dateischritt::Ordner_gesichert), 1);
+    EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", "1", ""), "B > neu");
+    for (std::size_t k = 1; k <= alle.size(); ++k) {
+        ordner.dir().write("Config.ini", "[Allgemein]\r\nErrorlog=1\r\n[Errorlog]\r\n0=A > alt\r\n");
+        Fehler_zuruecksetzen();
+        Schritte.clear();
+        Ende_nach = k;
+        EXPECT_THROW(Fehler_melden("B > neu"), Abbruch) << k;
+        Ende_nach = 0;
+        const int zaehler = ini::lesen_zahl(ini_datei(), "Allgemein", "Errorlog", -1);
+        EXPECT_EQ(zaehler == 2, ini::vorhanden(ini_datei(), "Errorlog", "1")) << "ended after step " << k;
+        EXPECT_EQ(Errorlog_schreiben("C > danach"), zaehler) << k;
+        EXPECT_EQ(ini::lesen_zahl(ini_datei(), "Allgemein", "Errorlog", -1), zaehler + 1) << k;
+    }
+    Dateischritt_Beobachter_setzen(vorher);
 }
 
 TEST(Fehler, NumberingContinuesAcrossRuns) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "common/TempDir.h"
 
@@ -141,26 +142,124 @@ TEST(Datei, ReplacingAndSharingFiles) {
     EXPECT_EQ(namen, (std::vector<std::string>{"Pack.BMP", "dritte"}));
 }
 
-// What a replacement cut off by the end of the program left beside the file goes at the next
-// start; a replacement of a process that still runs, and names of another form, stay.
+// What a replacement cut off by the end of a run left beside a file goes at the next start:
+// every name of the game's own form, whatever process made it (this run's number too: pids
+// repeat in containers, and nothing of this run exists at start), and the names earlier
+// versions gave beside the files the game keeps there, of processes gone. A player's file of
+// a like name, a folder and the files themselves stay.
 TEST(Datei, LeftoversOfAReplacementCutOffGo) {
     bhmtest::TempDir dir;
-    const std::string d = dir.folder();
     const std::string eigen = std::to_string(::getpid());
-    // No process has a number this large.
-    for (const char* name : {"Config.ini.~999999998.0", "Iconpack.BMP.~999999999.12", "Config.ini", "a.~b",
-                             "Config.ini.~", "x.~12.", "y.~.3"})
-        dir.write(name, "x");
-    dir.write("Config.ini.~" + eigen + ".4", "x");
-    std::filesystem::create_directories(dir.path() / "ordner.~999999997.1");
-    EXPECT_EQ(Ersatzreste_loeschen(d), 2);
-    auto namen = Ordner_eintraege(d);
-    std::sort(namen.begin(), namen.end());
-    std::vector<std::string> bleiben = {"Config.ini", "Config.ini.~",        "Config.ini.~" + eigen + ".4",
-                                        "a.~b",       "ordner.~999999997.1", "x.~12.",
-                                        "y.~.3"};
-    std::sort(bleiben.begin(), bleiben.end());
-    EXPECT_EQ(namen, bleiben);
+    struct Fall {
+        std::string name;
+        bool bleibt;
+    } faelle[] = {
+        // No process has a number this large; 1 always runs.
+        {"Config.ini.~bhm999999998.0", false},
+        {"Iconpack.BMP.~BHM" + eigen + ".3", false},
+        {"Config.ini.~bhm1.2", false},
+        {"Notizen.txt.~bhm999999998.10", false},
+        {"Config.ini.~999999998.0", false},
+        {"config.INI.~" + eigen + ".4", false},
+        {"Iconpack.BMP.~999999999.12", false},
+        {"Notizen.txt.~999999998.10", true},
+        {"Notizen.txt.~" + eigen + ".10", true},
+        {"Config.ini.~1.0", true},
+        {"Config.ini", true},
+        {"Config.ini.~bhm", true},
+        {"Config.ini.~bhm12.", true},
+        {"Config.ini.~bhmx.3", true},
+        {".~bhm12.3", true},
+        {"Config.ini.~bhm1234567890.3", true},
+        {"a.~b", true},
+        {"y.~.3", true},
+    };
+    for (const Fall& f : faelle) dir.write(f.name, "x");
+    std::filesystem::create_directories(dir.path() / "ordner.~bhm5.1");
+    EXPECT_EQ(Ersatzreste_loeschen(dir.folder(), {"Config.ini", "Iconpack.bmp"}), 7);
+    for (const Fall& f : faelle) EXPECT_EQ(std::filesystem::exists(dir.path() / f.name), f.bleibt) << f.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "ordner.~bhm5.1"));
+}
+
+// The name a replacement writes its new file under, as the file layer reports it.
+std::string Letzter_Nebenname;
+void nebenname_merken(Dateischritt schritt, const std::string& pfad, const std::string&) {
+    if (schritt == Dateischritt::geschrieben) Letzter_Nebenname = pfad;
+}
+
+// A name beside the file that is taken already (left by an earlier run of the same process
+// number) is passed over: the replacement writes under the next name and removes nothing it
+// did not make, also when it fails.
+TEST(Datei, AReplacementPassesOverNamesTakenBesideTheFile) {
+    bhmtest::TempDir dir;
+    const std::string f = dir.folder() + "Config.ini";
+    dir.write("Config.ini", "alt");
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&nebenname_merken);
+    ASSERT_TRUE(Datei_ersetzen(f, "eins"));
+    // The names the next replacements would take.
+    const std::size_t punkt = Letzter_Nebenname.rfind('.');
+    const std::string stamm = Letzter_Nebenname.substr(0, punkt + 1);
+    const int zahl = std::stoi(Letzter_Nebenname.substr(punkt + 1));
+    std::vector<std::string> belegt;
+    for (int i = 1; i <= 5; ++i) {
+        belegt.push_back(stamm + std::to_string(zahl + i));
+        std::ofstream(belegt.back()) << "fremd";
+    }
+    ASSERT_TRUE(Datei_ersetzen(f, "zwei"));
+    EXPECT_EQ(dir.read("Config.ini"), "zwei");
+    EXPECT_EQ(Letzter_Nebenname, stamm + std::to_string(zahl + 6));
+    // A replacement that fails (a folder holds the name) takes its own file away, no other.
+    std::filesystem::create_directories(dir.path() / "voll" / "inhalt");
+    EXPECT_FALSE(Datei_ersetzen(dir.folder() + "voll", "y"));
+    EXPECT_FALSE(Datei_teilen(f, dir.folder() + "voll"));
+    Dateischritt_Beobachter_setzen(vorher);
+    for (const std::string& b : belegt) {
+        std::ifstream in(b);
+        std::string inhalt;
+        in >> inhalt;
+        EXPECT_EQ(inhalt, "fremd") << b;
+    }
+    EXPECT_EQ(Ordner_eintraege(dir.folder()).size(), belegt.size() + 2)
+        << "Config.ini, voll and the taken names";
+}
+
+// Every step of the file layer that changes the disk.
+int Schritte_gezaehlt = 0;
+void schritt_zaehlen(Dateischritt, const std::string&, const std::string&) { ++Schritte_gezaehlt; }
+
+// A replacement that brings the bytes the file holds already leaves it as it is: not written,
+// not flushed, the same file on disk, still shared with its other names. Other bytes of the
+// same length replace it as ever.
+TEST(Datei, AReplacementWithTheSameBytesLeavesTheFileAlone) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    std::string bild(3 * 65536 + 5, '\0');
+    for (std::size_t i = 0; i < bild.size(); ++i) bild[i] = static_cast<char>(i * 13);
+    dir.write("Daten/Pack.BMP", bild);
+    ASSERT_TRUE(Ordner_anlegen(d + "save"));
+    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
+    dir.write("quelle.BMP", bild);
+    const auto kennung = Datei_kennung(d + "Daten/Pack.BMP");
+    dir.write("text.txt", "a\r\nb\r\n");
+    const auto text_kennung = Datei_kennung(d + "text.txt");
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&schritt_zaehlen);
+    Schritte_gezaehlt = 0;
+    EXPECT_TRUE(Datei_ersetzen(d + "daten/pack.bmp", bild));
+    EXPECT_TRUE(Datei_kopieren(d + "quelle.BMP", d + "Daten/Pack.BMP"));
+    EXPECT_TRUE(Textdatei_ersetzen(d + "text.txt", {"a", "b"}));
+    EXPECT_EQ(Schritte_gezaehlt, 0) << "nothing written, flushed or renamed";
+    EXPECT_EQ(Datei_kennung(d + "Daten/Pack.BMP"), kennung);
+    EXPECT_EQ(Datei_kennung(d + "text.txt"), text_kennung);
+    EXPECT_TRUE(Dieselbe_Datei(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
+
+    std::string anders = bild;
+    anders[anders.size() - 1] ^= 1;
+    EXPECT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", anders));
+    EXPECT_GT(Schritte_gezaehlt, 0);
+    Dateischritt_Beobachter_setzen(vorher);
+    EXPECT_TRUE(dir.read("Daten/Pack.BMP") == anders);
+    EXPECT_TRUE(dir.read("save/Pack.BMP") == bild);
+    EXPECT_FALSE(Dieselbe_Datei(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
 }
 
 TEST(Datei, ReadingTheBeginningAndWholeFiles) {

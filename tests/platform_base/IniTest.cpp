@@ -1,6 +1,8 @@
 #include "platform/base/Ini.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -134,9 +136,17 @@ void mitschreiben(Dateischritt art, const std::string& pfad, const std::string& 
     if (Ende_nach != 0 && Schritte.size() == Ende_nach) throw Abbruch{};
 }
 
+// Whether the file system lets the folder be flushed (some do not: see Ordner_sichern).
+bool ordner_flushbar(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool gut = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return gut;
+}
+
 // An ini write replaces the file whole: written beside it, flushed before the rename that puts
-// it in place, the folder flushed after; ended after any step, the old or the new file is
-// found whole. A write that changes nothing touches nothing.
+// it in place, the folder flushed after (where the file system lets it be); ended after any
+// step, the old or the new file is found whole. A write that changes nothing touches nothing.
 TEST(Ini, AWriteEndedAtAnyStepLeavesTheOldOrTheNewFile) {
     bhmtest::TempDir dir;
     const std::string f = dir.folder() + "Config.ini";
@@ -151,15 +161,18 @@ TEST(Ini, AWriteEndedAtAnyStepLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(ini::schreiben_text(f, "Allgemein", "Spielername", "Bea"));
     const std::string neu = dir.read("Config.ini");
     const std::vector<Schritt> alle = Schritte;
-    ASSERT_EQ(alle.size(), 4u);
+    const bool flushbar = ordner_flushbar(dir.path());
+    ASSERT_EQ(alle.size(), flushbar ? 4u : 3u);
     EXPECT_EQ(alle[0].art, Dateischritt::geschrieben);
     EXPECT_EQ(alle[1].art, Dateischritt::gesichert);
     EXPECT_EQ(alle[1].pfad, alle[0].pfad) << "the new file is flushed before it is renamed";
     EXPECT_EQ(alle[2].art, Dateischritt::umbenannt);
     EXPECT_EQ(alle[2].pfad, alle[0].pfad);
     EXPECT_EQ(std::filesystem::path(alle[2].ziel), std::filesystem::path(f));
-    EXPECT_EQ(alle[3].art, Dateischritt::Ordner_gesichert) << "the rename is flushed";
-    EXPECT_EQ(std::filesystem::path(alle[3].pfad), dir.path());
+    if (flushbar) {
+        EXPECT_EQ(alle[3].art, Dateischritt::Ordner_gesichert) << "the rename is flushed";
+        EXPECT_EQ(std::filesystem::path(alle[3].pfad), dir.path());
+    }
 
     for (std::size_t k = 1; k <= alle.size(); ++k) {
         dir.write("Config.ini", alt);

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -219,24 +220,50 @@ bool alles_schreiben(int fd, const std::string& bytes) {
     return true;
 }
 
-// A name beside the on-disk path that no other file has, for a file that takes its place.
+// Names of a file's new state while it is written beside it: the file's name, the game's own
+// mark, the process and a count ("Config.ini.~bhm4711.0"). No file of the player's has such a
+// name, so what a replacement cut off left beside a file can be told apart and removed.
+constexpr std::string_view kMarke = ".~bhm";
+// The mark of the names earlier versions gave ("Config.ini.~4711.0").
+constexpr std::string_view kFruehere_Marke = ".~";
+
 std::string nebenname(const std::string& p) {
     static std::atomic<unsigned> zaehler{0};
-    return p + ".~" + std::to_string(::getpid()) + "." + std::to_string(zaehler++);
+    return p + std::string(kMarke) + std::to_string(::getpid()) + "." + std::to_string(zaehler++);
 }
 
-// The process whose replacement left a name that nebenname gave; 0 for any other name.
-pid_t nebenname_prozess(const std::string& name) {
-    const std::size_t ende = name.rfind('.');
-    const std::size_t anfang =
-        ende == std::string::npos || ende < 2 ? std::string::npos : name.rfind(".~", ende - 1);
-    if (anfang == std::string::npos || ende + 1 >= name.size()) return 0;
-    const std::string pid = name.substr(anfang + 2, ende - anfang - 2), zahl = name.substr(ende + 1);
-    auto ziffern = [](const std::string& t) {
-        return !t.empty() && t.size() <= 9 &&
-               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return ziffern(pid) && ziffern(zahl) ? static_cast<pid_t>(std::stol(pid)) : 0;
+// Makes a new entry under a name nebenname gives (`anlegen` creates it exclusively and answers
+// false with errno set); a name that is taken already is passed over for the next. False
+// when none could be made; `name` is then no entry of this call's.
+template <class F>
+bool neben_anlegen(const std::string& p, std::string& name, F anlegen) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = nebenname(p);
+        if (anlegen(name)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool dezimal(std::string_view t) {
+    return !t.empty() && t.size() <= 9 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Splits "<datei><marke><prozess>.<zahl>" (the mark without regard to case); false for any
+// other name.
+bool nebenname_lesen(std::string_view name, std::string_view marke, std::string_view& datei, pid_t& prozess) {
+    const std::size_t punkt = name.rfind('.');
+    if (punkt == std::string_view::npos || !dezimal(name.substr(punkt + 1))) return false;
+    std::size_t anfang = punkt;
+    while (anfang > 0 && name[anfang - 1] >= '0' && name[anfang - 1] <= '9') --anfang;
+    const std::string_view nummer = name.substr(anfang, punkt - anfang);
+    if (!dezimal(nummer) || anfang <= marke.size() ||
+        !cp1252_gleich_ohne_fall(name.substr(anfang - marke.size(), marke.size()), marke))
+        return false;
+    datei = name.substr(0, anfang - marke.size());
+    prozess = static_cast<pid_t>(std::stol(std::string(nummer)));
+    return true;
 }
 
 // The folder that holds the on-disk path.
@@ -252,12 +279,62 @@ bool fsync_wiederholt(int fd) {
     return true;
 }
 
-// Flushes an on-disk file or folder.
-bool sichern(const std::string& p, bool ordner) {
-    Deskriptor d(::open(p.c_str(), (ordner ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC));
+// Flushes an on-disk file.
+bool sichern(const std::string& p) {
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
     if (d.fd < 0 || !fsync_wiederholt(d.fd)) return false;
-    schritt(ordner ? Dateischritt::Ordner_gesichert : Dateischritt::gesichert, p);
+    schritt(Dateischritt::gesichert, p);
     return true;
+}
+
+enum class Ordnerflush { gesichert, nicht_moeglich, fehlgeschlagen };
+
+// Flushes an on-disk folder. Some file systems do not let a folder be flushed (its fsync
+// answers EINVAL, EBADF or ENOTSUP: shared folders of virtual machines, the Windows drives of
+// a Linux subsystem); they keep their entries in their own way, and that is no failure. Any
+// other answer is one (`fehler` holds it).
+Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.fd >= 0 && fsync_wiederholt(d.fd)) {
+        schritt(Dateischritt::Ordner_gesichert, p);
+        return Ordnerflush::gesichert;
+    }
+    fehler = errno;
+    if (d.fd >= 0 && (fehler == EINVAL || fehler == EBADF || fehler == ENOTSUP || fehler == EOPNOTSUPP))
+        return Ordnerflush::nicht_moeglich;
+    return Ordnerflush::fehlgeschlagen;
+}
+
+// Once a rename has put the new file `p` (game path `pfad`) in place, its folder is flushed.
+// That failing does not undo the rename: the new file stands, and the failure is reported,
+// since a power cut may yet bring back the old file.
+void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const std::string& p) {
+    int fehler = 0;
+    if (ordner_flushen(ordner_von(p), fehler) != Ordnerflush::fehlgeschlagen) return;
+    Datei_berichten(std::string(routine) + " > Ordner nicht auf die Platte geschrieben (" +
+                    std::strerror(fehler) +
+                    "): die neue Datei steht, ein Stromausfall kann die alte zurueckbringen: " + pfad);
+}
+
+// True when the on-disk path is a file that holds exactly these bytes.
+bool haelt_schon(const std::string& p, const std::string& bytes) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) != bytes.size())
+        return false;
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    char block[65536];
+    std::size_t verglichen = 0;
+    for (;;) {
+        const ssize_t r = ::read(d.fd, block, sizeof block);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) return verglichen == bytes.size();
+        const std::size_t n = static_cast<std::size_t>(r);
+        if (n > bytes.size() - verglichen || bytes.compare(verglichen, n, block, n) != 0) return false;
+        verglichen += n;
+    }
 }
 
 }  // namespace
@@ -287,39 +364,44 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
     return true;
 }
 
-bool Datei_sichern(const std::string& pfad) { return sichern(Pfad_aufloesen(pfad), false); }
+bool Datei_sichern(const std::string& pfad) { return sichern(Pfad_aufloesen(pfad)); }
 
 bool Ordner_sichern(const std::string& pfad) {
     std::string p = Pfad_aufloesen(pfad);
     while (p.size() > 1 && p.back() == '/') p.pop_back();
-    return sichern(p, true);
+    int fehler = 0;
+    return ordner_flushen(p, fehler) != Ordnerflush::fehlgeschlagen;
 }
 
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     const std::string p = Pfad_aufloesen(pfad);
-    const std::string neu = nebenname(p);
-    bool gut;
-    {
-        Deskriptor d(::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        // The new file takes the old one's permissions (a program stays one that can be started).
-        struct stat alt {};
-        gut = d.fd >= 0 && (::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) ||
-                            ::fchmod(d.fd, alt.st_mode & 07777) == 0);
-        gut = gut && alles_schreiben(d.fd, bytes);
-        if (gut) schritt(Dateischritt::geschrieben, neu);
-        // On the disk before its name is: a power cut after the rename finds the new bytes.
-        gut = gut && fsync_wiederholt(d.fd);
-        if (gut) schritt(Dateischritt::gesichert, neu);
-        if (d.fd >= 0) gut = ::close(d.fd) == 0 && gut;
-        d.fd = -1;
-    }
-    gut = gut && ::rename(neu.c_str(), p.c_str()) == 0;
-    if (!gut) {
+    // What stands there already is not written again, nor flushed.
+    if (haelt_schon(p, bytes)) return true;
+    std::string neu;
+    Deskriptor d(-1);
+    if (!neben_anlegen(p, neu, [&](const std::string& name) {
+            d.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return d.fd >= 0;
+        }))
+        return false;
+    // The new file takes the old one's permissions (a program stays one that can be started).
+    struct stat alt {};
+    bool gut =
+        ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || ::fchmod(d.fd, alt.st_mode & 07777) == 0;
+    gut = gut && alles_schreiben(d.fd, bytes);
+    if (gut) schritt(Dateischritt::geschrieben, neu);
+    // On the disk before its name is: a power cut after the rename finds the new bytes.
+    gut = gut && fsync_wiederholt(d.fd);
+    if (gut) schritt(Dateischritt::gesichert, neu);
+    gut = ::close(d.fd) == 0 && gut;
+    d.fd = -1;
+    if (!gut || ::rename(neu.c_str(), p.c_str()) != 0) {
         ::unlink(neu.c_str());
         return false;
     }
     schritt(Dateischritt::umbenannt, neu, p);
-    return sichern(ordner_von(p), true);
+    nach_umbenennen_sichern("Datei_ersetzen", pfad, p);
+    return true;
 }
 
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
@@ -327,15 +409,17 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
     struct stat st {};
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const std::string neu = nebenname(z);
-    if (::link(q.c_str(), neu.c_str()) == 0) {
+    std::string neu;
+    if (neben_anlegen(z, neu,
+                      [&](const std::string& name) { return ::link(q.c_str(), name.c_str()) == 0; })) {
         // The shared bytes reach the disk before the second name does.
-        if (!sichern(q, false) || ::rename(neu.c_str(), z.c_str()) != 0) {
+        if (!sichern(q) || ::rename(neu.c_str(), z.c_str()) != 0) {
             ::unlink(neu.c_str());
             return false;
         }
         schritt(Dateischritt::umbenannt, neu, z);
-        return sichern(ordner_von(z), true);
+        nach_umbenennen_sichern("Datei_teilen", ziel, z);
+        return true;
     }
     // A file system without a second name for a file: the bytes are copied.
     auto bytes = Datei_lesen(quelle);
@@ -451,16 +535,26 @@ bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>&
     return Datei_ersetzen(pfad, zeilen_verbinden(zeilen));
 }
 
-int Ersatzreste_loeschen(const std::string& ordner) {
+int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::string>& fruehere) {
     int geloescht = 0;
     const std::string o = Pfad_aufloesen(ordner);
     for (const std::string& name : Ordner_eintraege(ordner)) {
-        const pid_t prozess = nebenname_prozess(name);
-        // A process that still runs may be writing it; one that is gone left it.
-        if (prozess <= 0 || prozess == ::getpid() || ::kill(prozess, 0) == 0 || errno != ESRCH) continue;
+        std::string_view datei;
+        pid_t prozess = 0;
+        bool weg = nebenname_lesen(name, kMarke, datei, prozess);
+        // An earlier version's name, beside a file the game keeps there, of a process that is
+        // gone (or that had this run's number: no such name is of this version).
+        if (!weg && nebenname_lesen(name, kFruehere_Marke, datei, prozess) && prozess > 0 &&
+            (prozess == ::getpid() || (::kill(prozess, 0) != 0 && errno == ESRCH)))
+            weg = std::any_of(fruehere.begin(), fruehere.end(),
+                              [&](const std::string& f) { return cp1252_gleich_ohne_fall(f, datei); });
+        if (!weg) continue;
         const std::string p = o + "/" + cp1252_zu_utf8(name);
         struct stat st {};
-        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) ++geloescht;
+        if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) {
+            schritt(Dateischritt::geloescht, p);
+            ++geloescht;
+        }
     }
     return geloescht;
 }

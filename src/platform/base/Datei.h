@@ -57,30 +57,57 @@ std::optional<std::string> Datei_lesen(const std::string& pfad);
 // folder that is flushed before anything relies on it. A file the game keeps is replaced
 // (Datei_ersetzen).
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
-// Writes the whole file beside the old one, flushes it to the disk, puts it in the old one's
-// place in one step and flushes the folder: the old file stays whole until then, a power cut
-// at any moment leaves the old or the new file, and other names of the old file (hard links)
-// keep the old bytes. The new file has the old one's permissions. False on failure, and the
-// old file is as it was.
+// Replacing a file the game keeps (Datei_ersetzen, Datei_teilen, Datei_kopieren,
+// Textdatei_ersetzen, and the ini writes, which go through Datei_ersetzen):
+// - The new file is written beside the old one under a name of the game's own
+//   ("<name>.~bhm<process>.<count>", another count when that name is taken), flushed to the
+//   disk and renamed over the old name in one step; then the folder is flushed. Until the
+//   rename the old file stays whole; a power cut at any moment leaves the old or the new file;
+//   other names of the old file (hard links) keep the old bytes; the new file has the old
+//   one's permissions.
+// - False: nothing was put in place (the new file could not be written or flushed, or the
+//   rename failed). The old file is as it was, and the only file removed is the one this call
+//   created beside it.
+// - True: the new file is in place under the name, its bytes flushed. A folder that the file
+//   system does not let be flushed is no failure (see Ordner_sichern). A folder flush that
+//   really fails after the rename cannot undo it: the answer stays true, and the failure is
+//   reported through the file layer's receiver (Datei_berichten) with the routine and the
+//   path, since a power cut may still bring back the old file. A caller that must know the
+//   rename is on the disk before it goes on (deleting what the old file made unnecessary)
+//   flushes the folder itself with Ordner_sichern and acts on its answer.
+// - A file that holds exactly the new bytes already is left alone: not written, not flushed,
+//   the same file on disk (its Dateikennung and any other names it has stay). True.
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
-// Deletes what replacing a file in the folder left beside it when the program was ended on the
-// way: the new file under its passing name, of a process that no longer runs. The count of
-// files deleted.
-int Ersatzreste_loeschen(const std::string& ordner);
+// Deletes what replacing files in the folder left beside them when a run was ended on the
+// way: every name of the form Datei_ersetzen gives its new files, of whatever process (call it
+// only where no replacement of this run can be under way in the folder: at the start), and
+// the names earlier versions gave ("<name>.~<process>.<count>") beside the files `fruehere`
+// names (their names without regard to case; the files the game keeps in that folder), of
+// a process that no longer runs or that had this one's number (this version gives no such
+// names). Nothing else, and no folder. The count of files deleted.
+int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::string>& fruehere = {});
 // Flushes the file's bytes to the disk (fsync); false on failure.
 bool Datei_sichern(const std::string& pfad);
 // Flushes the folder's entries to the disk (fsync of the folder): an entry created, renamed or
-// deleted in it survives a power cut only then. False on failure.
+// deleted in it survives a power cut only then. True also on a file system that does not let
+// a folder be flushed (its fsync answers EINVAL, EBADF or ENOTSUP, as shared folders of
+// virtual machines and the Windows drives of a Linux subsystem do): nothing more can be done
+// there, and such a file system is not taken as failing. False when the folder cannot be
+// opened or its flush fails otherwise (EIO, say): then what was renamed in it may be undone
+// by a power cut.
 bool Ordner_sichern(const std::string& pfad);
 // The file `ziel` becomes the file `quelle` (one file under two names where the file system
-// allows it, a copy elsewhere); an old `ziel` is replaced as by Datei_ersetzen. The two names
-// share their bytes, so every writer of such a file must replace it (Datei_ersetzen), never
-// write into it. False on failure.
+// allows it, a copy elsewhere): the new name is made beside `ziel`, the shared bytes are
+// flushed, and it is renamed over an old `ziel`, with the answers of Datei_ersetzen (an old
+// `ziel` of the same bytes becomes the shared file all the same; only a copy leaves it alone).
+// The two names share their bytes, so every writer of such a file must replace it
+// (Datei_ersetzen), never write into it.
 bool Datei_teilen(const std::string& quelle, const std::string& ziel);
 // True when both paths name the same file on disk (also under two names).
 bool Dieselbe_Datei(const std::string& a, const std::string& b);
 // What tells a file on disk from others and from its earlier states: the file itself, its size
-// and when it last changed. A file replaced as a whole gets a new one.
+// and when it last changed. A file replaced as a whole gets a new one (unless the replacement
+// brought the bytes it held: then it was left as it is).
 struct Dateikennung {
     std::uint64_t geraet = 0, knoten = 0;
     std::int64_t groesse = 0, zeit_ns = 0;
@@ -91,7 +118,8 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
-// Copies a file, creating or replacing the destination as Datei_ersetzen does; false on failure.
+// Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
+// answers); false also when the source cannot be read.
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
 // Deletes a folder and everything in it; false on failure.
 bool Ordner_loeschen(const std::string& pfad);
@@ -104,7 +132,7 @@ std::vector<std::string> Ordner_eintraege(const std::string& pfad);
 // Text files: lines end in CR, LF or CR LF when read; CR LF when written.
 std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad);
 bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
-// The same lines, the file replaced as Datei_ersetzen does.
+// The same lines, the file replaced as Datei_ersetzen does (with its answers).
 bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen);
 // Splits text into lines at CR, LF or CR LF (a final line end adds no empty line).
 std::vector<std::string> Zeilen_teilen(const std::string& text);

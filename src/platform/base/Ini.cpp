@@ -111,10 +111,17 @@ bool schreiben_text(const std::string& datei, const std::string& sektion, const 
 
 bool schreiben_alle(const std::string& datei, const std::string& sektion,
                     const std::vector<std::pair<std::string, std::string>>& werte) {
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(werte.size());
+    for (const auto& [schluessel, wert] : werte) eintraege.push_back({sektion, schluessel, wert});
+    return schreiben_eintraege(datei, eintraege);
+}
+
+bool schreiben_eintraege(const std::string& datei, const std::vector<Eintrag>& eintraege) {
     IniDatei ini;
     const auto vorher = laden(ini, datei);
-    for (const auto& [schluessel, wert] : werte)
-        if (ini.SetValue(sektion.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
+    for (const Eintrag& e : eintraege)
+        if (ini.SetValue(e.sektion.c_str(), e.schluessel.c_str(), e.wert.c_str()) < 0) return false;
     return speichern(ini, datei, vorher);
 }
 

@@ -6,9 +6,12 @@
 // file is created by the first write, a read-only file is not written (the write
 // answers false). Each call opens the file, reads or writes, and closes it:
 // nothing is cached. A write that changes nothing leaves the file untouched; a
-// write that changes it replaces the whole file (written beside it, flushed to
-// the disk, renamed over it), so a crash or a power cut at any moment leaves the
-// old or the new file, never a cut one. Integers are strict decimals; a
+// write that changes it replaces the whole file (Datei_ersetzen: written beside
+// it, flushed to the disk, renamed over it), so a crash or a power cut at any
+// moment leaves the old or the new file, never a cut one. A write answers true
+// when the file holds the new value (also when only the flush of its folder
+// failed after the rename: the file layer reports that) and false when the file
+// is as it was. Integers are strict decimals; a
 // value that is not one reads as the default. Booleans are written 1/0 and any
 // non-zero number reads as true. Texts are Windows-1252 bytes.
 #include <string>
@@ -38,5 +41,11 @@ bool schreiben_bool(const std::string& datei, const std::string& sektion, const 
 // file for all of them; the file is the one the single writes one after another would leave.
 bool schreiben_alle(const std::string& datei, const std::string& sektion,
                     const std::vector<std::pair<std::string, std::string>>& werte);
+// One key of one section, for a write that spans sections.
+struct Eintrag {
+    std::string sektion, schluessel, wert;
+};
+// Writes the keys in order, each into its section, as one read and one write of the file.
+bool schreiben_eintraege(const std::string& datei, const std::vector<Eintrag>& eintraege);
 
 }  // namespace ini

@@ -1,0 +1,144 @@
+// The file layer where flushes fail: on a file system that does not let a folder be flushed,
+// and where a flush really fails. Runs with the stand-in file system preloaded
+// (Syncattrappe.c), which answers fsync of a folder with the errno named in BHM_ORDNERSYNC
+// (EINVAL unless set) and fsync of a file with the one in BHM_DATEISYNC (none unless set).
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/ProgrammOrdner.h"
+#include "foundation/Config.h"
+#include "foundation/Fehler.h"
+#include "platform/base/Datei.h"
+#include "platform/base/Ini.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Berichte;
+void aufzeichnen(const std::string& text) { Berichte.push_back(text); }
+
+int Ordner_gesichert = 0;
+void ordner_zaehlen(Dateischritt s, const std::string&, const std::string&) {
+    Ordner_gesichert += s == Dateischritt::Ordner_gesichert;
+}
+
+class Ordnersync : public ::testing::Test {
+protected:
+    bhmtest::ProgrammOrdner ordner;
+    std::string d = Programmpfad;
+    void SetUp() override {
+        ASSERT_NE(dlsym(RTLD_DEFAULT, "bhm_syncattrappe_geladen"), nullptr)
+            << "runs only with the stand-in file system preloaded (LD_PRELOAD)";
+        Error_Silence = false;
+        Errorloger = false;
+    }
+    void TearDown() override {
+        unsetenv("BHM_ORDNERSYNC");
+        unsetenv("BHM_DATEISYNC");
+    }
+    std::string lesen(const std::string& name) const { return ordner.dir().read(name); }
+    std::vector<std::string> eintraege() const {
+        auto namen = Ordner_eintraege(d);
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+};
+
+// A folder the file system does not let be flushed: every replacement, the sharing of files,
+// ini and settings writes work and tell of nothing.
+TEST_F(Ordnersync, AFolderThatCannotBeFlushedIsNoFailure) {
+    for (const char* antwort : {"EINVAL", "EBADF", "ENOTSUP", "EOPNOTSUPP"}) {
+        SCOPED_TRACE(antwort);
+        setenv("BHM_ORDNERSYNC", antwort, 1);
+        Fehler_zuruecksetzen();
+        Berichte.clear();
+        const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
+        const Dateischritt_Beobachter beobachter = Dateischritt_Beobachter_setzen(&ordner_zaehlen);
+        Ordner_gesichert = 0;
+        EXPECT_TRUE(Ordner_sichern(d));
+        EXPECT_TRUE(Datei_ersetzen(d + "pack.bmp", antwort));
+        EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+        EXPECT_TRUE(Datei_kopieren(d + "pack.bmp", d + "kopie.bmp"));
+        EXPECT_TRUE(Textdatei_ersetzen(d + "tabelle.sav", {antwort}));
+        EXPECT_TRUE(ini::schreiben_text(d + "script.ini", "Main", "Time", antwort));
+        Dateischritt_Beobachter_setzen(beobachter);
+        Datei_Berichtsziel_setzen(vorher);
+        EXPECT_EQ(lesen("geteilt.bmp"), antwort);
+        EXPECT_EQ(lesen("kopie.bmp"), antwort);
+        EXPECT_EQ(lesen("tabelle.sav"), std::string(antwort) + "\r\n");
+        EXPECT_EQ(Ordner_gesichert, 0) << "no folder was flushed, and none is said to be";
+        EXPECT_TRUE(Berichte.empty()) << Berichte.front();
+
+        Config_WriteString(Configdatei, "Interface", "Seite", antwort);
+        Spielername = antwort;
+        Config_speichern();
+        EXPECT_EQ(ini::lesen_text(d + Configdatei, "Interface", "Seite", ""), antwort);
+        EXPECT_EQ(ini::lesen_text(d + Configdatei, "Allgemein", "Spielername", ""), antwort);
+        EXPECT_EQ(Fehlertext, "");
+    }
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"Config.ini", "geteilt.bmp", "kopie.bmp", "pack.bmp",
+                                                     "script.ini", "tabelle.sav"}))
+        << "nothing left beside the files";
+}
+
+// A folder flush that fails after the rename: the new file is in place and the answer says
+// so; the failure is told (the old file may come back after a power cut), never as a write
+// that did not happen.
+TEST_F(Ordnersync, AFolderFlushThatFailsAfterTheRenameIsToldAndTheFileIsInPlace) {
+    setenv("BHM_ORDNERSYNC", "EIO", 1);
+    ordner.dir().write("pack.bmp", "alt");
+    EXPECT_FALSE(Ordner_sichern(d));
+    Berichte.clear();
+    const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
+    EXPECT_TRUE(Datei_ersetzen(d + "pack.bmp", "neu"));
+    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    Datei_Berichtsziel_setzen(vorher);
+    EXPECT_EQ(lesen("pack.bmp"), "neu");
+    EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "geteilt.bmp"));
+    ASSERT_EQ(Berichte.size(), 2u);
+    EXPECT_EQ(Berichte[0].rfind("Datei_ersetzen > Ordner nicht auf die Platte geschrieben", 0), 0u)
+        << Berichte[0];
+    EXPECT_NE(Berichte[0].find(d + "pack.bmp"), std::string::npos) << Berichte[0];
+    EXPECT_EQ(Berichte[1].rfind("Datei_teilen > ", 0), 0u) << Berichte[1];
+    EXPECT_NE(Berichte[1].find(d + "geteilt.bmp"), std::string::npos) << Berichte[1];
+
+    // The settings: written, and the player reads what happened.
+    Config_WriteInteger(Configdatei, "Interface", "Size", 2048);
+    EXPECT_EQ(ini::lesen_zahl(d + Configdatei, "Interface", "Size", 0), 2048);
+    EXPECT_EQ(Fehlertext.rfind("Datei_ersetzen > Ordner nicht auf die Platte geschrieben", 0), 0u)
+        << Fehlertext;
+    EXPECT_EQ(Fehlertext.find("konnte nicht geschrieben werden"), std::string::npos) << Fehlertext;
+}
+
+// A file's own flush that fails is a failure: nothing is put in place, the old file stays as
+// it was and nothing is left beside it.
+TEST_F(Ordnersync, AFileFlushThatFailsIsAFailureAndTheOldFileStays) {
+    setenv("BHM_ORDNERSYNC", "0", 1);
+    setenv("BHM_DATEISYNC", "EIO", 1);
+    ordner.dir().write("pack.bmp", "alt");
+    ordner.dir().write("quelle.bmp", "quelle");
+    ordner.dir().write(Configdatei, "[Allgemein]\r\nSpielername=Ada\r\n");
+    const std::vector<std::string> vorher = eintraege();
+    EXPECT_FALSE(Datei_sichern(d + "pack.bmp"));
+    EXPECT_TRUE(Ordner_sichern(d));
+    EXPECT_FALSE(Datei_ersetzen(d + "pack.bmp", "neu"));
+    EXPECT_FALSE(Datei_kopieren(d + "quelle.bmp", d + "pack.bmp"));
+    EXPECT_FALSE(Datei_teilen(d + "quelle.bmp", d + "pack.bmp"));
+    EXPECT_FALSE(Textdatei_ersetzen(d + "pack.bmp", {"neu"}));
+    EXPECT_FALSE(ini::schreiben_text(d + Configdatei, "Allgemein", "Spielername", "Bea"));
+    EXPECT_EQ(lesen("pack.bmp"), "alt");
+    EXPECT_EQ(lesen(Configdatei), "[Allgemein]\r\nSpielername=Ada\r\n");
+    EXPECT_EQ(eintraege(), vorher);
+
+    Config_WriteString(Configdatei, "Allgemein", "Spielername", "Bea");
+    EXPECT_NE(Fehlertext.find("konnte nicht geschrieben werden"), std::string::npos) << Fehlertext;
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A stand-in for the file systems that do not let a folder be flushed (shared folders of
+// virtual machines, the Windows drives of a Linux subsystem): preloaded into a program
+// (LD_PRELOAD), fsync and fdatasync of a folder answer -1 with errno EINVAL, as those do.
+//
+// BHM_ORDNERSYNC names another answer for a folder (EBADF, ENOTSUP, EOPNOTSUPP, or EIO for a
+// folder that could be flushed but failed; "0" lets the flush through), BHM_DATEISYNC one for
+// any other file (by default its flush goes through). Both are read at every call, so a
+// program may change them while it runs.
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+// The errno a setting names (or gives as a number); `vorgabe` when it is not set.
+static int fehlernummer(const char* name, int vorgabe) {
+    if (!name || !*name) return vorgabe;
+    static const struct {
+        const char* name;
+        int nummer;
+    } bekannte[] = {
+        {"0", 0},     {"EINVAL", EINVAL}, {"EBADF", EBADF}, {"ENOTSUP", ENOTSUP}, {"EOPNOTSUPP", EOPNOTSUPP},
+        {"EIO", EIO}, {"ENOSPC", ENOSPC}};
+    for (size_t i = 0; i < sizeof bekannte / sizeof bekannte[0]; ++i)
+        if (strcmp(name, bekannte[i].name) == 0) return bekannte[i].nummer;
+    return atoi(name);
+}
+
+// The errno the flush of descriptor fd answers with; 0 lets it through.
+static int antwort(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return 0;
+    if (S_ISDIR(st.st_mode)) return fehlernummer(getenv("BHM_ORDNERSYNC"), EINVAL);
+    return fehlernummer(getenv("BHM_DATEISYNC"), 0);
+}
+
+// The flush: answered here, or passed on to the C library's own (looked up once into *echt).
+static int flush(int fd, int (**echt)(int), const char* name) {
+    const int fehler = antwort(fd);
+    if (fehler != 0) {
+        errno = fehler;
+        return -1;
+    }
+    if (!*echt) *(void**)echt = dlsym(RTLD_NEXT, name);
+    return (*echt)(fd);
+}
+
+int fsync(int fd) {
+    static int (*echt)(int);
+    return flush(fd, &echt, "fsync");
+}
+
+int fdatasync(int fd) {
+    static int (*echt)(int);
+    return flush(fd, &echt, "fdatasync");
+}
+
+// A program can ask for this to learn that it runs with the stand-in.
+int bhm_syncattrappe_geladen(void) { return 1; }
