@@ -341,6 +341,21 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
 
     // Both harbours keep wood: the harbour's workers fetch it, airships even the stocks out.
     ASSERT_EQ(lagerplatz_waehlen(g, hafen, kHolz, "hafen-holz"), "");
+    // The goods grid of the next free slot leads back to the harbour's window without a choice.
+    {
+        ASSERT_TRUE(Objektinfo_offen) << "the choice returns to the harbour's window";
+        const int vorher = Objekte[static_cast<std::size_t>(hafen)].Slot_Ware(1);
+        const auto frei = g.zone(552);
+        ASSERT_TRUE(frei);
+        g.klicken(frei->mitte());
+        ASSERT_TRUE(Warenraster_offen);
+        const auto zurueck = g.zone(274);
+        ASSERT_TRUE(zurueck) << "the goods grid's way back";
+        g.klicken(zurueck->mitte());
+        EXPECT_TRUE(Objektinfo_offen && Gewaehltes_Objekt == hafen) << "back in the harbour's window";
+        EXPECT_EQ(Objekte[static_cast<std::size_t>(hafen)].Slot_Ware(1), vorher) << "no ware was chosen";
+        g.foto("hafen-zurueck");
+    }
     g.rechtsklicken(ruhe);
     ASSERT_EQ(lagerplatz_waehlen(g, steg, kHolz, "steg-holz"), "");
     g.rechtsklicken(ruhe);
