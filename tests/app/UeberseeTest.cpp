@@ -289,6 +289,18 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
         const Punkt wand{20 * x + 10 * y + SX + 10,
                          -10 * y - 7 * Karte[static_cast<std::size_t>(haus)].LandType() + SY + 17};
         ASSERT_TRUE(auf_der_Karte(wand));
+        // The house's tooltip stands beside or below the building: with the world paused, the
+        // house looks as it does without the tooltip.
+        g.klicken("$MainPauseButtom");
+        g.bewegen(ruhe);
+        const Bild ohne = g.foto("hafen-ohne-tooltip");
+        g.bewegen(wand);
+        EXPECT_EQ(Mouseoverfunktion_Nummer, 81) << "the house explains itself";
+        const Rechteck gebaeude{wand.x - 24, wand.y - 40, wand.x + 24, wand.y + 8};
+        EXPECT_LT(Unterschied(ohne, g.foto("hafen-tooltip"), gebaeude),
+                  gebaeude.breite() * gebaeude.hoehe() / 50)
+            << "the tooltip covers the house";
+        g.klicken("$MainPauseButtom");
         g.klicken(wand);
         EXPECT_TRUE(Objektinfo_offen && Gewaehltes_Objekt == hafen)
             << "a click on the house opens the harbour";
