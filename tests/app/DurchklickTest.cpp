@@ -337,15 +337,7 @@ void tooltips_daneben(Rundgang& g, const std::string& wo) {
 
 TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
     Rundgang g("durchklick");
-    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
-    ASSERT_TRUE(g.starten());
-    g.frames(2);
-    g.kleinstes_Spiel_starten();
-    auto platz = markierter_Platz();
-    ASSERT_TRUE(platz) << "no highlighted cell on the map view";
-    g.klicken(*platz);
-    g.frames(2);
-    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "a click on a highlighted cell places the start building";
+    ASSERT_TRUE(g.im_kleinsten_Spiel()) << "a click on a highlighted cell places the start building";
     ASSERT_EQ(Zoomstufe, 20) << "the walk reads the map at its first zoom";
 
     // A house site of the player's: the first house type the build window offers.
