@@ -300,6 +300,14 @@ void bedeutungen(Leinwand& l) {
         l.rechteck(r.x, r.y + 2, r.b, 1, schattieren(kPergamentDunkel, 0.85));
         l.rechteck(r.x, r.y + r.h - 2, r.b, 2, kRahmenHell);
     }
+    // The goods grid's way back to its building (model 165, a house on a button): drawn 48 pixels
+    // square in the top left of its cell, the rest left clear, since the window draws the cell 52
+    // pixels above its first row of goods.
+    {
+        const Rechteck r = modellrechteck(165);
+        leeren(l, r);
+        bildknopf(l, {r.x, r.y, 48, 48}, "haus", false);
+    }
     // The harbour's count of settlers still asked for (model 242): a plain light field that the
     // number stands on, without a symbol behind the digits.
     {

@@ -320,6 +320,9 @@ void TGLForm::FormMouseMove(int x, int y) {
 }
 
 void TGLForm::FormMouseWheel(int delta) {
+    // The wheel zooms the map, where the map lies open under the mouse: over a window, a bar or
+    // a button it does nothing, as a click there reaches only what is drawn.
+    if (!Oberflaeche().MO_Karte_unter_Maus()) return;
     Zoomstufe += delta > 0 ? 1 : -1;
     Zoomstufe = std::clamp(Zoomstufe, Zoomstufe_min, Zoomstufe_max);
 }

@@ -47,6 +47,8 @@ struct UiSeam {
     virtual ~UiSeam() = default;
     // The mouse dispatcher: hover pass (false) or click pass (true).
     virtual bool MO_Mouseover(bool /*klick*/) { return false; }
+    // The map lies open under the mouse: nothing of the interface is drawn over it there.
+    virtual bool MO_Karte_unter_Maus() { return true; }
     virtual void MOAktion(int /*aktion*/, int /*info*/, int /*parameter*/) {}
     // Closes every panel and in-game window, then opens the given panel.
     virtual void Panelanzeigen(int /*panel*/) {}

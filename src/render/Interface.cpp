@@ -299,6 +299,8 @@ void Draw_Interface() {
     }
 
     ML_Binden(ML_Interfacepack.get(), "ML_Interfacepack");
+    // What the windows draw is where the map lies under them (the mouse wheel reads it).
+    IFU_Fensterflaechen_aufnehmen(true);
     if (Baufenster_offen) IFU_Baufenster_Panel();
     if (Schalterfenster1_offen) IFU_Checkbox_Panel1();
     if (Schalterfenster2_offen) IFU_Checkbox_Panel2();
@@ -315,6 +317,7 @@ void Draw_Interface() {
     if (Fenster41_offen) IFU_Fenster41();
     if (Ediktfenster_offen) IFU_Edikt_Intraktiv_Panel_call(IAU_Aktuelles_Edikt);
     if (IFU_Iconleiste_aktiv) IFU_Icon_Leiste_zeichnen();
+    IFU_Fensterflaechen_aufnehmen(false);
     if (IFU_Anzeigezaehler > 0) IFU_Anzeigezaehler_runter();
     ML_Loesen();
 }

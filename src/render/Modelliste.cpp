@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <exception>
@@ -75,22 +76,21 @@ ML_Quad personenquad(const ML_Rechteck& r) {
              {x + w, y, 0.02f, re, o}}};
 }
 
-// An interface model: the offsets widen or narrow the drawn size; models 186 and
-// 244 have corners of their own.
+// The corners of an interface model's quad around its origin, in drawing order: the offsets
+// widen or narrow the drawn size; models 186 and 244 have corners of their own.
+std::array<std::array<float, 2>, 4> interfaceecken(int m, const ML_Rechteck& r) {
+    if (m == 186) return {{{0, 128}, {0, 141}, {138, 0}, {127, 0}}};
+    if (m == 244) return {{{150, 0}, {0, 200}, {150, 200}, {150, 200}}};
+    const float w = static_cast<float>(r.Versatz_X + 16 * (r.Rechts - r.Links));
+    const float h = static_cast<float>(r.Versatz_Y + 16 * (r.Unten - r.Oben));
+    return {{{0, 0}, {0, h}, {w, h}, {w, 0}}};
+}
+
 void interfacequad(int m, const ML_Rechteck& r) {
     const float u = 1.0f / 64.0f;
     const float l = static_cast<float>(r.Links) * u, re = static_cast<float>(r.Rechts) * u;
     const float o = static_cast<float>(r.Oben) * u, un = static_cast<float>(r.Unten) * u;
-    std::array<std::array<float, 2>, 4> ecken;
-    if (m == 186) {
-        ecken = {{{0, 128}, {0, 141}, {138, 0}, {127, 0}}};
-    } else if (m == 244) {
-        ecken = {{{150, 0}, {0, 200}, {150, 200}, {150, 200}}};
-    } else {
-        const float w = static_cast<float>(r.Versatz_X + 16 * (r.Rechts - r.Links));
-        const float h = static_cast<float>(r.Versatz_Y + 16 * (r.Unten - r.Oben));
-        ecken = {{{0, 0}, {0, h}, {w, h}, {w, 0}}};
-    }
+    const std::array<std::array<float, 2>, 4> ecken = interfaceecken(m, r);
     const std::array<std::array<float, 2>, 4> tex = {{{l, o}, {l, un}, {re, un}, {re, o}}};
     glBegin(GL_QUADS);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -331,6 +331,26 @@ void ML_Modelliste_laden() {
     } catch (const Keine_Liste&) {
         Fehler_melden(kModellfehler);
     }
+}
+
+bool ML_Interfacemodell_Umriss(int m, int& links, int& oben, int& rechts, int& unten) {
+    if (m < 0 || m >= ML_Interfacemodell_Anzahl) return false;
+    const ML_Rechteck vorher = ML_Zellrechteck;
+    ML_Interfacemodell_Rechteck(m);
+    const auto ecken = interfaceecken(m, ML_Zellrechteck);
+    ML_Zellrechteck = vorher;
+    float l = ecken[0][0], o = ecken[0][1], r = l, u = o;
+    for (const auto& [x, y] : ecken) {
+        l = std::min(l, x);
+        r = std::max(r, x);
+        o = std::min(o, y);
+        u = std::max(u, y);
+    }
+    links = static_cast<int>(std::floor(l));
+    oben = static_cast<int>(std::floor(o));
+    rechts = static_cast<int>(std::ceil(r));
+    unten = static_cast<int>(std::ceil(u));
+    return rechts > links && unten > oben;
 }
 
 void ML_Iconpacks_vorbereiten(const std::string& ordner) {

@@ -41,6 +41,9 @@ extern std::vector<GLuint> ML_Iconlisten, ML_Skilllisten, ML_Bauiconlisten, ML_G
 // from, for drawing them in batches (render/Spritestapel.h).
 extern std::array<ML_Quad, ML_Personenframe_Anzahl> ML_Personenquads;
 extern std::vector<ML_Quad> ML_Gebaeudequads;
+// The pixels interface model m covers around its origin (left/top inclusive, right/bottom
+// exclusive), as its list draws it; false for a number outside the table or an empty model.
+bool ML_Interfacemodell_Umriss(int m, int& links, int& oben, int& rechts, int& unten);
 
 // Terrain pieces of 16 x 16 cells (render/Chunks.h fills them).
 extern std::array<GLuint, ML_Chunk_Anzahl> ML_Chunklisten;

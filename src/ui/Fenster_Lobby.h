@@ -32,6 +32,8 @@ inline constexpr int IFU_Ediktrahmen_Oben = 347;
 // a window manager's title bar makes larger than half the client's). A client too low for the
 // window keeps the centre.
 int IFU_Ediktfenster_Mitte_Y();
+// Where a law's title begins, in pixels from the window's centre.
+inline constexpr int IFU_Ediktgesetz_Titel_X = -190;
 
 void IFU_SingelGame_Panel();
 // The edict window for edict number Edikt.

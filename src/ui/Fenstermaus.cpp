@@ -17,6 +17,8 @@
 #include "population/Edikte.h"
 #include "platform/base/Text1252.h"
 #include "ui/Interaktiv.h"
+#include "ui/MouseOver.h"
+#include "foundation/Zeichenbreiten.h"
 #include "ui/Panelschalter.h"
 #include "platform/base/System.h"
 #include "ui/Fenster_Bau.h"
@@ -32,6 +34,11 @@ bool halboffen(int v, int a, int b) { return a <= v && v < b; }
 void tooltip(int nummer, int wert) {
     Mouseoverfunktion_Nummer = nummer;
     Mouseoverfunktion_Wert = wert;
+}
+
+// The tooltip explains what lies between x1 < x < x2, y1 < y < y2 of pixels centred on (cx, cy).
+void ziel(int x1, int x2, int y1, int y2, int cx = IFU_Fenstermitte_X, int cy = IFU_Fenstermitte_Y) {
+    MO_Tooltip_Ziel_Rahmen(cx + x1, cx + x2, cy + y1, cy + y2);
 }
 
 bool statistik_waren() { return Statistik_Kategorie == 1 || Statistik_Kategorie == 2; }
@@ -54,6 +61,7 @@ bool MO_Warenraster_waehlen(bool klick) {
             continue;
         const int ware = g.Waren[k];
         tooltip(99, ware);
+        ziel(i * abstand - 220, i * abstand - 188, j * 52 - 172, j * 52 - 140);
         if (klick) {
             const Objektzeile* o = OM_Objekt_gueltig(Gewaehltes_Objekt)
                                        ? &Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)]
@@ -80,6 +88,7 @@ bool MO_Statmenu_Waren_waehlen(bool klick) {
             if (!innen(x, 32 * c - 198, 32 * c - 166) || !innen(y, 52 * i - 146, 52 * i - 114)) continue;
             const int eintrag = IFU_Statmenu_Liste[static_cast<std::size_t>(k)];
             tooltip(99, eintrag);
+            ziel(32 * c - 198, 32 * c - 166, 52 * i - 146, 52 * i - 114);
             if (klick) {
                 Statistik_Reihe = eintrag;
                 if (Statistikmenue_offen) DiaU_Chart_erstellen(Statistik_Kategorie, Statistik_Reihe);
@@ -126,6 +135,7 @@ bool MO_Baumenue_waehlen(bool klick) {
         const int oben = IFU_Bau_Y + IFU_Bau_Schritt_Y * (static_cast<int>(i) / IFU_Bau_Spalten);
         if (!innen(x, links, links + 80) || !innen(y, oben, oben + 80)) continue;
         tooltip(26, typ);
+        ziel(links, links + 80, oben, oben + 80);
         if (klick) {
             BPU_Baumodus_starten(typ);
             Panelanzeigen(60);
@@ -143,8 +153,8 @@ bool IFU_Edikt_Intraktiv_Mouse_over(bool klick) {
     }
     const Edikt_Data& edikt = IAU_Edikte[static_cast<std::size_t>(e)];
     // Relative to the row the window is centred on.
-    const int x = MoPosFenstermitte_X,
-              y = MoPosFenstermitte_Y - (IFU_Ediktfenster_Mitte_Y() - IFU_Fenstermitte_Y);
+    const int mitte_y = IFU_Ediktfenster_Mitte_Y();
+    const int x = MoPosFenstermitte_X, y = MoPosFenstermitte_Y - (mitte_y - IFU_Fenstermitte_Y);
     for (int i = 0; i < static_cast<int>(edikt.Gesetze.size()); ++i) {
         if (!innen(y, 40 * i - 115, 40 * i - 92)) continue;
         if (klick && halboffen(x, -219, -197)) {
@@ -153,6 +163,10 @@ bool IFU_Edikt_Intraktiv_Mouse_over(bool klick) {
         }
         if (halboffen(x, -249, -227)) {
             tooltip(103, i);
+            // The law's row: its sign, its button and its title.
+            const int titel = IFU_Ediktgesetz_Titel_X +
+                              TPU_Textbreite_Font1(edikt.Gesetze[static_cast<std::size_t>(i)].Titel);
+            ziel(-250, std::max(titel, -196), 40 * i - 115, 40 * i - 92, IFU_Fenstermitte_X, mitte_y);
             return true;
         }
     }
@@ -173,9 +187,11 @@ bool IFU_Edikt_Intraktiv_Mouse_over(bool klick) {
     }
     if (halboffen(x, -229, -165) && innen(y, 270, 335)) {
         Mouseoverfunktion_Nummer = 104;
+        ziel(-230, -165, 270, 335, IFU_Fenstermitte_X, mitte_y);
         return true;
     }
     if (halboffen(x, 166, 230) && innen(y, 270, 335)) {
+        ziel(165, 230, 270, 335, IFU_Fenstermitte_X, mitte_y);
         if (klick) {
             EDU_Zeitedikt_eintragen(SpielerID);
             BrU_Brief_entfernen(SpielerID);

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "foundation/Fehler.h"
 #include "foundation/Seams.h"
@@ -49,10 +50,48 @@ void quad(const char* routine, const Tabelle& listen, int X, int Y, int Z, int N
     if (const GLuint liste = listen[static_cast<std::size_t>(Nr)]; liste != 0) glCallList(liste);
 }
 
+// The pictures of the in-game windows: those of the frame being drawn, and those of the last
+// frame drawn whole.
+struct Flaeche {
+    int links, oben, rechts, unten;
+};
+std::vector<Flaeche> aufnahme, fensterflaechen;
+bool nimmt_auf = false;
+
+void aufnehmen(int links, int oben, int rechts, int unten) {
+    if (nimmt_auf && rechts > links && unten > oben) aufnahme.push_back({links, oben, rechts, unten});
+}
+
+// Interface model Nr drawn at (X, Y), `breite` pixels wide where it is stretched across.
+void modell_aufnehmen(int X, int Y, int Nr, int breite = -1) {
+    if (!nimmt_auf) return;
+    int l = 0, o = 0, r = 0, u = 0;
+    if (!ML_Interfacemodell_Umriss(Nr, l, o, r, u)) return;
+    if (breite >= 0) r = l + breite;
+    aufnehmen(X + l, Y + o, X + r, Y + u);
+}
+
 }  // namespace
+
+void IFU_Fensterflaechen_aufnehmen(bool an) {
+    if (an) {
+        aufnahme.clear();
+    } else if (nimmt_auf) {
+        fensterflaechen.swap(aufnahme);
+        aufnahme.clear();
+    }
+    nimmt_auf = an;
+}
+
+bool IFU_Fensterbild_unter(int x, int y) {
+    for (const Flaeche& f : fensterflaechen)
+        if (f.links <= x && x < f.rechts && f.oben <= y && y < f.unten) return true;
+    return false;
+}
 
 void IFU_Icon_zeichnen(int X, int Y, int Z, int Nr) {
     quad("IFU_Icon_zeichnen", ML_Interfacemodelle, X, Y, Z, Nr);
+    modell_aufnehmen(X, Y, Nr);
 }
 void IFU_Icon_zeichnen_Set2(int X, int Y, int Z, int Nr) {
     quad("IFU_Icon_zeichnen_Set2", ITF_Listen, X, Y, Z, Nr);
@@ -112,6 +151,7 @@ void IFU_Icon_zeichnen_gedehnt(int X, int Y, int Z, int Nr, int Breite, int Hoeh
     if (!im_bereich("IFU_Icon_zeichnen_gedehnt", Nr, ML_Interfacemodelle.size())) return;
     const GLuint liste = ML_Interfacemodelle[static_cast<std::size_t>(Nr)];
     if (liste == 0) return;
+    aufnehmen(X, Y, X + Breite, Y + Hoehe);
     ML_Interfacemodell_Rechteck(Nr);
     const ML_Rechteck r = ML_Zellrechteck;
     // Three spans along each side, as {from, to} in the picture and on the screen: the edges
@@ -153,8 +193,13 @@ void IFU_Icon_zeichnen_gedehnt(int X, int Y, int Z, int Nr, int Breite, int Hoeh
 }
 
 bool IFU_Stufenleiste_zeichnen(int Stufe, int Abstand) {
+    // Drawn at an origin its caller moved, inside the caller's window: its own places are not
+    // window pixels.
+    const bool aufnehmend = nimmt_auf;
+    nimmt_auf = false;
     for (int i = 0; i < 6; ++i)
         IFU_Icon_zeichnen((i + 1) * Abstand, 0, 0, i < Stufe ? kStufe_voll : kStufe_leer);
+    nimmt_auf = aufnehmend;
     return Stufe <= 6;
 }
 
@@ -169,6 +214,7 @@ void IFU_Fensterrahmen_zeichnen(int X, int Y, int Halbbreite) {
         glScalef(static_cast<float>(breite) / static_cast<float>(eigene), 1.0f, 1.0f);
         if (const GLuint liste = ML_Interfacemodelle[static_cast<std::size_t>(modell)]; liste != 0)
             glCallList(liste);
+        modell_aufnehmen(X + dx, Y + dy, modell, breite);
     };
     const int w = std::max(Halbbreite, kRahmen_Rand);
     // Every window that has the frame draws its contents first, at the frame's depth: the

@@ -43,3 +43,10 @@ void IFU_Fensterhintergrund_zeichnen(int X, int Y);
 void IFU_Icon_Leiste_zeichnen();
 // One frame of a timed display has passed.
 void IFU_Anzeigezaehler_runter();
+
+// Where the in-game windows are drawn. While the frame draws the windows it turns the record on
+// (true) and, once they are drawn, off (false): from then on the pictures of the interface
+// models (also stretched ones) drawn in between are those of the last frame.
+void IFU_Fensterflaechen_aufnehmen(bool an);
+// A picture of an open in-game window, as the last frame drew it, covers the client pixel (x, y).
+bool IFU_Fensterbild_unter(int x, int y);

@@ -26,10 +26,12 @@
 #include "ui/Fenster_Bau.h"
 #include "ui/Aktionen.h"
 #include "ui/Fenstermaus.h"
+#include "ui/Fensterprimitive.h"
 #include "ui/Interaktiv.h"
 #include "ui/Textoverlay.h"
 
 std::vector<std::vector<MO_Zone>> MO_Zonen;
+MO_Rechteck MO_Tooltip_Ziel;
 MO_Mausquelle_Funktion MO_Mausquelle = &plattform::Mausposition;
 MO_Aktion_Funktion MO_Aktion_ausfuehren = &MOAktion;
 
@@ -71,7 +73,48 @@ void arbeiterslot_info(int s) {
         tooltip(83);
 }
 
+// The zone of the live groups under the mouse, nullptr when none is.
+const MO_Zone* zone_unter_Maus() {
+    for (std::size_t b = 0; b < MO_Zonen.size(); ++b) {
+        if (MO_Zonen[b].empty() || !MOBedingung(static_cast<int>(b))) continue;
+        for (const MO_Zone& z : MO_Zonen[b])
+            if (MORahmen(z[MO_Zone_X1], z[MO_Zone_X2], z[MO_Zone_Y1], z[MO_Zone_Y2], z[MO_Zone_Rahmen]))
+                return &z;
+    }
+    return nullptr;
+}
+
+// Where a zone lies in client pixels, as exclusive bounds (a slanted band: the rectangle around
+// it).
+void zonengrenzen(const MO_Zone& z, int& x1, int& x2, int& y1, int& y2) {
+    x1 = z[MO_Zone_X1], x2 = z[MO_Zone_X2], y1 = z[MO_Zone_Y1], y2 = z[MO_Zone_Y2];
+    switch (z[MO_Zone_Rahmen]) {
+        case 2:
+            x1 += IFU_Fenstermitte_X, x2 += IFU_Fenstermitte_X;
+            y1 += IFU_Fenstermitte_Y, y2 += IFU_Fenstermitte_Y;
+            break;
+        case 3:
+            // x1 < x + y < x2 with y1 < y < y2.
+            x1 -= y2, x2 -= y1;
+            break;
+        case 7: {
+            // x1 - y/2 < x < x2 - y/2 with y1 < y < y2, centred.
+            const int xa = x1 - y2 / 2 - 1, xb = x2 - y1 / 2 + 1;
+            x1 = xa + IFU_Fenstermitte_X, x2 = xb + IFU_Fenstermitte_X;
+            y1 += IFU_Fenstermitte_Y, y2 += IFU_Fenstermitte_Y;
+            break;
+        }
+        case 8:
+            x1 += IFU_Fenstermitte_X, x2 += IFU_Fenstermitte_X;
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
+
+void MO_Tooltip_Ziel_Rahmen(int x1, int x2, int y1, int y2) { MO_Tooltip_Ziel = {x1 + 1, y1 + 1, x2, y2}; }
 
 int MO_UIdat_Zeilen_zaehlen(const std::vector<std::string>& zeilen) {
     int n = 0;
@@ -133,21 +176,19 @@ void MO_Mauspositionen_setzen() {
 bool MO_Mouseover(bool click) {
     MO_Mauspositionen_setzen();
     Mouseoverfunktion_Nummer = 0;
-    MO_Popup_Unterkante = -1;
+    MO_Tooltip_Ziel = {};
 
     if (MO_Panel_Mouseover(click)) return true;
 
-    for (std::size_t b = 0; b < MO_Zonen.size(); ++b) {
-        if (MO_Zonen[b].empty() || !MOBedingung(static_cast<int>(b))) continue;
-        for (const MO_Zone& z : MO_Zonen[b]) {
-            if (!MORahmen(z[MO_Zone_X1], z[MO_Zone_X2], z[MO_Zone_Y1], z[MO_Zone_Y2], z[MO_Zone_Rahmen]))
-                continue;
-            const MO_Zone zone = z;  // the action may reload the zones
-            MOInfo(zone[MO_Zone_Info]);
-            if (click && MO_Aktion_ausfuehren)
-                MO_Aktion_ausfuehren(zone[MO_Zone_Info], zone[MO_Zone_Aktion], zone[MO_Zone_Parameter]);
-            return true;
-        }
+    if (const MO_Zone* z = zone_unter_Maus()) {
+        const MO_Zone zone = *z;  // the action may reload the zones
+        MOInfo(zone[MO_Zone_Info]);
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        zonengrenzen(zone, x1, x2, y1, y2);
+        MO_Tooltip_Ziel_Rahmen(x1, x2, y1, y2);
+        if (click && MO_Aktion_ausfuehren)
+            MO_Aktion_ausfuehren(zone[MO_Zone_Info], zone[MO_Zone_Aktion], zone[MO_Zone_Parameter]);
+        return true;
     }
 
     const int brief = BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y);
@@ -165,6 +206,13 @@ bool MO_Mouseover(bool click) {
         return false;
     if (Baufenster_offen) MO_Baumenue_waehlen(click);
     return false;
+}
+
+bool MO_Karte_unter_Maus() {
+    MO_Mauspositionen_setzen();
+    if (ITP_aktives_Panel_ID() != -1) return !MO_Panel_bedeckt();
+    if (zone_unter_Maus() || BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y) >= 0) return false;
+    return !IFU_Fensterbild_unter(MoPosEcht_X, MoPosEcht_Y);
 }
 
 bool MOBedingung(int bedingung) {

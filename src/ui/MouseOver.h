@@ -24,6 +24,18 @@ inline constexpr int MO_Bedingung_max = 1000;
 // The zones grouped by condition number, in file order within a group.
 extern std::vector<std::vector<MO_Zone>> MO_Zonen;
 
+// A rectangle of client pixels, left/top inclusive, right/bottom exclusive.
+struct MO_Rechteck {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    bool leer() const { return rechts <= links || unten <= oben; }
+};
+// What the tooltip request of the pass explains, where it stands on the screen: the tooltip
+// stands beside or below it, never over it (ui/Tooltip.h). Empty when the request names no place.
+extern MO_Rechteck MO_Tooltip_Ziel;
+// The same from the exclusive bounds x1 < x < x2, y1 < y < y2 of client pixels in which the
+// mouse found what it explains.
+void MO_Tooltip_Ziel_Rahmen(int x1, int x2, int y1, int y2);
+
 // Where the dispatcher reads the mouse (client pixels); the window's cursor by default.
 using MO_Mausquelle_Funktion = void (*)(int& x, int& y);
 extern MO_Mausquelle_Funktion MO_Mausquelle;
@@ -42,6 +54,11 @@ void MO_UIdat_gruppieren(const std::vector<MO_Zone>& zeilen);
 bool MO_Mouseover(bool click);
 // Reads the mouse and sets the four mouse positions of the pass.
 void MO_Mauspositionen_setzen();
+// The map lies open under the mouse: nothing the interface draws is there. The rule the click
+// follows (a shown panel's areas and pictures, the pile of letters, the message plates; without
+// a panel the live hot zones and the pictures of the open in-game windows as the last frame drew
+// them), asked by what acts on the map alone, such as the mouse wheel's zoom.
+bool MO_Karte_unter_Maus();
 bool MOBedingung(int bedingung);
 bool MORahmen(int x1, int x2, int y1, int y2, int art);
 // Sets the tooltip selection of an info number.

@@ -24,6 +24,7 @@
 #include "population/Briefe.h"
 #include "render/Interface.h"
 #include "render/Interfaceatlas.h"
+#include "render/Modelliste.h"
 #include "ui/Textausgabe.h"
 #include "ui/Rangliste.h"
 #include "world/Kartengenerator.h"
@@ -37,7 +38,6 @@
 
 bool MO_Objekt_gueltig = false;
 int MO_Objekt_unter_Maus = -1;
-int MO_Popup_Unterkante = -1;
 int MO_Objektart_unter_Maus = 0;
 bool MO_Info_unter_Maus = false;
 int MO_Info_Event = 0;
@@ -180,6 +180,72 @@ int summe(int a, int b) {
 
 int meldungen() { return std::min(GUI_Infoanzahl, static_cast<int>(GUI_Infoliste.size())); }
 
+// The exclusive bounds of click area `area` in client pixels, as the panel places it.
+bool feldgrenzen(int panel, int area, int& x1, int& x2, int& y1, int& y2) {
+    const ITP_Mausfeld* m = feld(panel, area);
+    if (!m) return false;
+    x1 = summe((*m)[ITP_Maus_X], MO_Align_X(panel, area));
+    x2 = summe(x1, (*m)[ITP_Maus_W]);
+    y1 = summe((*m)[ITP_Maus_Y], MO_Align_Y(panel, area));
+    y2 = summe(y1, (*m)[ITP_Maus_H]);
+    return true;
+}
+
+// The first letter of the pile under the mouse, while the game's bar shows the pile; else -1.
+int brief_unter_Maus() {
+    if (!spielleiste() || Platzierungsmodus) return -1;
+    return BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y);
+}
+
+// World pixels to client pixels: the scene is drawn at (Zoomstufe / 20) x (world + view offset).
+int schirm_x(double x) {
+    return static_cast<int>(std::floor((x + SX) * (Zoomstufe > 0 ? Zoomstufe : 20) / 20.0));
+}
+int schirm_y(double y) {
+    return static_cast<int>(std::floor((y + SY) * (Zoomstufe > 0 ? Zoomstufe : 20) / 20.0));
+}
+
+// Where the object under the mouse stands on the screen: the pick boxes of its cells and, for a
+// building, its picture (planned sites: the cells of the site under the mouse).
+MO_Rechteck objekt_rechteck() {
+    double l = 0, o = 0, r = 0, u = 0;
+    bool da = false;
+    const auto dazu = [&](double x0, double y0, double x1, double y1) {
+        if (!da) {
+            l = x0, o = y0, r = x1, u = y1;
+            da = true;
+            return;
+        }
+        l = std::min(l, x0), o = std::min(o, y0), r = std::max(r, x1), u = std::max(u, y1);
+    };
+    const int code =
+        MO_Objektart_unter_Maus == MO_Art_Planung ? -MO_Objekt_unter_Maus - 1000 : MO_Objekt_unter_Maus;
+    int mx = 0, my = 0;
+    Weltmaus(mx, my);
+    const int ende = std::min(BPU_Objektliste_Ende, static_cast<int>(BPU_Objektliste.size()) - 1);
+    for (int i = 0; i <= ende; ++i) {
+        const BPU_Eintrag& e = BPU_Objektliste[static_cast<std::size_t>(i)];
+        if (e.Index != code) continue;
+        // Another planned site of the same type stands apart from the one under the mouse.
+        if (code < 0 && (std::abs(e.x - mx) > 60 || std::abs(e.y - my) > 60)) continue;
+        dazu(e.x + 1, e.y + 11, e.x + 21, e.y + 25);
+    }
+    if (code >= 0 && OM_Objekt_gueltig(code)) {
+        const int c = Objekte[static_cast<std::size_t>(code)].Feld();
+        const int n = MG_Kartengroesse;
+        const int t = MG_Feld_gueltig(c) ? Karte[static_cast<std::size_t>(c)].Ambiente() : -1;
+        if (n > 0 && t >= 0 && static_cast<std::size_t>(t) < ML_Gebaeudequads.size()) {
+            const int x = c % n, y = c / n;
+            const double px = 20.0 * x + 10.0 * y + 5,
+                         py = -7.0 * Karte[static_cast<std::size_t>(c)].LandType() - 10.0 * y + 21;
+            for (const ML_Ecke& e : ML_Gebaeudequads[static_cast<std::size_t>(t)])
+                dazu(px + e.x, py + e.y, px + e.x, py + e.y);
+        }
+    }
+    if (!da) return {};
+    return {schirm_x(l), schirm_y(o), schirm_x(r) + 1, schirm_y(u) + 1};
+}
+
 }  // namespace
 
 int MO_Align_X(int panel, int area) {
@@ -227,18 +293,27 @@ void MO_Popup_setzen(int popup) {
 }
 
 bool MO_Panelelement_pruefen(int panel, int area, bool click) {
-    const ITP_Mausfeld* m = feld(panel, area);
-    if (!m) return false;
-    const ITP_Mausfeld f = *m;  // the action may reload the panels
-    const int x1 = summe(f[ITP_Maus_X], MO_Align_X(panel, area));
-    const int x2 = summe(x1, f[ITP_Maus_W]);
-    const int y1 = summe(f[ITP_Maus_Y], MO_Align_Y(panel, area));
-    const int y2 = summe(y1, f[ITP_Maus_H]);
-    if (!MORahmen(x1, x2, y1, y2, 1)) return false;
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (!feldgrenzen(panel, area, x1, x2, y1, y2) || !MORahmen(x1, x2, y1, y2, 1)) return false;
+    const ITP_Mausfeld f = *feld(panel, area);  // the action may reload the panels
     MO_Popup_setzen(f[ITP_Maus_Popup]);
-    if (f[ITP_Maus_Popup] != -1) MO_Popup_Unterkante = y2;
+    if (f[ITP_Maus_Popup] != -1) MO_Tooltip_Ziel_Rahmen(x1, x2, y1, y2);
     if (click && MO_Aktion_ausfuehren) MO_Aktion_ausfuehren(-1, f[ITP_Maus_Aktion], f[ITP_Maus_Parameter]);
     return true;
+}
+
+bool MO_Panel_bedeckt() {
+    const int p = ITP_aktives_Panel_ID();
+    if (p == -1) return false;
+    for (int a = 0; a < feldanzahl(p); ++a) {
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        if (feldgrenzen(p, a, x1, x2, y1, y2) && MORahmen(x1, x2, y1, y2, 1)) return true;
+    }
+    if (brief_unter_Maus() >= 0 || Draw_Panelbild_unter(MoPosEcht_X, MoPosEcht_Y)) return true;
+    if (spielleiste())
+        for (int i = 0; i < meldungen(); ++i)
+            if (im_Kasten(meldungskasten(i))) return true;
+    return false;
 }
 
 bool MO_Panel_Mouseover(bool click) {
@@ -264,8 +339,7 @@ bool MO_Panel_Mouseover(bool click) {
     // letters or another picture of the panel is not picked: the map gets the mouse only where
     // nothing is drawn over it. Both are judged before any action runs, as the frame showed them.
     const bool leiste = spielleiste();
-    const int brief =
-        leiste && !Platzierungsmodus ? BrU_Brief_lesen(SpielerID, MoPosEcht_X, MoPosEcht_Y) : -1;
+    const int brief = brief_unter_Maus();
     const bool bedeckt = leiste && Draw_Panelbild_unter(MoPosEcht_X, MoPosEcht_Y);
     bool getroffen = false;
     for (int a = 0; a < feldanzahl(p); ++a)
@@ -300,6 +374,10 @@ bool MO_Panel_Mouseover(bool click) {
             if (meldungsereignis(aktion) == MO_Info_Event) {
                 Mouseoverfunktion_Nummer = 84;
                 Mouseoverfunktion_Wert = popup;
+                if (MO_Info_Index >= 0 && MO_Info_Index < meldungen()) {
+                    const Kasten k = meldungskasten(MO_Info_Index);
+                    MO_Tooltip_Ziel_Rahmen(k.links, k.rechts, k.oben, k.unten);
+                }
             }
         }
         if (MO_Objekt_gueltig) {
@@ -316,6 +394,7 @@ bool MO_Panel_Mouseover(bool click) {
             if (objektart_der_Aktion(aktion) == MO_Objektart_unter_Maus) {
                 Mouseoverfunktion_Nummer = 81;
                 Mouseoverfunktion_Wert = popup;
+                MO_Tooltip_Ziel = objekt_rechteck();
             }
         }
     }
@@ -414,7 +493,7 @@ void MO_Bauplatz_waehlen(int panel, int area, bool click) {
 }
 
 void MO_Panelstufe_zuruecksetzen() {
-    MO_Popup_Unterkante = -1;
+    MO_Tooltip_Ziel = {};
     MO_Objekt_gueltig = false;
     MO_Objekt_unter_Maus = -1;
     MO_Objektart_unter_Maus = 0;

@@ -32,9 +32,10 @@ int MO_Align_X(int panel, int area);
 int MO_Align_Y(int panel, int area);
 // Shows popup `popup` of the panels as the tooltip (-1: nothing).
 void MO_Popup_setzen(int popup);
-// The lower edge (client y) of the script-panel element whose popup the pass requested; the
-// tooltip stands below it rather than over what it explains. -1 when no element set one.
-extern int MO_Popup_Unterkante;
+// Something of the shown script panel lies under the mouse: one of its click areas, one of its
+// pictures as the frame draws it, a plate of the message stream or, over the game's bar, the
+// pile of letters. The map takes the mouse only where none of them does.
+bool MO_Panel_bedeckt();
 void MO_Objekt_Mouseover();
 void MO_Infostream_Mouseover();
 // Whether the world point (mx, my) lies on the placement marker of a preview cell listed at

@@ -20,6 +20,7 @@
 #include "foundation/Fehler.h"
 
 bool Oberflaechendienste::MO_Mouseover(bool klick) { return ::MO_Mouseover(klick); }
+bool Oberflaechendienste::MO_Karte_unter_Maus() { return ::MO_Karte_unter_Maus(); }
 // The seam passes the action first; the executor takes the info number first.
 void Oberflaechendienste::MOAktion(int aktion, int info, int parameter) {
     ::MOAktion(info, aktion, parameter);

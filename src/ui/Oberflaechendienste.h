@@ -5,6 +5,7 @@
 
 struct Oberflaechendienste : UiSeam {
     bool MO_Mouseover(bool klick) override;
+    bool MO_Karte_unter_Maus() override;
     void MOAktion(int aktion, int info, int parameter) override;
     void Panelanzeigen(int panel) override;
     void ITP_Panels_laden() override;

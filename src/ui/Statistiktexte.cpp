@@ -147,7 +147,8 @@ void TPU_Edikt_Intraktiv_Panel_Text(int dx, int dy, int Edikt) {
         senke.Print(X - 240, Y - 320 + 25 * static_cast<int>(i + 1), IAU_Textzeilen[i]);
     // The counts come from the edict's file: never beyond the laws and durations it has.
     const int gesetze = std::min(e.Count, static_cast<int>(e.Gesetze.size()) - 1);
-    for (int k = 0; k <= gesetze; ++k) senke.Print(X - 190, Y - 138 + 40 * (k + 1), e.Gesetze[k].Titel);
+    for (int k = 0; k <= gesetze; ++k)
+        senke.Print(X + IFU_Ediktgesetz_Titel_X, Y - 138 + 40 * (k + 1), e.Gesetze[k].Titel);
     const int zeiten = std::min(e.Timestep, static_cast<int>(e.Zeiten.size()) - 1);
     static constexpr struct {
         int fuer_x;

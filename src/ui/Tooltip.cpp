@@ -26,6 +26,7 @@
 #include "render/Textur.h"
 #include "ui/Fensterprimitive.h"
 #include "ui/InterfacePanel.h"
+#include "ui/MouseOver.h"
 #include "ui/MouseOver_Panel.h"
 #include "ui/Dollarcodes.h"
 #include "ui/Fenstertexte.h"
@@ -277,6 +278,45 @@ std::optional<Hilfe> hilfe(int n) {
     }
 }
 
+// The size of the popup background's picture.
+void popupgroesse(int& breite, int& hoehe) {
+    breite = 288, hoehe = 128;
+    if (ITF_MousePopup > 0 && static_cast<std::size_t>(ITF_MousePopup) < ITF_Texturkoordinaten.size()) {
+        const ITF_Rechteck& r = ITF_Texturkoordinaten[static_cast<std::size_t>(ITF_MousePopup)];
+        breite = 16 * (r.cellX1 - r.cellX0);
+        hoehe = 16 * (r.cellY1 - r.cellY0);
+    }
+}
+
+// Where the background of tooltip N stands and how large it is: the tiles of a tile background
+// with the ones further lines add, or the popup's picture; nothing (0 x 0) for the others.
+struct Hintergrund {
+    int breite = 0, hoehe = 0;
+    int weitere_Kacheln = 0;  // tiles after the three, 16 pixels apart
+};
+Hintergrund hintergrund(int N) {
+    Hintergrund h;
+    if (kachelhintergrund(N)) {
+        int l = 0, o = 0, r = 0, u = 0;
+        const int kachelhoehe = ML_Interfacemodell_Umriss(kKachel, l, o, r, u) ? u - o : 0;
+        h.breite = TPU_Tooltip_Kachelbreite(N);
+        // Three tiles hold a heading and four lines; each further line of a help text lengthens
+        // the background by its 16 pixels, so that the last line stands clear of the bottom edge.
+        if (const std::optional<Hilfe> hi = hilfe(N))
+            h.weitere_Kacheln = std::max(0, static_cast<int>(hi->zeilen.size()) - 4);
+        int tiefste = 60 + 16 * h.weitere_Kacheln;
+        if (N == 96) tiefste = std::max(tiefste, 76);  // the family card's fourth tile
+        if (N == 103) {
+            TPU_Edikt_Effekt_Text(IAU_Aktuelles_Edikt, Mouseoverfunktion_Wert);
+            tiefste = std::max(tiefste, 60 + 16 * (static_cast<int>(TPU_Edikt_Effektzeilen.size()) - 6));
+        }
+        h.hoehe = tiefste + kachelhoehe;
+    } else if (popup_sichtbar(N)) {
+        popupgroesse(h.breite, h.hoehe);
+    }
+    return h;
+}
+
 bool person_pruefen(int person) {
     if (PM_Person_gueltig(person)) return true;
     Fehler_melden("Showtext->Mouseoverfunktion: Person nicht abgefangen = " + std::to_string(person));
@@ -300,21 +340,30 @@ void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y) {
     if (Y > hoehe - 150) Y -= 150;
 }
 
-void TPU_Tooltip_unter_Element(int y, int unterkante, int hoehe, int& Y) {
-    if (unterkante < 0 || std::max(y, 20) > hoehe - 150) return;
-    // The background begins at Y + 3, two pixels below the element.
-    const int unten = unterkante - 1;
-    if (unten > hoehe - 150) return;
-    Y = std::max(Y, unten);
+void TPU_Tooltip_platzieren(const MO_Rechteck& ziel, int breite, int hoehe, int fensterbreite,
+                            int fensterhoehe, int& X, int& Y) {
+    // The background stands at (X - 90, Y + 3); two pixels lie between it and what it explains.
+    constexpr int kLinks = 90, kOben = 3, kAbstand = 2;
+    Y = std::max(std::min(Y, fensterhoehe - hoehe - kOben), -kOben);
+    const auto deckt = [&](int X_, int Y_) {
+        return X_ - kLinks < ziel.rechts && ziel.links < X_ - kLinks + breite && Y_ + kOben < ziel.unten &&
+               ziel.oben < Y_ + kOben + hoehe;
+    };
+    if (ziel.leer() || hoehe <= 0 || !deckt(X, Y)) return;
+    if (ziel.unten + kAbstand + hoehe <= fensterhoehe) {
+        Y = ziel.unten + kAbstand - kOben;
+    } else if (ziel.oben - kAbstand - hoehe >= 0) {
+        Y = ziel.oben - kAbstand - hoehe - kOben;
+    } else if (ziel.rechts + kAbstand + breite <= fensterbreite) {
+        X = ziel.rechts + kAbstand + kLinks;
+    } else if (ziel.links - kAbstand - breite >= 0) {
+        X = ziel.links - kAbstand - breite + kLinks;
+    }
 }
 
 void TPU_Tooltip_Anker_Bauplatz(int x, int y, int breite, int hoehe, int& X, int& Y) {
-    int b = 288, h = 128;  // the popup background's size
-    if (ITF_MousePopup > 0 && static_cast<std::size_t>(ITF_MousePopup) < ITF_Texturkoordinaten.size()) {
-        const ITF_Rechteck& r = ITF_Texturkoordinaten[static_cast<std::size_t>(ITF_MousePopup)];
-        b = 16 * (r.cellX1 - r.cellX0);
-        h = 16 * (r.cellY1 - r.cellY0);
-    }
+    int b = 0, h = 0;
+    popupgroesse(b, h);
     constexpr int kOben = 100, kUnten = 112, kAbstand = 40;
     const int links = breite / 2 - b / 2;
     int oben = hoehe - kUnten - h;
@@ -328,7 +377,8 @@ void TPU_Tooltip() {
     const int N = Mouseoverfunktion_Nummer;
     if (N == 0) return;
     int X = 0, Y = 0;
-    const int breite = kachelhintergrund(N) ? TPU_Tooltip_Kachelbreite(N) : TPU_Kachelbreite;
+    const Hintergrund h = hintergrund(N);
+    const int breite = kachelhintergrund(N) ? h.breite : TPU_Kachelbreite;
     if (N == 27 && Platzierungsmodus)
         TPU_Tooltip_Anker_Bauplatz(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite(), Shell().Clienthoehe(), X,
                                    Y);
@@ -336,7 +386,8 @@ void TPU_Tooltip() {
         // A wider tile keeps as far from the right edge as the tile does.
         TPU_Tooltip_Anker(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite() - (breite - TPU_Kachelbreite),
                           Shell().Clienthoehe(), X, Y);
-        if (N == 106) TPU_Tooltip_unter_Element(MoPosEcht_Y, MO_Popup_Unterkante, Shell().Clienthoehe(), Y);
+        TPU_Tooltip_platzieren(MO_Tooltip_Ziel, h.breite, h.hoehe, Shell().Formbreite(),
+                               Shell().Clienthoehe(), X, Y);
     }
     MoPosFenstermitte_X = X;
     MoPosFenstermitte_Y = Y;
@@ -346,11 +397,7 @@ void TPU_Tooltip() {
     const bool popup = popup_sichtbar(N);
     if (kachelhintergrund(N)) {
         for (int k = 0; k < 3; ++k) kachel(X - 90, Y + 3 + 30 * k, breite);
-        // Three tiles hold a heading and four lines; each further line of a help text lengthens
-        // the background by its 16 pixels, so that the last line stands clear of the bottom edge.
-        if (const std::optional<Hilfe> h = hilfe(N))
-            for (int k = 5; k <= static_cast<int>(h->zeilen.size()); ++k)
-                kachel(X - 90, Y + 63 + 16 * (k - 4), breite);
+        for (int k = 1; k <= h.weitere_Kacheln; ++k) kachel(X - 90, Y + 63 + 16 * k, breite);
     } else if (popup) {
         popup_hintergrund(X, Y);
     } else if (N != 26 && N != 27 && N != 81 && N != 84) {

@@ -3,6 +3,7 @@
 // Mouseoverfunktion_Nummer / Mouseoverfunktion_Wert, drawn near the mouse as a
 // background and black text. A step of the text overlay, run after its outline
 // passes.
+#include "ui/MouseOver.h"
 
 // Draws the requested tooltip; nothing while the number is 0.
 void TPU_Tooltip();
@@ -15,11 +16,14 @@ int TPU_Tooltip_Kachelbreite(int N);
 // outer size: at least (90, 20), at most 200 from the right edge, and moved
 // 150 up within 150 of the bottom.
 void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y);
-// A popup tooltip stands below the element it explains (whose lower edge is `unterkante`, -1
-// none), so that it never covers the number or picture it is about: Y is moved down where the
-// tooltip would begin above that edge. Left as it is where the anchor for the mouse at y was
-// moved up near the bottom, or where below the element the tooltip would not fit.
-void TPU_Tooltip_unter_Element(int y, int unterkante, int hoehe, int& Y);
+// Where a tooltip stands, for every tooltip but that of a cell being built on: its background
+// is `breite` x `hoehe` pixels from (X - 90, Y + 3), (X, Y) being the anchor of the mouse on
+// entry. It is kept within the client area's height, and it never covers what it explains
+// (`ziel`, client pixels; empty where the request names no place): where it would, it stands
+// below it, else above it, else beside it (right, else left); it keeps the anchor only where
+// none of these fits the window.
+void TPU_Tooltip_platzieren(const MO_Rechteck& ziel, int breite, int hoehe, int fensterbreite,
+                            int fensterhoehe, int& X, int& Y);
 // The anchor of the tooltip of a highlighted cell while a building is being placed: it does
 // not follow the mouse, where it would cover the cells the player is choosing between, but
 // stands in the middle above the bottom bar, or below the placement hint at the top while the

@@ -2,7 +2,8 @@
 // each button of the game's bars (and under the bar itself and the pause sign), a click does what
 // the button does and nothing more: the building behind it is not picked, no info window opens,
 // no site is placed. Where nothing is drawn over the map, a click on the building still opens
-// its window. At the window's first size and enlarged to 1920 x 1080.
+// its window. The wheel follows the same rule: it zooms only the open map; and a tooltip never
+// covers the button or figure it explains. At the window's first size and enlarged to 1920 x 1080.
 #include <functional>
 #include <sstream>
 
@@ -179,9 +180,12 @@ std::string beschreibung(int o) {
     return t.str();
 }
 
+// A point of the open map, clear of the bars and of the house the walk puts under them.
+Punkt offene_Karte(Rundgang& g) { return {g.form().ClientWidth / 2 + 200, g.form().ClientHeight / 2 + 60}; }
+
 // Puts the building under each thing drawn over the map in turn and clicks that thing.
 void ueber_dem_Haus_klicken(Rundgang& g, int haus, const std::string& wo) {
-    const Punkt ruhe{g.form().ClientWidth / 2 + 200, g.form().ClientHeight / 2 + 60};
+    const Punkt ruhe = offene_Karte(g);
     const int brief = BrU_erster_Brief(SpielerID);
     int nummer = 0;
     for (const Ziel& z : ziele(brief)) {
@@ -275,17 +279,65 @@ void beim_Bauen(Rundgang& g, int haustyp, const std::string& wo) {
     g.rechtsklicken(mitte);
 }
 
+// The wheel zooms the map where the map lies open, and does nothing over what is drawn above it:
+// the bars, their buttons, the pile of letters, an open window.
+void das_Rad(Rundgang& g, const std::string& wo) {
+    SCOPED_TRACE(wo + ": the wheel");
+    const Punkt offen = offene_Karte(g);
+    g.rechtsklicken(offen);
+    ASSERT_TRUE(bar_shown());
+    const auto rad_bei = [&](Punkt p, const std::string& was, bool zoomt) {
+        g.bewegen(p);
+        const int zoom = Zoomstufe;
+        g.rad(1);
+        if (zoomt)
+            EXPECT_EQ(Zoomstufe, zoom + 1) << "the wheel over " << was << " zooms the map";
+        else
+            EXPECT_EQ(Zoomstufe, zoom) << "the wheel over " << was << " zoomed the map behind it";
+        g.rad(-1);
+        EXPECT_EQ(Zoomstufe, zoom) << was;
+    };
+    rad_bei(offen, "the open map", true);
+    const auto leiste = freie_Stelle_der_Leiste();
+    ASSERT_TRUE(leiste);
+    rad_bei(*leiste, "the top bar", false);
+    rad_bei(g.feld_da("$GoldPanel").mitte(), "the gold figure", false);
+    rad_bei(g.feld_da("$MainBauButtom").mitte(), "the build button", false);
+    if (BrU_Brief_Anzahl_sichtbar(SpielerID) >= 1)
+        rad_bei({g.form().ClientWidth - 52, 80}, "the pile of letters", false);
+
+    g.taste('B');
+    ASSERT_TRUE(Baufenster_offen);
+    const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+    rad_bei({cx - 213, cy - 125}, "the build window's first cell", false);
+    rad_bei({cx + 200, cy + 150}, "the build window below its cells", false);
+    rad_bei({40, cy}, "the map beside the build window", true);
+    g.rechtsklicken(offen);
+    rad_bei(offen, "the open map after the window", true);
+}
+
+// A tooltip stands beside or below what it explains: a button of the bottom bar hovered near its
+// lower edge and a figure of the top bar near its upper edge look as they do without it.
+void tooltips_daneben(Rundgang& g, const std::string& wo) {
+    SCOPED_TRACE(wo + ": tooltips");
+    const Punkt ruhe = offene_Karte(g);
+    g.rechtsklicken(ruhe);
+    ASSERT_TRUE(bar_shown());
+    const Bild ohne = g.foto(wo + "-ohne-tooltip");
+    for (const char* name : {"$MainBauButtom", "$MainLupeButtom", "$GoldPanel", "$MitgliederPanel"}) {
+        const Rechteck r = g.feld_da(name);
+        const bool unten = r.oben > g.form().ClientHeight / 2;
+        g.bewegen({r.mitte().x, unten ? r.unten - 2 : r.oben + 2});
+        EXPECT_EQ(Mouseoverfunktion_Nummer, 106) << name << " explains itself";
+        const Bild mit = g.foto(wo + "-tooltip-" + std::string(name + 1));
+        EXPECT_LT(Unterschied(ohne, mit, r), r.breite() * r.hoehe() / 50) << "the tooltip covers " << name;
+    }
+    g.bewegen(ruhe);
+}
+
 TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
     Rundgang g("durchklick");
-    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
-    ASSERT_TRUE(g.starten());
-    g.frames(2);
-    g.kleinstes_Spiel_starten();
-    auto platz = markierter_Platz();
-    ASSERT_TRUE(platz) << "no highlighted cell on the map view";
-    g.klicken(*platz);
-    g.frames(2);
-    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "a click on a highlighted cell places the start building";
+    ASSERT_TRUE(g.im_kleinsten_Spiel()) << "a click on a highlighted cell places the start building";
     ASSERT_EQ(Zoomstufe, 20) << "the walk reads the map at its first zoom";
 
     // A house site of the player's: the first house type the build window offers.
@@ -318,12 +370,16 @@ TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
 
     ASSERT_NO_FATAL_FAILURE(ueber_dem_Haus_klicken(g, o, "1280x700"));
     ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1280x700"));
+    ASSERT_NO_FATAL_FAILURE(das_Rad(g, "1280x700"));
+    ASSERT_NO_FATAL_FAILURE(tooltips_daneben(g, "1280x700"));
 
     plattform::Eingabe_Fenstergroesse(1920, 1080);
     g.frames(2);
     ASSERT_EQ(g.form().ClientWidth, 1920);
     ASSERT_NO_FATAL_FAILURE(ueber_dem_Haus_klicken(g, o, "1920x1080"));
     ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1920x1080"));
+    ASSERT_NO_FATAL_FAILURE(das_Rad(g, "1920x1080"));
+    ASSERT_NO_FATAL_FAILURE(tooltips_daneben(g, "1920x1080"));
     ASSERT_NO_FATAL_FAILURE(beim_Bauen(g, haustyp, "1920x1080"));
 }
 

@@ -16,6 +16,8 @@ struct UiProtokoll : UiSeam {
     int klicks = 0, hover = 0, panel_neu = 0;
     bool ingame = false, speichern = false, name = false;
     bool werfen = false;
+    bool karte = true;  // the map lies open under the mouse
+    bool MO_Karte_unter_Maus() override { return karte; }
     bool MO_Mouseover(bool klick) override {
         if (klick && werfen) throw std::runtime_error("kaputt");
         (klick ? klicks : hover)++;
@@ -115,6 +117,15 @@ TEST_F(Eingabe, WheelAndZoomKeys) {
         if (f.taste) form.FormKeyPress(static_cast<unsigned char>(f.taste));
         EXPECT_EQ(Zoomstufe, f.erwartet) << f.start << " " << f.rad << " " << f.taste;
     }
+    // Over something drawn the wheel leaves the map's zoom; the keys zoom wherever the mouse is.
+    ui.karte = false;
+    Zoomstufe = 40;
+    form.FormMouseWheel(120);
+    form.FormMouseWheel(-120);
+    form.FormMouseWheel(-120);
+    EXPECT_EQ(Zoomstufe, 40);
+    form.FormKeyPress('+');
+    EXPECT_EQ(Zoomstufe, 41);
 }
 
 TEST_F(Eingabe, F2WrapsAfterTenAndF3TogglesTheOverlay) {

@@ -35,6 +35,7 @@
 #include "ui/MouseOver.h"
 #include "ui/MouseOver_Panel.h"
 #include "economy/Bauvorschau.h"
+#include "economy/Spieler.h"
 #include "world/Karte.h"
 
 namespace bhmtest {
@@ -297,6 +298,20 @@ public:
         for (int i = 0; i < 5; ++i) klicken("$LandSizeMinus");
         klicken("$SingelGameStart");
         frames(2);
+    }
+
+    // A program without update check and autosave, in the smallest single game with the start
+    // building placed on the highlighted cell nearest the middle; true when it stands.
+    bool im_kleinsten_Spiel() {
+        ordner_.write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
+        if (!starten()) return false;
+        frames(2);
+        kleinstes_Spiel_starten();
+        const auto platz = markierter_Platz();
+        if (!platz) return false;
+        klicken(*platz);
+        frames(2);
+        return Spieler_Startphase(SpielerID) == 0;
     }
 
     // The hot zone of Daten\\UI.dat that runs `aktion` and is active now, in client pixels.

@@ -270,6 +270,12 @@ TEST(Rundgang, VomStartbildschirmInsSpielUndHinaus) {
             << "the window of action " << w.oeffner << " is drawn";
         auto schalter = g.zone(w.schalter);
         ASSERT_TRUE(schalter) << "the window of action " << w.oeffner << " has its first switch";
+        // The switch's tooltip stands beside or below it: the switch and its label stay in view.
+        g.bewegen(schalter->mitte());
+        EXPECT_NE(Mouseoverfunktion_Nummer, 0) << "switch " << w.schalter << " explains itself";
+        EXPECT_LT(Unterschied(fenster, g.foto("schalter-" + nr + "-tooltip"), *schalter),
+                  schalter->breite() * schalter->hoehe() / 50)
+            << "the tooltip of switch " << w.schalter << " covers it";
         const int stand = Spieler[static_cast<std::size_t>(SpielerID)].feld(w.feld);
         g.klicken(schalter->mitte());
         g.bewegen(ruhe);

@@ -289,6 +289,18 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
         const Punkt wand{20 * x + 10 * y + SX + 10,
                          -10 * y - 7 * Karte[static_cast<std::size_t>(haus)].LandType() + SY + 17};
         ASSERT_TRUE(auf_der_Karte(wand));
+        // The house's tooltip stands beside or below the building: with the world paused, the
+        // house looks as it does without the tooltip.
+        g.klicken("$MainPauseButtom");
+        g.bewegen(ruhe);
+        const Bild ohne = g.foto("hafen-ohne-tooltip");
+        g.bewegen(wand);
+        EXPECT_EQ(Mouseoverfunktion_Nummer, 81) << "the house explains itself";
+        const Rechteck gebaeude{wand.x - 24, wand.y - 40, wand.x + 24, wand.y + 8};
+        EXPECT_LT(Unterschied(ohne, g.foto("hafen-tooltip"), gebaeude),
+                  gebaeude.breite() * gebaeude.hoehe() / 50)
+            << "the tooltip covers the house";
+        g.klicken("$MainPauseButtom");
         g.klicken(wand);
         EXPECT_TRUE(Objektinfo_offen && Gewaehltes_Objekt == hafen)
             << "a click on the house opens the harbour";
@@ -341,6 +353,21 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
 
     // Both harbours keep wood: the harbour's workers fetch it, airships even the stocks out.
     ASSERT_EQ(lagerplatz_waehlen(g, hafen, kHolz, "hafen-holz"), "");
+    // The goods grid of the next free slot leads back to the harbour's window without a choice.
+    {
+        ASSERT_TRUE(Objektinfo_offen) << "the choice returns to the harbour's window";
+        const int vorher = Objekte[static_cast<std::size_t>(hafen)].Slot_Ware(1);
+        const auto frei = g.zone(552);
+        ASSERT_TRUE(frei);
+        g.klicken(frei->mitte());
+        ASSERT_TRUE(Warenraster_offen);
+        const auto zurueck = g.zone(274);
+        ASSERT_TRUE(zurueck) << "the goods grid's way back";
+        g.klicken(zurueck->mitte());
+        EXPECT_TRUE(Objektinfo_offen && Gewaehltes_Objekt == hafen) << "back in the harbour's window";
+        EXPECT_EQ(Objekte[static_cast<std::size_t>(hafen)].Slot_Ware(1), vorher) << "no ware was chosen";
+        g.foto("hafen-zurueck");
+    }
     g.rechtsklicken(ruhe);
     ASSERT_EQ(lagerplatz_waehlen(g, steg, kHolz, "steg-holz"), "");
     g.rechtsklicken(ruhe);

@@ -12,6 +12,8 @@
 #include "economy/Logik.h"
 #include "economy/Spieler.h"
 #include "economy/Warenstatistik.h"
+#include "foundation/Bild.h"
+#include "foundation/Bilddatei.h"
 #include "platform/base/Datei.h"
 #include "foundation/Textzeilen.h"
 #include "platform/base/Text1252.h"
@@ -441,6 +443,41 @@ TEST_F(Panelinhalt, JederEintragDerLupeHatSeinenTooltip) {
         EXPECT_EQ(aktionen, std::vector<int>{ITP_ButtonID_von_Name(box.Name)}) << marke->Text;
     }
     EXPECT_EQ(eintraege, 20);
+    EXPECT_EQ(Fehlertext, "");
+}
+
+// The goods grid's way back to its building stands above the goods, clear of every cell, and
+// takes the click where its picture is drawn: the zone (window-centred pixels, bounds exclusive)
+// holds the picture's drawn pixels of the interface pack the game ships, and no more.
+TEST_F(Panelinhalt, DerWegZurueckDesWarenrastersLiegtUeberDenWarenUndNimmtSeinenKlick) {
+    Bild pack;
+    ASSERT_TRUE(Bilddatei_laden(std::string(BHM_GAME_DIR) + "/Texture/aktiv/Interfacepack.bmp", pack));
+    ML_Interfacemodell_Rechteck(165);
+    const ML_Rechteck zelle = ML_Zellrechteck;
+    int links = 1 << 20, oben = 1 << 20, rechts = -1, unten = -1;
+    for (int y = 16 * zelle.Oben; y < 16 * zelle.Unten; ++y)
+        for (int x = 16 * zelle.Links; x < 16 * zelle.Rechts; ++x) {
+            const std::uint8_t* p = pack.Zeile(y) + 3 * x;
+            if (p[0] == 255 && p[1] == 0 && p[2] == 255) continue;  // the transparent key
+            links = std::min(links, x), rechts = std::max(rechts, x + 1);
+            oben = std::min(oben, y), unten = std::max(unten, y + 1);
+        }
+    ASSERT_GT(rechts, links) << "the model has a picture";
+    // Drawn with its cell's top left corner at (-220, -224) from the window's centre.
+    const int x0 = -220 + links - 16 * zelle.Links, x1 = -220 + rechts - 16 * zelle.Links;
+    const int y0 = -224 + oben - 16 * zelle.Oben, y1 = -224 + unten - 16 * zelle.Oben;
+    // The first row of goods begins at -172 (the cells take the mouse from -171).
+    EXPECT_LE(y1, -172) << "the picture reaches into the first row of goods";
+
+    MO_UIdat_laden();
+    const MO_Zone* zurueck = nullptr;
+    if (MO_Zonen.size() > 40)
+        for (const MO_Zone& z : MO_Zonen[40])
+            if (z[MO_Zone_Aktion] == 274) zurueck = &z;
+    ASSERT_NE(zurueck, nullptr) << "the goods grid's zone that leads back to the building's window";
+    EXPECT_EQ((std::array<int, 5>{(*zurueck)[MO_Zone_X1], (*zurueck)[MO_Zone_X2], (*zurueck)[MO_Zone_Y1],
+                                  (*zurueck)[MO_Zone_Y2], (*zurueck)[MO_Zone_Rahmen]}),
+              (std::array<int, 5>{x0 - 1, x1, y0 - 1, y1, 2}));
     EXPECT_EQ(Fehlertext, "");
 }
 

@@ -269,23 +269,38 @@ TEST(TooltipAnker, KeptInsideTheWindow) {
     }
 }
 
-// A popup tooltip begins below the element it explains (the top bar's figures stand beside their
-// icons), except where it was moved up near the bottom or would not fit below the element.
-TEST(TooltipAnker, PopupStandsBelowItsElement) {
+// A tooltip never covers what it explains: from the anchor of the mouse it moves below that
+// place, else above it, else beside it, and it stays inside the client area.
+TEST(TooltipAnker, NeverOverWhatItExplains) {
     struct Fall {
-        int y, unterkante, Y_vorher, Y;
+        const char* was;
+        int x, y;          // the mouse
+        MO_Rechteck ziel;  // what the tooltip explains
+        int hoehe;         // the tooltip's background
+        int X, Y;          // where the tooltip's anchor ends
     } faelle[] = {
-        {12, 46, 20, 45},      // the mouse on the top bar's icon: the background begins at 48
-        {40, 46, 40, 45},      // lower on the icon
-        {200, 46, 200, 200},   // already below
-        {300, -1, 300, 300},   // no element
-        {600, 640, 450, 450},  // moved up near the bottom: stays above
-        {500, 560, 500, 500},  // would not fit below the element
+        {"a figure of the top bar: below it", 80, 12, {9, 9, 148, 40}, 128, 90, 39},
+        {"lower on the figure: already below it", 80, 38, {9, 9, 148, 40}, 115, 90, 38},
+        {"a cell of a window: below the cell", 500, 300, {460, 260, 540, 340}, 115, 500, 339},
+        {"a button of the bottom bar: above it", 576, 620, {528, 594, 624, 624}, 128, 576, 461},
+        {"a building near the bottom: above it", 700, 640, {680, 600, 740, 690}, 115, 700, 480},
+        {"a tall column: beside it, right", 300, 350, {280, 10, 320, 690}, 115, 412, 350},
+        {"a tall column at the right edge: beside it, left", 1200, 350, {1180, 10, 1270, 690}, 115, 994, 350},
+        {"no place named, a tall text: the anchor, kept inside", 500, 690, {}, 200, 500, 497},
+        {"already clear of it", 500, 300, {100, 100, 200, 200}, 115, 500, 300},
     };
     for (const Fall& f : faelle) {
-        int Y = f.Y_vorher;
-        TPU_Tooltip_unter_Element(f.y, f.unterkante, 700, Y);
-        EXPECT_EQ(Y, f.Y) << f.y << ", element to " << f.unterkante;
+        int X = 0, Y = 0;
+        TPU_Tooltip_Anker(f.x, f.y, 1280, 700, X, Y);
+        TPU_Tooltip_platzieren(f.ziel, 274, f.hoehe, 1280, 700, X, Y);
+        EXPECT_EQ(X, f.X) << f.was;
+        EXPECT_EQ(Y, f.Y) << f.was;
+        const MO_Rechteck kasten{X - 90, Y + 3, X - 90 + 274, Y + 3 + f.hoehe};
+        EXPECT_GE(kasten.oben, 0) << f.was;
+        EXPECT_LE(kasten.unten, 700) << f.was;
+        const bool deckt = kasten.links < f.ziel.rechts && f.ziel.links < kasten.rechts &&
+                           kasten.oben < f.ziel.unten && f.ziel.oben < kasten.unten;
+        EXPECT_FALSE(deckt && !f.ziel.leer()) << f.was;
     }
 }
 
