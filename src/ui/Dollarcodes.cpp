@@ -179,7 +179,11 @@ std::string mittleres_alter() {
     if (!s || s->Mitglieder() == 0) return {};
     const long long zehntel = Ceil_div(10LL * s->Alter_Summe(), s->Mitglieder());
     const long long betrag = zehntel < 0 ? -zehntel : zehntel;
-    return (zehntel < 0 ? "-" : "") + TPU_Zahl(betrag / 10) + "," + TPU_Zahl(betrag % 10);
+    std::string text(zehntel < 0 ? 1 : 0, '-');
+    text += TPU_Zahl(betrag / 10);
+    text += ',';
+    text += TPU_Zahl(betrag % 10);
+    return text;
 }
 
 std::string z_code(char sub, const std::string& f) {
