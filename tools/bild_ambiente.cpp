@@ -140,7 +140,7 @@ Leinwand wimpel(int phase) {
     return l;
 }
 
-Leinwand luftschiff(bool links, int neigung) {
+Leinwand flugschiff(bool links, int neigung) {
     Leinwand l(48, 40);
     const int hoch = neigung * 2;
     l.ellipse(24, 12 - hoch / 2, 20, 10, pal::leinen);
@@ -356,12 +356,12 @@ const std::map<std::string, Motiv>& ambiente_motive() {
         {"Feuer 1", [] { return effekt(0, true); }},
         {"Feuer 2", [] { return effekt(1, true); }},
         {"Feuer 3", [] { return effekt(2, true); }},
-        {"Luftschiff LO", [] { return luftschiff(true, 1); }},
-        {"Luftschiff RO", [] { return luftschiff(false, 1); }},
-        {"Luftschiff R", [] { return luftschiff(false, 0); }},
-        {"Luftschiff LU", [] { return luftschiff(true, -1); }},
-        {"Luftschiff RU", [] { return luftschiff(false, -1); }},
-        {"Luftschiff L", [] { return luftschiff(true, 0); }},
+        {"Flugschiff LO", [] { return flugschiff(true, 1); }},
+        {"Flugschiff RO", [] { return flugschiff(false, 1); }},
+        {"Flugschiff R", [] { return flugschiff(false, 0); }},
+        {"Flugschiff LU", [] { return flugschiff(true, -1); }},
+        {"Flugschiff RU", [] { return flugschiff(false, -1); }},
+        {"Flugschiff L", [] { return flugschiff(true, 0); }},
         {"Spur", [] { return stehend(16, [](Stand& s) { boden(s, pal::lehm, 1); }); }},
         {"Pfad", [] { return stehend(16, [](Stand& s) { boden(s, pal::lehm, 2); }); }},
         {"Trampelpfad", [] { return stehend(16, [](Stand& s) { boden(s, pal::lehm, 3); }); }},

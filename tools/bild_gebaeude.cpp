@@ -592,7 +592,7 @@ const std::map<std::string, Stil>& stile() {
               b.flagge_x = x + 6;
               b.flagge_y = h.ybase - 49;
           }}},
-        {"Luftschiffwerft",
+        {"Flugschiffwerft",
          {holz, holz_dunkel, 2, 30, 10, 0, false,
           [](Bau& b, const Haus& h) {
               tuer(b, h.x0 + 3, h.ybase, 6, 8);

@@ -260,7 +260,7 @@ const std::map<std::string, Motiv>& waren_motive() {
              for (int i = 0; i < 3; ++i) muenze(l, 21, 25 - i * 3);
              muenze(l, 17, 12);
          }},
-        {"Luftschiff", [](Leinwand& l) { ballon(l, 2, 2, 28, 28, true); }},
+        {"Flugschiff", [](Leinwand& l) { ballon(l, 2, 2, 28, 28, true); }},
         {"Erfindung",
          [](Leinwand& l) {
              l.rechteck(3, 18, 18, 11, pal::leinen);
@@ -303,7 +303,7 @@ const std::map<std::string, Abzeichen>& skill_abzeichen() {
         {"Glaskunst", {"Glas", rgb(60, 130, 140)}},
         {"Köhlerei", {"Holzkohle", rgb(150, 70, 40)}},
         {"Münzkunst", {"Gold", rgb(140, 110, 30)}},
-        {"Luftschiffbau", {"Luftschiff", rgb(80, 110, 160)}},
+        {"Flugschiffbau", {"Flugschiff", rgb(80, 110, 160)}},
         {"Gelehrsamkeit", {"Erfindung", rgb(100, 60, 110)}},
     };
     return m;

@@ -39,7 +39,7 @@ SKILLS = [
     ("Glaskunst", "Glasbläser", "gräbt Sand und bläst Glas"),
     ("Köhlerei", "Köhler", "brennt Holzkohle im Meiler"),
     ("Münzkunst", "Münzer", "schmilzt Golderz und prägt Münzen"),
-    ("Luftschiffbau", "Luftschiffer", "baut Luftschiffe"),
+    ("Flugschiffbau", "Flugschiffer", "baut Flugschiffe"),
     ("Gelehrsamkeit", "Gelehrter", "ersinnt Neues"),
 ]
 
@@ -83,12 +83,12 @@ AMBIENTE = [
     dict(t="Feuer 1", sp="feuer", anim="Feuer 2"),
     dict(t="Feuer 2", anim="Feuer 3"),
     dict(t="Feuer 3", anim="Feuer 1"),
-    dict(t="Luftschiff LO", sp="airshipLO"),
-    dict(t="Luftschiff RO", sp="airshipRO"),
-    dict(t="Luftschiff R", sp="airshipR"),
-    dict(t="Luftschiff LU", sp="airshipLU"),
-    dict(t="Luftschiff RU", sp="airshipRU"),
-    dict(t="Luftschiff L", sp="airshipL"),
+    dict(t="Flugschiff LO", sp="airshipLO"),
+    dict(t="Flugschiff RO", sp="airshipRO"),
+    dict(t="Flugschiff R", sp="airshipR"),
+    dict(t="Flugschiff LU", sp="airshipLU"),
+    dict(t="Flugschiff RU", sp="airshipRU"),
+    dict(t="Flugschiff L", sp="airshipL"),
     # footpaths, faintest first; the last one also lies under every building
     dict(t="Spur", sp="way"),
     dict(t="Pfad", sp="way"),
@@ -185,9 +185,9 @@ WAREN = [
          text="Kelche und Flaschen aus Glas."),
     dict(t="Gold", g="Schätze", sp="gold", sk="Münzkunst", need=[("Golderz", 2)],
          transport=False, text="Geprägte Münzen füllen die Clankasse."),
-    dict(t="Luftschiff", g="Schätze", sp="ship", sk="Luftschiffbau",
+    dict(t="Flugschiff", g="Schätze", sp="ship", sk="Flugschiffbau",
          need=[("Bretter", 4), ("Leinen", 3), ("Werkzeug", 2)], transport=False,
-         text="Ein Luftschiff für Fracht und Siedler."),
+         text="Ein Flugschiff für Fracht und Siedler."),
     dict(t="Erfindung", g="Schätze", sp="tech", sk="Gelehrsamkeit",
          need=[("Werkzeug", 1), ("Glas", 1)], transport=False,
          text="Neue Einsichten aus der Akademie."),
@@ -404,11 +404,11 @@ OBJEKTE = [
     dict(t="Herrenhaus", kurz="Herrenhaus", fuss="S10", modus="Home", neid=4, platz=12,
          kosten=[("Stein", 9), ("Bretter", 8), ("Glas", 5), ("Werkzeug", 5)],
          text="Das prächtigste Haus der Insel."),
-    dict(t="Luftschiffwerft", kurz="Werft", fuss="S10", modus=P, platz=4, ki=5,
+    dict(t="Flugschiffwerft", kurz="Werft", fuss="S10", modus=P, platz=4, ki=5,
          kosten=[("Bretter", 8), ("Stein", 6), ("Werkzeug", 4), ("Eisen", 4)],
-         slots=[("Luftschiff", P), ("Bretter", "Holen"), ("Leinen", "Holen"),
+         slots=[("Flugschiff", P), ("Bretter", "Holen"), ("Leinen", "Holen"),
                 ("Werkzeug", "Holen")],
-         text="Hier entstehen Luftschiffe aus Brettern, Leinen und Werkzeug."),
+         text="Hier entstehen Flugschiffe aus Brettern, Leinen und Werkzeug."),
     dict(t="Akademie", kurz="Akademie", fuss="S7", modus=P, platz=2,
          kosten=[("Stein", 8), ("Bretter", 5), ("Glas", 4)],
          slots=[("Erfindung", P), ("Werkzeug", "Holen"), ("Glas", "Holen")],
@@ -426,9 +426,9 @@ OBJEKTE = [
          text="Vier Lagerplätze für Waren nach Wahl."),
     dict(t="Hafen", kurz="Hafen", fuss="S10H", modus="Hafen", n=3, platz=3, ki=3,
          kosten=[("Bretter", 6), ("Stein", 6), ("Holz", 4)],
-         text="Luftschiffe laden hier Waren und Siedler."),
+         text="Flugschiffe laden hier Waren und Siedler."),
     dict(t="Landesteg", kurz="Steg", fuss="S4", modus="Hafen2", n=1, platz=2,
-         text="Ein Anleger, den ein Luftschiff auf eine fremde Insel bringt."),
+         text="Ein Anleger, den ein Flugschiff auf eine fremde Insel bringt."),
 ]
 
 # Changes to the buildings above, with their reasons (see the notes on the
@@ -487,7 +487,7 @@ OBJEKTE_WIRTSCHAFT = {
     # forge one at a time for the airship too. In 24 worlds of 256 cells its first airship
     # came in year 54 on average, and in four of them not before the largest computer clan
     # had 150 members; now it comes in year 43, before any computer clan has 150.
-    "Luftschiffwerft": dict(platz=2, ki=4, kosten=[("Bretter", 8), ("Stein", 8)]),
+    "Flugschiffwerft": dict(platz=2, ki=4, kosten=[("Bretter", 8), ("Stein", 8)]),
     "Großschmiede": dict(platz=2),
     # Gold from the first level (was level 5, which few clans reach): the mint
     # costs wood and stone only (was tools and iron), so a young clan can build

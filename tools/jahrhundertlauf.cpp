@@ -310,7 +310,7 @@ void Halter_pruefen(Bindungen& b, std::vector<std::string>& zeilen) {
         if (zuviel <= 0) continue;
         b.schiffe += zuviel;
         zeilen.push_back("Clan " + std::to_string(c) + ": " + std::to_string(Spieler[c].Flugschiffe()) +
-                         " Luftschiffe gezaehlt, " + std::to_string(schiffe[c]) + " da oder im Bau");
+                         " Flugschiffe gezaehlt, " + std::to_string(schiffe[c]) + " da oder im Bau");
     }
     std::map<int, long long> angefordert;  // harbour cell -> settlers its open requests ask for
     for (const JU_Befehle& l : JU_Befehlsliste)
@@ -933,7 +933,7 @@ void Menschenbilanz_zeigen(Menschenstart& m) {
         return std::string(t);
     };
     std::printf(
-        "Mensch: Hafen Jahr %s, Werft Jahr %s, erstes Luftschiff Jahr %s, erste Fahrt Jahr %s, Steg "
+        "Mensch: Hafen Jahr %s, Werft Jahr %s, erstes Flugschiff Jahr %s, erste Fahrt Jahr %s, Steg "
         "geliefert "
         "Jahr %s\n",
         jahr(m.hafen).c_str(), jahr(m.werft).c_str(), jahr(m.schiff).c_str(), jahr(m.gesendet).c_str(),
@@ -1293,7 +1293,7 @@ int main(int argc, char** argv) {
         "Veraltete Bindungen: %lld (Baumaterial ohne Auftrag: %lld, Auftraege ohne Reservierung: %lld)\n",
         bindungen.veraltet, bindungen.ohne_Auftrag, bindungen.ohne_Reservierung);
     std::printf(
-        "Veraltete Halter: Felder %lld, Kaninchenbaue %lld, Luftschiffe %lld, Siedler %lld (Monatssummen)\n",
+        "Veraltete Halter: Felder %lld, Kaninchenbaue %lld, Flugschiffe %lld, Siedler %lld (Monatssummen)\n",
         bindungen.felder, bindungen.loecher, bindungen.schiffe, bindungen.siedler);
     std::printf("Aelteste Baustelle ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n", l.aelteste_ab_20,
                 l.aelteste_ab_20_was.empty() ? "" : ", ", l.aelteste_ab_20_was.c_str());

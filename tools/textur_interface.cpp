@@ -115,7 +115,7 @@ void kennbild(Leinwand& l, int ox, int oy, const std::string& art) {
             pal::violett);
         l.vieleck({{ox + 12, oy + 12}, {ox + 16, oy + 8}, {ox + 20, oy + 12}, {ox + 16, oy + 22}},
                   schattieren(pal::violett, 1.4));
-    } else if (art == "luftschiff") {
+    } else if (art == "flugschiff") {
         l.ellipse(ox + 16, oy + 12, 12, 6, pal::leinen);
         l.ellipse(ox + 16, oy + 12, 12, 1, pal::stroh_dunkel);
         l.linie(ox + 11, oy + 17, ox + 13, oy + 22, pal::umriss);
@@ -255,7 +255,7 @@ void bedeutungen(Leinwand& l) {
              {233, "schaufel", "plus"}, {212, "schaufel", ""},    {208, "haus", ""},
              {209, "muenze", ""},       {230, "muenze", "fahne"}, {231, "muenze", "mann"},
              {232, "muenze", "rolle"},  {210, "statistik", ""},   {234, "nahrung", ""},
-             {235, "luxus", ""},        {236, "luftschiff", ""}})
+             {235, "luxus", ""},        {236, "flugschiff", ""}})
         if (m != 49 && m != 50) kennzahl(l, modellrechteck(m), art, abzeichen);
     // Statistics categories: goods in stock, production, clan data.
     bildknopf(l, modellrechteck(207), "rolle", false);

@@ -1,5 +1,6 @@
 #include "economy/Logik.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -121,6 +122,28 @@ void Logik_Simulationsschritt() {
     SLB_Landschaft_Tick();
 }
 
+bool Logik_Problem(int spieler, int k) {
+    if (spieler < 0 || static_cast<std::size_t>(spieler) >= Spieler.size()) return false;
+    const Spielerzeile& s = Spieler[static_cast<std::size_t>(spieler)];
+    const int m = s.Mitglieder();
+    switch (k) {
+        case 0:
+            return s.Arbeitslose() == 0;
+        case 1:
+            return LGK_Nahrung_des_Spielers(spieler) < m;
+        case 2:
+            return m != 0 && Quotient_kleiner(s.Vermoegen_Vormonat(), m, 50);
+        case 3:
+            return s.Wohnraum() < m;
+        case 4:
+            return m != 0 && Quotient_groesser(s.Alter_Summe(), m, 40);
+        case 5:
+            return m != 0 && Quotient_kleiner(s.Zufriedenheit(), m, 26);
+        default:
+            return false;
+    }
+}
+
 void Logik_Spielerbewertung() {
     std::int64_t summe = 0, anzahl = 0;
     for (std::size_t p = 0; p < Spieler.size(); ++p) {
@@ -149,12 +172,8 @@ void Logik_Spielerbewertung() {
         // 7. Problems of the month; the per-member checks need members.
         for (int f = 71; f <= 74; ++f) s.feld(f) = 0;
         int probleme = 0;
-        if (s.Arbeitslose() == 0) ++probleme;
-        if (LGK_Nahrung_des_Spielers(static_cast<int>(p)) < m) ++probleme;
-        if (m != 0 && Quotient_kleiner(s.Vermoegen_Vormonat(), m, 50)) ++probleme;
-        if (s.Wohnraum() < m) ++probleme;
-        if (m != 0 && Quotient_groesser(s.Alter_Summe(), m, 40)) ++probleme;
-        if (m != 0 && Quotient_kleiner(s.Zufriedenheit(), m, 26)) ++probleme;
+        for (int k = 0; k < Logik_Problem_Anzahl; ++k)
+            if (Logik_Problem(static_cast<int>(p), k)) ++probleme;
         s.Probleme() = probleme;
         // 8. Warning level.
         if (probleme == 1) s.Warnstufe_1() = 1;

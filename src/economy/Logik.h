@@ -29,6 +29,15 @@ void Logik_Autosave();
 void Logik_Zeitschritt();
 // Second half of a step: every simulating unit in order.
 void Logik_Simulationsschritt();
+// The six problems the monthly evaluation counts for a clan, in its order: nobody free to work,
+// less food than members, last month's purses below 50 gold a head, less room than members, an
+// average age above 40, an average happiness below 26.
+inline constexpr int Logik_Problem_Anzahl = 6;
+// Whether problem k (0..5) holds for the clan's figures as they stand now; false for another k,
+// a clan row that does not exist, and the per-member problems of a clan without members. The
+// evaluation counts with this at the month's end, and the elders' council shows it beside each
+// figure, so both see the same line.
+bool Logik_Problem(int spieler, int k);
 // The monthly evaluation of every clan.
 void Logik_Spielerbewertung();
 // The yearly decay of the trend fields towards 0.

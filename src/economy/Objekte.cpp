@@ -83,6 +83,14 @@ int OM_Erster_Typ(int o) {
     return typ;
 }
 
+int OM_Stehender_Typ(int o) {
+    const Objektzeile* ob = OM_Zeile(o, "OM_Stehender_Typ");
+    if (!ob) return -1;
+    if (ob->Ausbau() == -1 || !OM_Baumaterial_fehlt(o) || !MG_Feld_gueltig(ob->Feld())) return ob->Typ();
+    const int steht = Karte[static_cast<std::size_t>(ob->Feld())].Ambiente();
+    return steht >= 0 && static_cast<std::size_t>(steht) < SBU_Objekte.size() ? steht : ob->Typ();
+}
+
 int OM_Objekt_anlegen(int feld, int besitzer, int typ) {
     // An anchor below 1 would mark the row free again.
     if (typ < 0 || static_cast<std::size_t>(typ) >= SBU_Objekte.size() || !GU_Clan_gueltig(besitzer) ||

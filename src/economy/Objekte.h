@@ -59,6 +59,10 @@ int OM_Zaehltyp(int typ);
 // a house or start building keeps it through its build-ups. An object of an older save
 // without it follows the build-up links back from its type.
 int OM_Erster_Typ(int o);
+// The type whose building stands on the map for object o: while a house or start building is
+// being built up to its follow-up type (the follow-up's material still missing), the type it
+// grows from, which its anchor cell holds; else its own type. -1 for an unknown object.
+int OM_Stehender_Typ(int o);
 
 // Any construction material of object o is still missing (fields 50..53 above 0).
 bool OM_Baumaterial_fehlt(int o);

@@ -520,6 +520,9 @@ bool menue_und_optionen(int a, int p) {
             im_spiel_sonst_menue();
             return true;
         case 180:
+            // A new world from a seed of its own: the one in use came back with the backdrop
+            // game, and every world started from it would be the same.
+            Randomize();
             MG_Spiel_starten();
             return true;
         case 191:

@@ -164,26 +164,26 @@ std::optional<std::optional<Werte>> clanwerte(char code) {
     }
 }
 
-// Warnings g..l of the human clan; nullopt for another code.
+// Warnings g..l of the human clan: the problems of the monthly evaluation, in its order; nullopt
+// for another code.
 std::optional<bool> warnung(char code) {
     if (code < 'g' || code > 'l') return std::nullopt;
+    return Logik_Problem(SpielerID, code - 'g');
+}
+
+// The human clan's average age in tenths of a year, rounded up, as "40,2": the figure is above 40
+// exactly when the average is, so it stands beside the age warning without contradicting it.
+// Empty without members.
+std::string mittleres_alter() {
     const Spielerzeile* s = TPU_Mensch();
-    if (!s) return false;
-    const long long m = s->Mitglieder();
-    switch (code) {
-        case 'g':
-            return s->Arbeitslose() == 0;
-        case 'h':
-            return LGK_Nahrung_des_Spielers(SpielerID) < m;
-        case 'i':
-            return m != 0 && Quotient_kleiner(s->Vermoegen_Vormonat(), m, 50);
-        case 'j':
-            return s->Wohnraum() < m;
-        case 'k':
-            return m != 0 && Quotient_groesser(s->Alter_Summe(), m, 40);
-        default:
-            return m != 0 && Quotient_kleiner(s->Zufriedenheit(), m, 26);
-    }
+    if (!s || s->Mitglieder() == 0) return {};
+    const long long zehntel = Ceil_div(10LL * s->Alter_Summe(), s->Mitglieder());
+    const long long betrag = zehntel < 0 ? -zehntel : zehntel;
+    std::string text(zehntel < 0 ? 1 : 0, '-');
+    text += TPU_Zahl(betrag / 10);
+    text += ',';
+    text += TPU_Zahl(betrag % 10);
+    return text;
 }
 
 std::string z_code(char sub, const std::string& f) {
@@ -211,6 +211,18 @@ std::string z_code(char sub, const std::string& f) {
             return SBLUb ? TPU_Format(f, {SBLUi}) : std::string();
         case 'j':
             return SBLCb ? TPU_Format(f, {}) : std::string();
+        // Two figures of the human clan that the monthly evaluation judges: the average age
+        // (a String, see mittleres_alter) and last month's purses per member, Floor. Empty
+        // without members.
+        case 'k': {
+            const std::string alter = mittleres_alter();
+            return alter.empty() ? std::string() : TPU_Format(f, {alter});
+        }
+        case 'l': {
+            const Spielerzeile* s = TPU_Mensch();
+            if (!s || s->Mitglieder() == 0) return {};
+            return TPU_Format(f, {Floor_div(s->Vermoegen_Vormonat(), s->Mitglieder())});
+        }
         default:
             return {};
     }

@@ -237,7 +237,11 @@ void TPU_Objektinfotexte(int Objekt, int dy, int dx, int Durchgang) {
     }
     if (OM_Baumaterial_fehlt(Objekt)) {
         if (!eigen) return;
-        senke.Print(links, titel_y, v->Titel);
+        // A house or start building that grows into its follow-up type still stands as the type
+        // it grows from: the window names that one, then the follow-up the material is for.
+        const int steht = OM_Stehender_Typ(Objekt);
+        const Objekt_Item* alt = steht != ob->Typ() ? TPU_Vorlage(steht, routine) : nullptr;
+        senke.Print(links, titel_y, alt ? alt->Titel + W(" » ") + v->Titel : v->Titel);
         senke.Print(links, cy - 76, W("Baumaterial zum Aufbau benötigt!"));
         // Each count beside its material's icon.
         for (int k = 0; k < 4; ++k) {

@@ -9,7 +9,7 @@
 namespace {
 
 TPU_Schalter_Beschreibung ohne_wirkung() {
-    return {"(frei)", "Freies Gesetz", {W("Dieser Schalter hat noch keine Wirkung."), "", "", "", ""}};
+    return {"(frei)", "(frei)", {W("Dieser Schalter hat noch keine Wirkung."), "", "", "", ""}};
 }
 
 const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
@@ -17,10 +17,10 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
         std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl> a;
         a.fill(ohne_wirkung());
         // Window 1: money (entries 0, 3, ..., 24).
-        // Labels fit the strip under the symbol (72 pixels inside the lit frame); the tooltip
-        // title gives the full name.
+        // Each switch has one name: its label, which fits the strip under the symbol (72 pixels
+        // inside the lit frame), heads its tooltip too.
         a[0] = {"Ausgleich",
-                "Umverteilung",
+                "Ausgleich",
                 {W("Mitglieder mit mehr als 249 Gold zahlen"), "jeden Monat 5 Gold in die Gemeinschafts-",
                  "kasse (-1 Zufriedenheit). Aus der Kasse", "bekommen Mitglieder mit weniger als",
                  "51 Gold je 5 Gold (+1 Zufriedenheit)."}};
@@ -32,8 +32,8 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
                 "Steuer",
                 {"Jedes Mitglied zahlt dem Clan jeden", "Monat 1 Gold, wenn es eins hat.",
                  "Alle Mitglieder verlieren dabei jeden", "Monat 5 Zufriedenheit.", ""}};
-        a[15] = {"Abgabe",
-                 "Wohnabgabe",
+        a[15] = {"Hausabgabe",
+                 "Hausabgabe",
                  {"Wer ein Haus bewohnt, zahlt jeden Monat", "1 Gold an den Clan und verliert",
                   "1 Zufriedenheit.", "", ""}};
         a[18] = {"Arbeitsamt",
@@ -42,10 +42,10 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
                   W("des Clans."), "", ""}};
         // Window 2: family (entries 1, 4, ..., 25).
         a[1] = {"Schule",
-                "Schulbildung",
+                "Schule",
                 {"Jedes Kind lernt 10 Stufen in jeder", W("seiner Fähigkeiten dazu; der Clan zahlt"),
                  W("dafür 10 Gold in die Gemeinschaftskasse."), "Hat der Clan 9 Gold oder weniger,",
-                 "endet die Schulbildung."}};
+                 "endet die Schule."}};
         a[4] = {"Rente",
                 "Rente",
                 {"Alte Mitglieder bekommen 1 Gold vom", "Clan und kaufen weiter Essen, solange",
@@ -56,24 +56,24 @@ const std::array<TPU_Schalter_Beschreibung, TPU_Schalter_Anzahl>& tabelle() {
                  "119 Gold hat.", "", ""}};
         // Window 3: neighbours (entries 2, 5, ..., 26).
         a[2] = {"Nur Eigene",
-                "Nur eigene Frauen",
+                "Nur Eigene",
                 {W("Männer des Clans heiraten nur Frauen"), "aus dem eigenen Clan.", "", "", ""}};
         a[5] = {"Embargo",
-                "Exportverbot",
+                "Embargo",
                 {"Fremde Clans und ihre Mitglieder", W("können aus den Gebäuden des Clans"),
                  "keine Waren kaufen oder holen.", "", ""}};
         a[8] = {"Schutz",
-                "Abwerbeschutz",
+                "Schutz",
                 {"Frauen des Clans heiraten nicht in", W("fremde Clans; eine verhinderte Heirat"),
                  "kostet sie Zufriedenheit.", W("Schließt Neutral, Offen und Bündnis aus."), ""}};
         a[11] = {"Neutral",
                  "Neutral",
-                 {W("Keine besonderen Regeln für fremde"), "Clans.", W("Schließt Abwerbeschutz, Offen und"),
+                 {W("Keine besonderen Regeln für fremde"), "Clans.", W("Schließt Schutz, Offen und"),
                   W("Bündnis aus."), ""}};
         a[14] = {"Offen",
-                 "Offener Clan",
+                 "Offen",
                  {W("Fremde Clans dürfen Frauen des Clans"), "heiraten; ein Clan kann so wachsen",
-                  "und Mitglieder verlieren.", W("Schließt Abwerbeschutz und Neutral aus."), ""}};
+                  "und Mitglieder verlieren.", W("Schließt Schutz und Neutral aus."), ""}};
         a[20] = {
             W("Bündnis"),
             W("Bündnis"),

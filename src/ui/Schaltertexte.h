@@ -7,7 +7,7 @@
 
 struct TPU_Schalter_Beschreibung {
     std::string Kurz;                   // the label under the switch
-    std::string Titel;                  // the tooltip's heading
+    std::string Titel;                  // the tooltip's heading: the same name
     std::array<std::string, 5> Zeilen;  // the tooltip's lines (empty ones are not printed)
 };
 

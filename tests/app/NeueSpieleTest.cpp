@@ -1,13 +1,18 @@
 // New games one after another in one run of the program: each starts running from a clean
 // state, and none keeps what the one before it held.
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <iostream>
 #include <sstream>
 
 #include "app/Rundgang.h"
 #include "economy/Spieler.h"
 #include "foundation/Spielstatus.h"
+#include "platform/base/Zufall.h"
+#include "world/Karte.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's allocator interface (not every compiler ships its header).
@@ -81,6 +86,47 @@ TEST(NeueSpiele, JedesBeginntSauberUndKeinesHaeuftSpeicherAn) {
     }
     std::cout << "Memory in the menu and after each new game:" << messung.str() << std::endl;
     EXPECT_LE(nach_dem_letzten - nach_dem_ersten, kZuwachs_kb) << messung.str();
+}
+
+// What a player tells two worlds apart by: the land and what stands on it.
+std::uint64_t weltbild() {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const Kartenfeld& f : Karte) {
+        h = (h ^ static_cast<std::uint64_t>(f.LandType())) * 1099511628211ull;
+        h = (h ^ static_cast<std::uint64_t>(f.Ambiente() + 1)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Every new world from the menu is another, also after the backdrop game has brought back its
+// seed in between (the way back to the menu loads it again); the same set-up each time. A game
+// saved and loaded again draws on from where the saved one stood.
+TEST(NeueSpiele, JedeNeueWeltIstEineAndereUndEinGeladenesSpielZiehtWeiterWieGespeichert) {
+    Rundgang g("neue-welten");
+    Zufall_Uhr = nullptr;  // the clock, as the program has it
+    ASSERT_TRUE(g.am_Startbildschirm());
+    std::set<std::uint64_t> welten;
+    for (int n = 1; n <= 3; ++n) {
+        g.kleinstes_Spiel_starten();
+        ASSERT_TRUE(Spiel_laeuft());
+        welten.insert(weltbild());
+        if (n == 2) {
+            // Quick save, play on, quick load.
+            g.taste(plattform::VK_F5);
+            ASSERT_TRUE(
+                std::filesystem::exists(g.ordner().path() / "save" / "single" / "Quicksave" / "script.ini"));
+            const std::uint32_t gespeichert = RandSeed;
+            g.frames(30);
+            EXPECT_NE(RandSeed, gespeichert) << "the game drew while it ran";
+            g.taste(plattform::VK_F6);
+            EXPECT_EQ(RandSeed, gespeichert) << "the loaded game draws the numbers the saved one would have";
+        }
+        g.taste(plattform::VK_ESCAPE);
+        ASSERT_TRUE(ITP_Panel_sichtbar(ITP_InGameMain));
+        g.klicken("$Hauptmenue");
+        ASSERT_TRUE(ITP_Panel_sichtbar(ITP_Startbildschirm));
+    }
+    EXPECT_EQ(welten.size(), 3u) << "three new worlds of one set-up, each another";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -133,6 +134,10 @@ public:
         Spielstatus_zuruecksetzen();
         ITP_Paneltabellen_leeren();
         MO_Zonen_leeren();
+        // The program seeds its random source from the clock at start-up and for every new
+        // world; a walk plays the same worlds every time (a walk that wants the clock sets
+        // Zufall_Uhr back to nullptr).
+        Zufall_Uhr = [] { return std::uint32_t{20261210}; };
         fs::copy(BHM_GAME_DIR, ordner_.path(), fs::copy_options::recursive);
         std::error_code ec;
         fs::remove_all(ablage_, ec);
@@ -144,7 +149,10 @@ public:
             foto_ = Bildschirmfoto(programm_.form.ClientWidth, programm_.form.ClientHeight);
         };
     }
-    ~Rundgang() { programm_.beenden(); }
+    ~Rundgang() {
+        programm_.beenden();
+        Zufall_Uhr = nullptr;
+    }
 
     const TempDir& ordner() const { return ordner_; }
     TGLForm& form() { return programm_.form; }
@@ -155,8 +163,7 @@ public:
         // The start-up runs from its timer, as in the program block.
         for (int i = 0; i < 500 && !programm_.form.Eventtimer.aktiv && !programm_.form.beendet; ++i)
             programm_.Runde();
-        // The program seeds its random source from the clock; a walk plays the same
-        // worlds every time.
+        // The backdrop game brought its own seed; the menus draw from a known one too.
         RandSeed = 20261210;
         return programm_.form.Eventtimer.aktiv && !programm_.form.beendet;
     }

@@ -167,6 +167,24 @@ TEST(Betrieb, DemolishingABuiltUpHouseTakesOffWhatItsFirstCompletionAdded) {
     }
 }
 
+// A house stands as the type it was placed as while it is built up to its follow-up type, and as
+// the follow-up once that build-up is done; its row names the follow-up from the first completion on.
+TEST(Betrieb, AHouseStandsAsItsTypeUntilItsBuildUpIsDone) {
+    Bauwelt w;
+    // Type 1 needs no material: it is finished when its site is made and grows into type 2 at once.
+    const int o = baustelle(1, 1);
+    Objektzeile& z = Objekte[static_cast<std::size_t>(o)];
+    ASSERT_EQ(std::make_tuple(z.Typ(), z.Ausbau()), std::make_tuple(2, 1));
+    ASSERT_TRUE(OM_Baumaterial_fehlt(o)) << "the follow-up asks for its material";
+    EXPECT_EQ(OM_Stehender_Typ(o), 1) << "the house placed stands while it grows";
+    liefern(o);
+    ASSERT_FALSE(OM_Baumaterial_fehlt(o));
+    EXPECT_EQ(OM_Stehender_Typ(o), 2) << "the follow-up stands once its material is in";
+    EXPECT_FALSE(Kernwelt::gemeldet());
+    EXPECT_EQ(OM_Stehender_Typ(-1), -1);
+    EXPECT_TRUE(Kernwelt::gemeldet()) << "an unknown object is reported";
+}
+
 TEST(Betrieb, SlotMarks) {
     Bauwelt w;
     const int o = OM_Objekt_anlegen(A, 0, 0);

@@ -17,6 +17,7 @@
 #include "ui/MouseOver_Panel.h"
 #include "ui/Interaktiv.h"
 #include "ui/Rangliste.h"
+#include "world/Karte.h"
 
 namespace {
 
@@ -218,6 +219,51 @@ TEST(Fenstertexte, ObjectInfoOfForeignAndUnfinishedBuildings) {
                                        {'P', x0 + 36, y0 + 23, "9"},
                                        {'P', x0 + 2 * IFU_Objektinfo_Material_Abstand + 36, y0 + 23, "10"}};
     EXPECT_EQ(welt.senke.zeilen, bau);
+}
+
+// A house that grows into its follow-up type: its window names the house that stands, then the
+// follow-up the material is for; a site of a first construction names only its own type, and the
+// finished follow-up only itself.
+TEST(Fenstertexte, ObjectInfoOfAHouseGrowingIntoItsFollowUp) {
+    bhmtest::Textwelt welt;
+    Objekt_Item laub = bhmtest::Gebaeude("Home"), lehm = bhmtest::Gebaeude("Home");
+    laub.Titel = W("Laubhütte");
+    laub.Updatelink = 1;
+    lehm.Titel = W("Lehmhütte");
+    lehm.Text = W("Feste Lehmwände.");
+    SBU_Objekte = {laub, lehm};
+    Karte.assign(4, Kartenfeld{});
+    const int o = welt.objekt(0, 0);
+    Objektzeile& z = Objekte[static_cast<std::size_t>(o)];
+    Karte[1].Ambiente() = 0;
+    const int links = 400 + IFU_Objektinfo_Rand;
+    const std::string bedarf = W("Baumaterial zum Aufbau benötigt!");
+    const auto titel = [&] {
+        welt.senke.leeren();
+        TPU_Objektinfotexte(o, 0, 0, 0);
+        const Gedruckt* t = nullptr;
+        for (const Gedruckt& g : welt.senke.zeilen)
+            if (g.y == 190 && g.x == links) t = &g;
+        return t ? t->text : std::string("(kein Titel)");
+    };
+    // The first construction: a site of its own type.
+    z.Baumaterial_Rest(0) = 2;
+    EXPECT_EQ(titel(), W("Laubhütte"));
+    EXPECT_NE(welt.senke.finde(bedarf), nullptr);
+    // Finished, it grows at once: the row is the follow-up, the anchor still holds the hut.
+    z.Typ() = 1;
+    z.Ausbau() = 1;
+    z.Baumaterial_Rest(0) = 3;
+    EXPECT_EQ(titel(), W("Laubhütte » Lehmhütte"));
+    EXPECT_NE(welt.senke.finde(bedarf), nullptr);
+    // The build-up done: the follow-up stands.
+    z.Baumaterial_Rest(0) = 0;
+    Karte[1].Ambiente() = 1;
+    EXPECT_EQ(titel(), W("Lehmhütte"));
+    EXPECT_NE(welt.senke.finde(W("Feste Lehmwände.")), nullptr);
+    EXPECT_EQ(welt.senke.finde(bedarf), nullptr);
+    EXPECT_EQ(Fehlertext, "");
+    Karte.clear();
 }
 
 TEST(Fenstertexte, ObjectInfoOfOwnBuildings) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +15,8 @@
 #include "economy/Warenstatistik.h"
 #include "foundation/Bild.h"
 #include "foundation/Bilddatei.h"
+#include "population/Animation.h"
+#include "render/Interfacezustaende.h"
 #include "platform/base/Datei.h"
 #include "foundation/Textzeilen.h"
 #include "platform/base/Text1252.h"
@@ -294,10 +297,76 @@ TEST_F(Panelinhalt, DasObjektfensterNimmtDenKlickWoEsSeineKnoepfeZeichnet) {
     EXPECT_EQ(Fehlertext, "");
 }
 
-// The elders' council (key F, either of its two panels) says only what the figures of the viewed
-// clan say: each worry stands in the tooltip of its row, shown while that clan's figure crosses
-// the line the monthly evaluation draws, and the figures beside it are those the statistics
-// window shows for the same clan. No worry stands as a plain text of the window.
+// The elders' council (key F, either of its two panels): its six rows, each with a tooltip that
+// shows the viewed clan's figure and its worry.
+struct Ratszeile {
+    const char* zeile;  // the row's heading
+    std::string rat;    // the worry
+    // Sets the clan's figure so that the worry holds (ja) or just does not.
+    std::function<void(Spielerzeile&, int clan, bool ja)> setzen;
+};
+
+// Six members; each figure one step either side of the monthly evaluation's line.
+const std::vector<Ratszeile>& ratszeilen() {
+    static const std::vector<Ratszeile> z = {
+        {"Arbeit", W("Niemand ist frei für Arbeit."),
+         [](Spielerzeile& s, int, bool ja) { s.Arbeitslose() = ja ? 0 : 2; }},
+        {"Nahrung", "Es fehlt an Nahrung.",
+         [](Spielerzeile&, int clan, bool ja) {
+             LGK_Spieler_Gruppen[static_cast<std::size_t>(clan)][LGK_Gruppe_Nahrung] = ja ? 5 : 6;
+         }},
+        // 49.8 and 50 gold a head last month.
+        {"Geldbeutel", "Unter 50: es fehlt an Gold.",
+         [](Spielerzeile& s, int, bool ja) { s.Vermoegen_Vormonat() = ja ? 299 : 300; }},
+        {"Wohnraum", "Es fehlt an Wohnraum.",
+         [](Spielerzeile& s, int, bool ja) { s.Wohnraum() = ja ? 5 : 24; }},
+        // 40.17 and 40 years on average.
+        {"Alter", W("Über 40: der Clan ist zu alt."),
+         [](Spielerzeile& s, int, bool ja) { s.Alter_Summe() = ja ? 241 : 240; }},
+        {"Zufriedenheit", "Der Clan ist unzufrieden.",
+         [](Spielerzeile& s, int, bool ja) { s.Zufriedenheit() = ja ? 155 : 534; }},
+    };
+    return z;
+}
+
+// The clan's figures with the worries of `welche` (bit k: row k) holding.
+void ratslage(int clan, unsigned welche) {
+    Spielerzeile& s = Spieler[static_cast<std::size_t>(clan)];
+    s.Mitglieder() = 6;
+    for (std::size_t k = 0; k < ratszeilen().size(); ++k) ratszeilen()[k].setzen(s, clan, (welche >> k) & 1u);
+}
+
+// The lines a popup shows, as the tooltip formats them (empty lines are not shown).
+std::vector<std::string> gezeigt(const ITP_Popup& p) {
+    std::vector<std::string> zeilen;
+    for (std::size_t k = 2; k < p.size(); ++k) {
+        std::string t;
+        TPU_Dollarcode_formatieren(p[k], t);
+        if (!t.empty()) zeilen.push_back(t);
+    }
+    return zeilen;
+}
+
+bool enthaelt(const std::vector<std::string>& v, const std::string& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+}
+
+// The row tooltips of the shown panel by their heading.
+std::map<std::string, ITP_Popup> zeilenpopups() {
+    std::map<std::string, ITP_Popup> zeilen;
+    const int p = ITP_aktives_Panel_ID();
+    if (p < 0) return zeilen;
+    for (const ITP_Mausfeld& m : ITP_Mausfelder[static_cast<std::size_t>(p)])
+        if (m[ITP_Maus_Popup] >= 0)
+            zeilen[ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])][0]] =
+                ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])];
+    return zeilen;
+}
+
+// The council says only what the figures of the viewed clan say: each worry stands in the tooltip
+// of its row beside the clan's figure, shown while that figure crosses the line the monthly
+// evaluation draws, and the figures are those the statistics window shows for the same clan. No
+// worry stands as a plain text of the window.
 TEST_F(Panelinhalt, DerRatSagtNurWasDieZahlenDesGezeigtenClansSagen) {
     ITP_Panels_einlesen(daten);
     bhmtest::Textaufzeichnung senke;
@@ -306,45 +375,6 @@ TEST_F(Panelinhalt, DerRatSagtNurWasDieZahlenDesGezeigtenClansSagen) {
     Spieler.assign(2, Spielerzeile{});
     SpielerID = 1;
     LGK_Spieler_Gruppen.assign(2, std::vector<int>(4, 0));
-
-    struct Sorge {
-        const char* zeile;  // the row's heading
-        std::string rat;    // the worry
-        std::function<void(Spielerzeile&, int clan, bool)> setzen;
-    };
-    const std::vector<Sorge> sorgen = {
-        {"Arbeit", W("Niemand ist frei für Arbeit."),
-         [](Spielerzeile& s, int, bool ja) { s.Arbeitslose() = ja ? 0 : 2; }},
-        {"Nahrung", "Es fehlt an Nahrung.",
-         [](Spielerzeile&, int clan, bool ja) {
-             LGK_Spieler_Gruppen[clan][LGK_Gruppe_Nahrung] = ja ? 5 : 6;
-         }},
-        {"Geldbeutel", "Zuletzt war es weniger.",
-         [](Spielerzeile& s, int, bool ja) { s.Vermoegen_Vormonat() = ja ? 299 : 300; }},
-        {"Wohnraum", "Es fehlt an Wohnraum.",
-         [](Spielerzeile& s, int, bool ja) { s.Wohnraum() = ja ? 5 : 24; }},
-        {"Alter", "Dein Clan ist zu alt.",
-         [](Spielerzeile& s, int, bool ja) { s.Alter_Summe() = ja ? 241 : 240; }},
-        {"Zufriedenheit", "Der Clan ist unzufrieden.",
-         [](Spielerzeile& s, int, bool ja) { s.Zufriedenheit() = ja ? 155 : 534; }},
-    };
-    const auto lage = [&](int clan, bool alle) {
-        Spielerzeile& s = Spieler[static_cast<std::size_t>(clan)];
-        s.Mitglieder() = 6;
-        for (const Sorge& g : sorgen) g.setzen(s, clan, alle);
-    };
-    const auto gezeigt = [](const ITP_Popup& p) {
-        std::vector<std::string> zeilen;
-        for (std::size_t k = 2; k < p.size(); ++k) {
-            std::string t;
-            TPU_Dollarcode_formatieren(p[k], t);
-            if (!t.empty()) zeilen.push_back(t);
-        }
-        return zeilen;
-    };
-    const auto enthaelt = [](const std::vector<std::string>& v, const std::string& t) {
-        return std::find(v.begin(), v.end(), t) != v.end();
-    };
     const auto statistik = [&](int reihe) {
         senke.leeren();
         Statistik_Kategorie = 3;
@@ -361,24 +391,23 @@ TEST_F(Panelinhalt, DerRatSagtNurWasDieZahlenDesGezeigtenClansSagen) {
         for (ITP_Text_Item& t : ITP_Texte[static_cast<std::size_t>(p)]) texte.push_back(TPU_Elementtext(t));
         EXPECT_TRUE(enthaelt(texte, W("Rat der Ältesten")))
             << "one title, whichever panel F opens: " << panel;
-        std::map<std::string, ITP_Popup> zeilen;
-        for (const ITP_Mausfeld& m : ITP_Mausfelder[static_cast<std::size_t>(p)])
-            if (m[ITP_Maus_Popup] >= 0)
-                zeilen[ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])][0]] =
-                    ITP_PopUps[static_cast<std::size_t>(m[ITP_Maus_Popup])];
-        for (const Sorge& g : sorgen) {
+        std::map<std::string, ITP_Popup> zeilen = zeilenpopups();
+        for (std::size_t k = 0; k < ratszeilen().size(); ++k) {
+            const Ratszeile& g = ratszeilen()[k];
             SCOPED_TRACE(std::string("panel ") + std::to_string(panel) + ", " + g.zeile);
             ASSERT_TRUE(zeilen.count(g.zeile));
             EXPECT_FALSE(enthaelt(texte, g.rat)) << "a worry is no plain text of the window";
             for (bool ja : {true, false}) {
-                lage(1, ja);
-                lage(0, !ja);
-                EXPECT_EQ(enthaelt(gezeigt(zeilen[g.zeile]), g.rat), ja);
+                ratslage(1, ja ? 1u << k : 0u);
+                ratslage(0, ja ? 0u : 0x3Fu);
+                const std::vector<std::string> z = gezeigt(zeilen[g.zeile]);
+                EXPECT_EQ(enthaelt(z, g.rat), ja);
+                EXPECT_EQ(z.size(), ja ? 2u : 1u) << "the figure always, the worry only while it holds";
             }
         }
         // The figures beside the worries are the statistics window's, of the same clan.
-        lage(1, true);
-        lage(0, false);
+        ratslage(1, 0x3Fu);
+        ratslage(0, 0u);
         Spieler[1].Wohnraum() = 24;
         EXPECT_EQ(statistik(18), "Wohnraum (24)");
         EXPECT_EQ(statistik(1), "Anzahl der Mitglieder (6)");
@@ -391,19 +420,77 @@ TEST_F(Panelinhalt, DerRatSagtNurWasDieZahlenDesGezeigtenClansSagen) {
         // 89 % in the top bar: not unhappy.
         Spieler[1].Zufriedenheit() = 534;
         EXPECT_EQ(gezeigt(zeilen["Zufriedenheit"]), std::vector<std::string>{"Zufriedenheit: 89%"});
+        // The purse: 299 gold over 6 members last month is 49 a head, under the line of 50.
+        EXPECT_EQ(gezeigt(zeilen["Geldbeutel"]),
+                  (std::vector<std::string>{"Gold je Kopf im Vormonat: 49", "Unter 50: es fehlt an Gold."}));
+        Spieler[1].Vermoegen_Vormonat() = 300;
+        EXPECT_EQ(gezeigt(zeilen["Geldbeutel"]), std::vector<std::string>{"Gold je Kopf im Vormonat: 50"});
+        // The age: the statistics' whole years, and the tenths that say whether it is above 40.
+        struct Alter {
+            int summe;
+            const char* statistik;
+            std::string figur;
+            bool zu_alt;
+        };
+        for (const Alter& a : {Alter{108, "Durchschnittsalter (18)", "Alter im Mittel: 18,0 Jahre", false},
+                               Alter{239, "Durchschnittsalter (39)", "Alter im Mittel: 39,9 Jahre", false},
+                               Alter{240, "Durchschnittsalter (40)", "Alter im Mittel: 40,0 Jahre", false},
+                               Alter{241, "Durchschnittsalter (40)", "Alter im Mittel: 40,2 Jahre", true},
+                               Alter{246, "Durchschnittsalter (41)", "Alter im Mittel: 41,0 Jahre", true}}) {
+            SCOPED_TRACE(a.summe);
+            Spieler[1].Alter_Summe() = a.summe;
+            EXPECT_EQ(statistik(4), a.statistik);
+            const std::vector<std::string> z = gezeigt(zeilen["Alter"]);
+            ASSERT_FALSE(z.empty());
+            EXPECT_EQ(z.front(), a.figur);
+            EXPECT_EQ(enthaelt(z, W("Über 40: der Clan ist zu alt.")), a.zu_alt);
+        }
     }
+    // A clan without members has no average to show, and no worry about one.
+    Spieler[1] = Spielerzeile{};
+    EXPECT_TRUE(gezeigt(zeilenpopups()["Alter"]).empty());
+    EXPECT_TRUE(gezeigt(zeilenpopups()["Geldbeutel"]).empty());
     EXPECT_EQ(Fehlertext, "");
     LGK_Spieler_Gruppen.clear();
     Statistik_Kategorie = 1;
     Statistik_Reihe = 0;
 }
 
-}  // namespace
+// The council's warning sign shows the problems the last monthly evaluation counted; once the
+// figures have stood for a month, its colour names as many problems as the rows show worries:
+// yellow one, orange two, red three or more, none for none. Every combination of the six.
+TEST_F(Panelinhalt, DasWarnzeichenDesRatesZaehltDieSorgenDerZeilen) {
+    ITP_Panels_einlesen(daten);
+    Spieler.assign(2, Spielerzeile{});
+    SpielerID = 1;
+    LGK_Spieler_Gruppen.assign(2, std::vector<int>(4, 0));
+    const bool blinkt = Cursor_sichtbar;
+    Cursor_sichtbar = true;  // the red sign blinks; look at it while it is lit
+    for (int panel : {33, 61}) {
+        Panelanzeigen(panel);
+        std::map<std::string, ITP_Popup> zeilen = zeilenpopups();
+        for (unsigned welche = 0; welche < 64; ++welche) {
+            ratslage(1, welche);
+            ratslage(0, ~welche & 0x3Fu);
+            // The purse the evaluation judges is the one counted in the month before it.
+            Spieler[1].Vermoegen() = Spieler[1].Vermoegen_Vormonat();
+            Spieler[0].Vermoegen() = Spieler[0].Vermoegen_Vormonat();
+            Logik_Spielerbewertung();
+            int sorgen = 0;
+            for (const Ratszeile& g : ratszeilen()) sorgen += enthaelt(gezeigt(zeilen[g.zeile]), g.rat);
+            const int zeichen = Draw_Fenstericon_Zustand("$ClanWarnung3") == 1   ? 3
+                                : Draw_Fenstericon_Zustand("$ClanWarnung2") == 1 ? 2
+                                : Draw_Fenstericon_Zustand("$ClanWarnung1") == 1 ? 1
+                                                                                 : 0;
+            EXPECT_EQ(sorgen, std::popcount(welche)) << "panel " << panel << ", worries " << welche;
+            EXPECT_EQ(zeichen, std::min(sorgen, 3)) << "panel " << panel << ", worries " << welche;
+        }
+    }
+    Cursor_sichtbar = blinkt;
+    EXPECT_EQ(Fehlertext, "");
+    LGK_Spieler_Gruppen.clear();
+}
 
-namespace {
-
-// Every entry of the magnifier explains itself: over its check box and over its label the
-// tooltip is the popup headed by the label, and a click on the box still flips only that entry.
 TEST_F(Panelinhalt, JederEintragDerLupeHatSeinenTooltip) {
     ITP_Panels_einlesen(daten);
     Panelanzeigen(35);

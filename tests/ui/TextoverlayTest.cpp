@@ -721,11 +721,11 @@ TEST_F(Tooltip, SchalterSagenWasSieTun) {
     struct Fall {
         int nummer, eintrag;
         std::string titel;
-    } faelle[] = {{28, 0, "Umverteilung"},
+    } faelle[] = {{28, 0, "Ausgleich"},
                   {34, 6, "Steuer"},
                   {48, 20, W("Bündnis")},
-                  {53, 25, "Freies Gesetz"},
-                  {54, 26, "Freies Gesetz"}};
+                  {53, 25, "(frei)"},
+                  {54, 26, "(frei)"}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(TPU_Schalter_Tooltip(f.eintrag), f.nummer);
         EXPECT_EQ(TPU_Schalter_von_Tooltip(f.nummer), f.eintrag);
@@ -737,6 +737,9 @@ TEST_F(Tooltip, SchalterSagenWasSieTun) {
         for (const Gedruckt& g : z) EXPECT_EQ(g.text.find("INFOPANELAKTIV"), std::string::npos) << f.nummer;
         EXPECT_TRUE(Fehlertext.empty()) << Fehlertext;
     }
+    // One name for each switch: the label under it heads its tooltip.
+    for (int e = 0; e < TPU_Schalter_Anzahl; ++e)
+        EXPECT_EQ(TPU_Schalter_Text(e).Titel, TPU_Schalter_Text(e).Kurz) << e;
     EXPECT_EQ(TPU_Schalter_von_Tooltip(27), -1);
     EXPECT_EQ(TPU_Schalter_von_Tooltip(55), -1);
     EXPECT_EQ(TPU_Schalter_Tooltip(27), -1);

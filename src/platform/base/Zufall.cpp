@@ -3,6 +3,7 @@
 #include <chrono>
 
 std::uint32_t RandSeed = 0;
+std::uint32_t (*Zufall_Uhr)() = nullptr;
 
 namespace {
 void weiter() { RandSeed = RandSeed * 134775813u + 1u; }
@@ -20,6 +21,10 @@ double Random() {
 }
 
 void Randomize() {
+    if (Zufall_Uhr) {
+        RandSeed = Zufall_Uhr();
+        return;
+    }
     auto t = std::chrono::system_clock::now().time_since_epoch();
     RandSeed = static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
 }

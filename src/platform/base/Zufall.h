@@ -12,5 +12,9 @@ extern std::uint32_t RandSeed;
 int Random(int n);
 // A value 0 <= r < 1.
 double Random();
-// Seeds from the clock (start-up only).
+// Seeds from the clock: at start-up, and when the player starts a new world (never inside the
+// simulation, which only draws).
 void Randomize();
+// Where Randomize reads the time, in milliseconds; nullptr is the system clock. A test that plays
+// known worlds through the program's own start sets a fixed one.
+extern std::uint32_t (*Zufall_Uhr)();
