@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
+#include "platform/base/Ordnerabbild.h"
 #include "platform/base/Text1252.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +122,7 @@ std::string Pfad_aufloesen(const std::string& pfad) {
 }
 
 bool Datei_existiert(const std::string& pfad) {
+    if (Ordnerabbild_datei(pfad)) return true;
     std::error_code ec;
     return fs::is_regular_file(Pfad_aufloesen(pfad), ec);
 }
@@ -143,6 +146,7 @@ bool Ordner_anlegen(const std::string& pfad) {
 }
 
 std::int64_t Datei_groesse(const std::string& pfad) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return static_cast<std::int64_t>(a->bytes.size());
     std::error_code ec;
     auto p = Pfad_aufloesen(pfad);
     if (!fs::is_regular_file(p, ec)) return -1;
@@ -151,6 +155,7 @@ std::int64_t Datei_groesse(const std::string& pfad) {
 }
 
 std::int64_t Pfad_aenderungszeit(const std::string& pfad) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return a->zeit_ns;
     std::error_code ec;
     const auto t = fs::last_write_time(Pfad_aufloesen(pfad), ec);
     if (ec) return -1;
@@ -173,6 +178,14 @@ struct Deskriptor {
 
 // Reads up to n bytes (all when n is npos) of a regular file, the known size in one block.
 std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const char* routine) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) {
+        try {
+            return a->bytes.substr(0, n);
+        } catch (const std::exception& e) {
+            ausnahme_melden(routine, e, pfad);
+            return std::nullopt;
+        }
+    }
     // A folder (or a device) where a file is expected is no file, and is not opened.
     const std::string p = Pfad_aufloesen(pfad);
     struct stat st {};
@@ -271,6 +284,8 @@ std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size
 }
 
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
+    bool abgebildet = false;
+    if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
     std::string p;
     try {
         p = Pfad_aufloesen(pfad);
@@ -463,4 +478,23 @@ int Ersatzreste_loeschen(const std::string& ordner) {
         if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) ++geloescht;
     }
     return geloescht;
+}
+
+// --- Files of a folder that is put in place as a whole ------------------------------------------
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+    const std::string p = Pfad_aufloesen(pfad);
+    Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) return false;
+    schritt(Dateischritt::geschrieben, p);
+    if (!fsync_wiederholt(d.fd)) return false;
+    schritt(Dateischritt::gesichert, p);
+    const int fd = std::exchange(d.fd, -1);
+    return ::close(fd) == 0;
+}
+
+bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
+    const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+    struct stat st {};
+    return ::stat(q.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(q.c_str(), z.c_str()) == 0;
 }

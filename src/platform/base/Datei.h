@@ -112,3 +112,16 @@ std::vector<std::string> Zeilen_teilen(const std::string& text);
 std::vector<std::string_view> Zeilen_ansehen(std::string_view text);
 // Takes the first of those lines off the front of `rest`; false when no line is left.
 bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
+
+// --- Files of a folder that is put in place as a whole ------------------------------------------
+// A folder built under a passing name and renamed into place once every file in it and the folder
+// itself are flushed (a save game) needs no replacement file by file.
+
+// Writes the whole file (created or truncated in place) and flushes it to the disk; false on
+// failure.
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
+// Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
+// nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
+// and never write into it. Nothing is flushed. False where the file system has no second names
+// for a file (or on any other failure): the caller copies then.
+bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);

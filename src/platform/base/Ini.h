@@ -11,6 +11,7 @@
 // old or the new file, never a cut one. Integers are strict decimals; a
 // value that is not one reads as the default. Booleans are written 1/0 and any
 // non-zero number reads as true. Texts are Windows-1252 bytes.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,5 +39,18 @@ bool schreiben_bool(const std::string& datei, const std::string& sektion, const 
 // file for all of them; the file is the one the single writes one after another would leave.
 bool schreiben_alle(const std::string& datei, const std::string& sektion,
                     const std::vector<std::pair<std::string, std::string>>& werte);
+
+}  // namespace ini
+
+// --- Ini text in memory -----------------------------------------------------------------------
+
+namespace ini {
+
+// The text a file of text `vorher` (nothing: no file) has once the keys are written into it as
+// schreiben_alle writes them; nothing when it cannot be made. The caller writes it where it
+// belongs.
+std::optional<std::string> text_schreiben_alle(const std::optional<std::string>& vorher,
+                                               const std::string& sektion,
+                                               const std::vector<std::pair<std::string, std::string>>& werte);
 
 }  // namespace ini
