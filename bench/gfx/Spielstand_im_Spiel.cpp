@@ -8,9 +8,10 @@
 // F5 and the autosave are timed as long as they hold the frames: the game turned into bytes;
 // writing, flushing and putting the save in place go on beside the frames and are waited for
 // before the next one, untimed. BM_Speichern_ganz times a save until it is in place on the disk.
-// BM_Bilder_beim_Speichern runs frames (the simulation steps of a frame at normal speed, and the
-// frame's look at the save) while a save finishes beside them, BM_Bilder_ohne_Speichern the same
-// frames without one: each frame must stay within the 40 ms the frame loop gives it.
+// BM_Bilder_beim_Speichern runs frames back to back (the simulation steps of a frame at normal
+// speed, /1, or at top speed, /9, and the frame's look at the save) while a save finishes beside
+// them, BM_Bilder_ohne_Speichern the same frames without one: each frame must stay within the
+// 40 ms the frame loop gives it.
 //
 // Each iteration is timed on its own; the counters give the median, the 99th percentile and
 // the longest, in milliseconds, and the size of the save folder.
@@ -141,11 +142,11 @@ void BM_Speichern_ganz(benchmark::State& state) {
 }
 BENCHMARK(BM_Speichern_ganz)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// One frame of the running game at normal speed: its simulation step and its look at a save
-// that ends beside the frames. Milliseconds.
-double bild() {
+// One frame of the running game: its simulation steps (1 at normal speed, 9 at top speed) and
+// its look at a save that ends beside the frames. Milliseconds.
+double bild(int schritte) {
     const auto t0 = std::chrono::steady_clock::now();
-    bhmtest::Simulationsschritt();
+    for (int i = 0; i < schritte; ++i) bhmtest::Simulationsschritt();
     LSU_Speichern_melden();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -165,7 +166,7 @@ void bildzeiten(benchmark::State& state, const std::vector<double>& zeiten_unsor
 
 // Frames drawn while a save finishes beside them, from the frame after F5 to the one that sees
 // it in place; the counters give the frame times and the time until the save was in place.
-int Bilder_je_Speichern = 0;
+int Bilder_je_Speichern[10] = {};
 void BM_Bilder_beim_Speichern(benchmark::State& state) {
     if (!spiel().bereit) {
         state.SkipWithError(spiel().grund.c_str());
@@ -181,19 +182,20 @@ void BM_Bilder_beim_Speichern(benchmark::State& state) {
         }
         int n = 0;
         while (LSU_Speichern_laeuft()) {
-            zeiten.push_back(bild());
+            zeiten.push_back(bild(static_cast<int>(state.range(0))));
             ++n;
         }
         bis_gespeichert.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        Bilder_je_Speichern = std::max(Bilder_je_Speichern, n);
+        int& bilder = Bilder_je_Speichern[state.range(0)];
+        bilder = std::max(bilder, n);
         ++speicherungen;
     }
     bildzeiten(state, zeiten, speicherungen);
     std::sort(bis_gespeichert.begin(), bis_gespeichert.end());
     state.counters["until_saved_median_ms"] = bis_gespeichert[bis_gespeichert.size() / 2];
 }
-BENCHMARK(BM_Bilder_beim_Speichern)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilder_beim_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same frames with no save going on, as many as one save took at most.
 void BM_Bilder_ohne_Speichern(benchmark::State& state) {
@@ -203,10 +205,11 @@ void BM_Bilder_ohne_Speichern(benchmark::State& state) {
     }
     std::vector<double> zeiten;
     for (auto _ : state)
-        for (int i = 0; i < std::max(Bilder_je_Speichern, 20); ++i) zeiten.push_back(bild());
+        for (int i = 0; i < std::max(Bilder_je_Speichern[state.range(0)], 20); ++i)
+            zeiten.push_back(bild(static_cast<int>(state.range(0))));
     bildzeiten(state, zeiten, 0);
 }
-BENCHMARK(BM_Bilder_ohne_Speichern)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilder_ohne_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // F6: the save loaded over the running game.
 void BM_Laden_wie_im_Spiel(benchmark::State& state) {

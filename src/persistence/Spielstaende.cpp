@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <atomic>
+#include <future>
+#include <map>
 #include <memory>
 #include <utility>
 #include <system_error>
@@ -683,6 +685,21 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad) {
     }
 }
 
+// The checksums of the image's files, worked out on a thread of their own (here where no thread
+// can be had).
+std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild) {
+    auto rechnen = [&abbild] {
+        LSU_Pruefsummen summen;
+        for (const Abbilddatei& d : abbild.dateien()) summen[d.name] = LSU_Pruefsumme(d.bytes);
+        return summen;
+    };
+    try {
+        return std::async(std::launch::async, rechnen);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, rechnen);
+    }
+}
+
 }  // namespace
 
 bool LSU_Laden(const std::string& name, const std::string& ordner) {
@@ -711,23 +728,24 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
         datei_einlesen(abbild, pfad, eintrag_suchen(dateien_von(pfad), "script.ini"));
         lesbar = LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen);
     }
-    if (lesbar) {
-        ordner_einlesen(abbild, pfad);
-        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste) && dateien_pruefen(pfad, groessen);
-    }
-    if (lesbar) {
-        karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
-        lesbar = !karte_kaputt;
-    }
     Vorab_Tabellen vorab;
     if (lesbar) {
+        ordner_einlesen(abbild, pfad);
+        // The checksums are worked out beside the reading of the map and the tables, over the
+        // bytes the load reads; the image stays as it is until the load ends.
+        std::future<LSU_Pruefsummen> summen;
+        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild);
+        karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
         auto zeilen = [](int hoechster) { return static_cast<std::size_t>(hoechster) + 1; };
         vorab.p.resize(zeilen(groessen.PA));
         vorab.g.resize(zeilen(groessen.GA));
         vorab.o.resize(zeilen(groessen.OA));
-        lesbar = LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
-                 LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
-                 LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
+        const bool tabellen = !karte_kaputt && LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
+                              LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
+                              LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
+        const LSU_Pruefsummen vorab_summen = summen.valid() ? summen.get() : LSU_Pruefsummen{};
+        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen) &&
+                 dateien_pruefen(pfad, groessen) && tabellen;
     }
     if (!lesbar) {
         Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);

@@ -107,7 +107,8 @@ std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::str
     return eintraege;
 }
 
-bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std::string& routine) {
+bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std::string& routine,
+                            const LSU_Pruefsummen* vorab) {
     const std::string liste = ordner + "\\" + LSU_Pruefliste_Name;
     auto melde = [&](const std::string& grund, const std::string& datei) { melden(grund, datei, routine); };
     if (!vorhanden(liste)) {
@@ -165,6 +166,14 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     if (!gut) return false;
     for (const LSU_Pruefeintrag* e : lesen) {
         const std::string datei = ordner + "\\" + e->name;
+        const auto summe = vorab ? vorab->find(e->name) : LSU_Pruefsummen::const_iterator{};
+        if (vorab && summe != vorab->end()) {
+            if (summe->second != e->summe) {
+                melde("Datei anders als gespeichert (Pruefsumme)", datei);
+                gut = false;
+            }
+            continue;
+        }
         const std::optional<std::string> inhalt = Datei_lesen(datei);
         if (!inhalt) {
             melde("Datei nicht lesbar", datei);

@@ -21,6 +21,7 @@
 // listed and the CRC-32 of every line before it, so a damaged record is found
 // as well. Each failure is reported with the file it concerns.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +46,13 @@ bool LSU_Pruefliste_Dateiname(std::string_view name);
 std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege);
 // The files a record lists; nothing when the text is not a whole record.
 std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::string& text);
+// Checksums of files by name, worked out ahead over the bytes a load holds of them.
+using LSU_Pruefsummen = std::map<std::string, std::uint32_t>;
 // Checks the folder (full path, no trailing separator) against its record, as said above;
-// `vermerkt`: the save's script says it has one. True when it passes; false with each file
-// reported (`routine` heads the reports).
+// `vermerkt`: the save's script says it has one. A file's checksum is taken from `vorab` where
+// it has one. True when it passes; false with each file reported (`routine` heads the reports).
 bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt,
-                            const std::string& routine = "LSU_Laden");
+                            const std::string& routine = "LSU_Laden", const LSU_Pruefsummen* vorab = nullptr);
 // The save's "script.ini": false (reported with the file) when it is missing, no file or
 // larger than any script the game writes.
 bool LSU_Skriptdatei_pruefen(const std::string& datei);

@@ -484,7 +484,10 @@ int Ersatzreste_loeschen(const std::string& ordner) {
 
 bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
     const std::string p = Pfad_aufloesen(pfad);
-    Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // An old file of the name may share its bytes with a file of another name: it goes, and the
+    // bytes go into a file of their own.
+    if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
+    Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) return false;
     schritt(Dateischritt::geschrieben, p);
     if (!fsync_wiederholt(d.fd)) return false;

@@ -117,8 +117,8 @@ bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
 // A folder built under a passing name and renamed into place once every file in it and the folder
 // itself are flushed (a save game) needs no replacement file by file.
 
-// Writes the whole file (created or truncated in place) and flushes it to the disk; false on
-// failure.
+// Writes the whole file as a new one (an old file of the name is deleted first: it may share
+// its bytes with another name) and flushes it to the disk; false on failure.
 bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
 // Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
 // nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
