@@ -348,7 +348,7 @@ bool fertigen_pruefen(const std::string& name) {
 // A save of `name` cut off (the program ended on the way) leaves its folders beside the saves.
 // A complete new game goes into place once its record shows it whole; with none, an old game
 // that was moved aside goes back; what is left over goes. A complete game that is not whole
-// does not take the place of an old one: both stay.
+// does not take the place of an old one: both stay, it aside as ~<name>.beschaedigt.
 void unterbrochenen_aufraeumen(const std::string& name) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
     const std::string fertig = fertiger_ordner(name);
@@ -356,8 +356,16 @@ void unterbrochenen_aufraeumen(const std::string& name) {
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
     if (Ordner_existiert(fertig) && !fertigen_pruefen(name) && alter_da) {
         if (!Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
+        // It goes aside under a name no save uses, so that the next save of the name is not held
+        // up by it; where none is free it stays where it is.
+        std::string beiseite = fertig;
+        for (int n = 0; n < 10 && beiseite == fertig; ++n) {
+            const std::string frei =
+                Programmpfad + "save\\~" + name + ".beschaedigt" + (n ? std::to_string(n) : "");
+            if (!Ordner_existiert(frei) && Pfad_umbenennen(fertig, frei)) beiseite = frei;
+        }
         Fehler_melden("LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
-                      "; der unterbrochene liegt unter: " + fertig);
+                      "; der unterbrochene liegt unter: " + beiseite);
     } else if (Ordner_existiert(fertig)) {
         if (einsetzen(name, gesichert))
             Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel

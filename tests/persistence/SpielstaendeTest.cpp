@@ -770,8 +770,8 @@ TEST_F(Spielstaende, ASaveCutOffIsPutInPlaceAtTheNextStartListingOrLoad) {
 // A complete new save found beside the saves (the program ended before it was in place) is
 // checked against its record before it takes the old one's place: one that is not whole (a file
 // changed or lost on the way to the disk, its record gone) leaves the old save in place, whole
-// and loadable, and stays beside it, reported; a whole one goes in place. With no old save the
-// damaged one is the only game and goes in place, where the load refuses it.
+// and loadable, and is kept aside under a name no save uses, reported; a whole one goes in place. With no old
+// save the damaged one is the only game and goes in place, where the load refuses it.
 TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) {
     auto ziffer_aendern = [](const std::string& datei) {
         return [datei](const fs::path& ordner) {
@@ -792,7 +792,7 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
         const char* schritt;
         std::function<void(const fs::path&)> verderben;
         int hunger;   // of the game then loaded: 40 the old, 99 the new, 0 none loads
-        bool bleibt;  // the cut-off save stays beside the saves
+        bool bleibt;  // the cut-off save is kept aside
     };
     const Fall faelle[] = {
         {"whole, the old one in place", false, "fertig", [](const fs::path&) {}, 99, false},
@@ -815,10 +815,14 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
                 Fehlertext,
                 "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + Programmpfad +
                     "save\\single\\Halt; der unterbrochene liegt unter: " + Programmpfad +
-                    "save\\~Halt.fertig")
+                    "save\\~Halt.beschaedigt")
                 << f.name;
+            // The next save of the name is not held up by it.
+            Personen[1].Hunger() = 40;
+            EXPECT_TRUE(LSU_Speichern("Halt")) << f.name;
         }
-        EXPECT_EQ(fs::exists(fertig), f.bleibt) << f.name;
+        EXPECT_FALSE(fs::exists(fertig)) << f.name;
+        EXPECT_EQ(fs::is_directory(programm() / "save" / "~Halt.beschaedigt"), f.bleibt) << f.name;
         EXPECT_FALSE(fs::exists(programm() / "save" / "~Halt.alt")) << f.name;
         Personen[1].Hunger() = 1;
         EXPECT_EQ(LSU_Laden("Halt", "single\\"), f.hunger != 0) << f.name << ": " << Fehlertext;
