@@ -221,15 +221,19 @@ bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0;
 std::string textdatei_pruefen(const std::string& pfad, bool pflicht, std::int64_t zeilen) {
     if (!vorhanden(pfad)) return pflicht ? "Datei fehlt" : "";
     if (!Datei_existiert(pfad)) return "keine Datei";
-    const std::optional<std::string> inhalt = Datei_lesen(pfad);
-    if (!inhalt) return "Datei nicht lesbar";
-    for (std::size_t i = 0; i < inhalt->size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>((*inhalt)[i]);
+    // The bytes the load holds of it, where it holds them, else from the disk.
+    const Abbilddatei* abgebildet = Ordnerabbild_datei(pfad);
+    const std::optional<std::string> gelesen = abgebildet ? std::nullopt : Datei_lesen(pfad);
+    if (!abgebildet && !gelesen) return "Datei nicht lesbar";
+    const std::string_view inhalt =
+        abgebildet ? std::string_view(abgebildet->bytes) : std::string_view(*gelesen);
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(inhalt[i]);
         if (c < 32 && c != '\r' && c != '\n' && c != '\t')
             return "keine Textdatei (Byte " + std::to_string(c) + " an Stelle " + std::to_string(i) + ")";
     }
-    if (!inhalt->empty() && inhalt->back() != '\n') return "Datei endet mitten in einer Zeile";
-    const auto n = std::count(inhalt->begin(), inhalt->end(), '\n');
+    if (!inhalt.empty() && inhalt.back() != '\n') return "Datei endet mitten in einer Zeile";
+    const auto n = std::count(inhalt.begin(), inhalt.end(), '\n');
     if (n < zeilen)
         return "Datei hat " + std::to_string(n) + " Zeilen, die Tabelle " + std::to_string(zeilen) +
                " Zeilen";
@@ -665,8 +669,10 @@ void datei_einlesen(Ordnerabbild& abbild, const std::string& pfad, const std::st
 // Reads the files of the save folder `pfad` that the load uses into `abbild`, each once: the
 // record, the files it lists where their size is the one it gives, and the game's files (whose
 // sizes were checked). Files of another size, others and unreadable ones are left on the disk for
-// the checks to find.
-void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad) {
+// the checks to find. The image packs stay on the disk too: the pictures are built from them only
+// where they are not those of the game running already; `packs` gets those the record lists, for
+// their checksums.
+void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<std::string>& packs) {
     auto einlesen = [&](const std::string& name) { datei_einlesen(abbild, pfad, name); };
     std::optional<std::vector<LSU_Pruefeintrag>> liste;
     const std::vector<std::string> namen = dateien_von(pfad);
@@ -675,12 +681,9 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad) {
         einlesen(liste_name);
         if (const Abbilddatei* d = abbild.finden(liste_name)) liste = LSU_Pruefliste_lesen(d->bytes);
     }
-    auto spieldatei = [](const std::string& name) {
-        for (const char* n : Spieldateien)
-            if (cp1252_gleich_ohne_fall(name, n)) return true;
-        for (const char* n : {Packs[0], Packs[1], Packs[2], Atlas})
-            if (cp1252_gleich_ohne_fall(name, n)) return true;
-        return false;
+    auto einer_von = [](const std::string& name, std::initializer_list<const char*> liste) {
+        return std::any_of(liste.begin(), liste.end(),
+                           [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
     };
     for (const std::string& name : namen) {
         if (abbild.finden(name) && abbild.finden(name)->name == name) continue;
@@ -688,17 +691,31 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad) {
         if (liste)
             for (const LSU_Pruefeintrag& e : *liste)
                 if (e.name == name) gelistet = &e;
-        if (gelistet ? Datei_groesse(pfad + "\\" + name) == gelistet->groesse : spieldatei(name))
+        const bool pack = einer_von(name, {Packs[0], Packs[1], Packs[2], Atlas});
+        if (gelistet && Datei_groesse(pfad + "\\" + name) != gelistet->groesse) continue;
+        if (pack && gelistet)
+            packs.push_back(name);
+        else if (!pack &&
+                 (gelistet || std::any_of(std::begin(Spieldateien), std::end(Spieldateien),
+                                          [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); })))
             einlesen(name);
     }
 }
 
-// The checksums of the image's files, worked out on a thread of their own (here where no thread
-// can be had).
-std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild) {
-    auto rechnen = [&abbild] {
+// The checksums of the image's files and of the packs of the folder `pfad`, worked out on a
+// thread of their own (here where no thread can be had).
+std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, const std::string& pfad,
+                                                const std::vector<std::string>& packs) {
+    auto rechnen = [&abbild, pfad, packs] {
         LSU_Pruefsummen summen;
         for (const Abbilddatei& d : abbild.dateien()) summen[d.name] = LSU_Pruefsumme(d.bytes);
+        for (const std::string& name : packs) {
+            std::uint32_t summe = 0;
+            if (Datei_stueckweise_lesen(pfad + "\\" + name, [&](std::string_view stueck) {
+                    summe = LSU_Pruefsumme(stueck, summe);
+                }))
+                summen[name] = summe;
+        }
         return summen;
     };
     try {
@@ -738,11 +755,12 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     }
     Vorab_Tabellen vorab;
     if (lesbar) {
-        ordner_einlesen(abbild, pfad);
+        std::vector<std::string> packs;
+        ordner_einlesen(abbild, pfad, packs);
         // The checksums are worked out beside the reading of the map and the tables, over the
         // bytes the load reads; the image stays as it is until the load ends.
         std::future<LSU_Pruefsummen> summen;
-        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild);
+        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild, pfad, packs);
         karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
         auto zeilen = [](int hoechster) { return static_cast<std::size_t>(hoechster) + 1; };
         vorab.p.resize(zeilen(groessen.PA));
@@ -751,9 +769,10 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
         const bool tabellen = !karte_kaputt && LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
                               LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
                               LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
+        const bool dateien = dateien_pruefen(pfad, groessen);
         const LSU_Pruefsummen vorab_summen = summen.valid() ? summen.get() : LSU_Pruefsummen{};
-        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen) &&
-                 dateien_pruefen(pfad, groessen) && tabellen;
+        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen) && dateien &&
+                 tabellen;
     }
     if (!lesbar) {
         Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);

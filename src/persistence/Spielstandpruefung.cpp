@@ -55,8 +55,8 @@ bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& g
 
 bool LSU_Pruefliste_Dateiname(std::string_view name) { return dateiname_gueltig(name); }
 
-std::uint32_t LSU_Pruefsumme(std::string_view bytes) {
-    uLong c = crc32(0L, Z_NULL, 0);
+std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
+    uLong c = vorher;
     // zlib takes at most an unsigned int at a time.
     while (!bytes.empty()) {
         const std::size_t n = std::min<std::size_t>(bytes.size(), 1u << 30);

@@ -38,8 +38,9 @@ struct LSU_Pruefeintrag {
     std::int64_t groesse = 0;
     std::uint32_t summe = 0;
 };
-// The CRC-32 of the bytes, as the record gives it.
-std::uint32_t LSU_Pruefsumme(std::string_view bytes);
+// The CRC-32 of the bytes, as the record gives it; `vorher` carries on the checksum of bytes
+// before them.
+std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher = 0);
 // True for a name the record can list: one folder entry.
 bool LSU_Pruefliste_Dateiname(std::string_view name);
 // The record of these files (in any order; it lists them by name).

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <utility>
 
@@ -500,4 +501,20 @@ bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
     struct stat st {};
     return ::stat(q.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(q.c_str(), z.c_str()) == 0;
+}
+
+bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck) {
+    const std::string p = Pfad_aufloesen(pfad);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+    if (d.fd < 0) return false;
+    std::vector<char> block(std::size_t{1} << 20);
+    for (;;) {
+        const ssize_t r = ::read(d.fd, block.data(), block.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) return true;
+        stueck(std::string_view(block.data(), static_cast<std::size_t>(r)));
+    }
 }

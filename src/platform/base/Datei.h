@@ -8,6 +8,7 @@
 // given, so a new file is created as written; an existing file of another case
 // is found and overwritten in place.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,3 +126,6 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
 // and never write into it. Nothing is flushed. False where the file system has no second names
 // for a file (or on any other failure): the caller copies then.
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
+// Reads the file from the disk block by block, handing each block to `stueck` (without holding
+// the whole file); false when it cannot be read.
+bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);
