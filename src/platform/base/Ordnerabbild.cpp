@@ -41,7 +41,15 @@ const Abbilddatei* Ordnerabbild::finden(std::string_view name) const {
 }
 
 void Ordnerabbild::setzen(std::string_view name, std::string bytes, std::int64_t zeit_ns) {
-    if (const Abbilddatei* d = finden(name)) {
+    // An image read from the disk holds each entry under its own name, as the disk does; one
+    // that is written takes a name in any case as the file layer's writes do.
+    const Abbilddatei* d = nullptr;
+    if (schreibend_)
+        d = finden(name);
+    else
+        for (const Abbilddatei& e : dateien_)
+            if (e.name == name) d = &e;
+    if (d) {
         Abbilddatei& gefunden = dateien_[static_cast<std::size_t>(d - dateien_.data())];
         gefunden.bytes = std::move(bytes);
         gefunden.zeit_ns = zeit_ns;

@@ -35,8 +35,8 @@ public:
     bool schreibend() const { return schreibend_; }
     // The file of that name; nullptr when the image holds none.
     const Abbilddatei* finden(std::string_view name) const;
-    // Puts the bytes in the image: under the spelling of a file it holds by that name, else as
-    // a new file.
+    // Puts the bytes in the image: under the spelling of a file it holds by that name (for an
+    // image read from the disk: of exactly that name), else as a new file.
     void setzen(std::string_view name, std::string bytes, std::int64_t zeit_ns = 0);
     const std::vector<Abbilddatei>& dateien() const { return dateien_; }
     // Hands the files over (the image is empty afterwards).
