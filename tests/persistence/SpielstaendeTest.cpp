@@ -466,7 +466,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     enum Ausgang { scheitert, laedt };
     const std::string liste = "Pruefsummen.sav";
     std::map<std::string, int> gezaehlt;
-    int mit_liste_geladen = 0, mit_liste_refused = 0;
+    int mit_liste_geladen = 0, mit_liste_refused = 0, ohne_liste_geladen = 0, ohne_liste_refused = 0;
     struct Fall {
         std::string art;
         std::function<void(const fs::path&)> verderben;
@@ -497,7 +497,9 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         // Emptying an empty file changes nothing: no damage to count.
         const bool gleich = !name.empty() && fs::is_regular_file(spielstand("Kaputt") / name) &&
                             beschaedigt == lesen(spielstand(basis) / name);
-        if (mit_liste && !gleich) (geladen ? mit_liste_geladen : mit_liste_refused) += 1;
+        if (!gleich)
+            (mit_liste ? (geladen ? mit_liste_geladen : mit_liste_refused)
+                       : (geladen ? ohne_liste_geladen : ohne_liste_refused)) += 1;
         if (!geladen) {
             EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos)
                 << was << ": " << Fehlertext;
@@ -580,8 +582,10 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     }
     EXPECT_GE(gezaehlt["a digit changed"], 25);
     EXPECT_EQ(mit_liste_geladen, 0) << "a damaged save the game wrote loaded";
-    std::printf("damaged saves the game wrote: %d refused, %d loaded\n", mit_liste_refused,
-                mit_liste_geladen);
+    std::printf(
+        "damaged saves the game wrote: %d refused, %d loaded; the same without record and mark: %d "
+        "refused, %d loaded\n",
+        mit_liste_refused, mit_liste_geladen, ohne_liste_refused, ohne_liste_geladen);
 }
 
 const char* const Packnamen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP", "Gebaeudepack.BMP"};
