@@ -75,11 +75,13 @@ bool LSU_Speichern_melden();
 bool LSU_Spiel_speichern(const std::string& ordner);
 // Loads save\<ordner><name>. False when nothing was loaded: a folder whose files cannot be
 // what the writer wrote (a folder or unreadable file in a file's place, a file larger than
-// the writer makes for the save's sizes, a file that differs from the record the game writes
-// with each save, a text file cut off or not text, a picture that is none, or the map,
-// persons, clans or objects missing or not read whole) leaves the running game as it was; a
-// game that cannot be built from files that looked whole leaves an empty world, without a
-// map, and no game running. Each reason is reported. The save's files are only read.
+// the writer makes for the save's sizes, a save that says it has the record of its files
+// without it, a file missing from that record's list, added to the folder or differing from it,
+// a text file cut off or not text, a picture that is none, or the map, persons, clans or
+// objects missing or not read whole) leaves the running game as it was; a game that cannot be
+// built from files that looked whole leaves an empty world, without a map, and no game
+// running. Each reason is reported. The save's files are only read, each once: the checks and
+// the units read the same bytes.
 bool LSU_Laden(const std::string& name, const std::string& ordner);
 // Steps of the load, given the full save-folder path without a trailing separator. Reading the
 // units' files is false when the persons, clans or objects could not be read whole.
