@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes as the files of an otherwise sound saved game to the loader, then lets
 // the loaded game run a few steps. The input is a series of records, each a byte that chooses
 // the file (any file the game writes) followed by the file's new content up to the next zero
-// byte; files the input does not name keep their sound content. Whatever the loader makes of
-// it, the game afterwards must be one the simulation can index and run safely.
+// byte; files the input does not name keep their sound content. The save carries its record of
+// checksums: when the input gives the record, the record's reader gets it as it is; else the
+// record is made anew for the files as the input left them, so that changed files reach the
+// loader proper. Whatever the loader makes of it, the game afterwards must be one the
+// simulation can index and run safely.
 //
 // BHM_FUZZ_SAAT names a folder into which the target first writes one seed per file: the
 // sound content of that file, so the fuzzer starts from files of the real shape. Run it with
@@ -105,9 +108,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spiel_anlegen();
     if (!LSU_Speichern("F")) std::abort();
     Ordner = fs::path(vorlage) / "save" / "single" / "F";
-    // Without the record of sizes and checksums, as an older save: the record would refuse
-    // every changed file before the loader proper reads it.
-    fs::remove(Ordner / LSU_Pruefliste_Name);
+    if (!fs::exists(Ordner / LSU_Pruefliste_Name)) std::abort();
     Vorlage = fs::path(vorlage) / "vorlage";
     fs::copy(Ordner, Vorlage);
     for (const auto& e : fs::directory_iterator(Vorlage))
@@ -129,6 +130,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             .write(reinterpret_cast<const char*>(daten + i + 1), static_cast<std::streamsize>(ende - i - 1));
         geaendert.push_back(nr);
         i = ende + 1;
+    }
+    // The record of the files as they are now, unless the input gave one.
+    const std::size_t liste = static_cast<std::size_t>(
+        std::find(Dateien.begin(), Dateien.end(), LSU_Pruefliste_Name) - Dateien.begin());
+    if (std::find(geaendert.begin(), geaendert.end(), liste) == geaendert.end()) {
+        std::vector<LSU_Pruefeintrag> eintraege;
+        for (const std::string& name : Dateien) {
+            if (name == LSU_Pruefliste_Name) continue;
+            const std::string bytes = inhalt(Ordner / name);
+            eintraege.push_back({name, static_cast<std::int64_t>(bytes.size()), LSU_Pruefsumme(bytes)});
+        }
+        std::ofstream(Ordner / LSU_Pruefliste_Name, std::ios::binary | std::ios::trunc)
+            << LSU_Pruefliste_text(std::move(eintraege));
+        geaendert.push_back(liste);
     }
     if (LSU_Laden("F", "single\\")) {
         pruefen(MG_Kartengroesse >= 1 && Karte.size() == static_cast<std::size_t>(MG_Kartengroesse) *

@@ -5,8 +5,16 @@
 // anew, in a headless context (SDL_VIDEODRIVER=offscreen). The loading status lines are
 // counted but draw no frame here. Preparing the world takes some minutes.
 //
-// The autosave is timed as long as it holds the frames. Each iteration is timed on its own; the counters give
-// the median, the 99th percentile and the longest, in milliseconds, and the size of the save folder.
+// F5 and the autosave are timed as long as they hold the frames: the game turned into bytes;
+// writing, flushing and putting the save in place go on beside the frames and are waited for
+// before the next one, untimed. BM_Speichern_ganz times a save until it is in place on the disk.
+// BM_Bilder_beim_Speichern runs frames back to back (the simulation steps of a frame at normal
+// speed, /1, or at top speed, /9, and the frame's look at the save) while a save finishes beside
+// them, BM_Bilder_ohne_Speichern the same frames without one: each frame must stay within the
+// 40 ms the frame loop gives it.
+//
+// Each iteration is timed on its own; the counters give the median, the 99th percentile and
+// the longest, in milliseconds, and the size of the save folder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,20 +117,99 @@ void messen(
     state.counters["persons"] = s.personen;
 }
 
-// F5 in a running game: the save over the last one of the same name.
+// F5 in a running game: the save over the last one of the same name, as long as it holds the
+// frames.
 void BM_Speichern_wie_im_Spiel(benchmark::State& state) {
-    messen(state, [] { return LSU_Speichern("Bench"); });
+    messen(
+        state, [] { return LSU_Speichern("Bench", true, "Gespeichert als Quicksave"); },
+        [] { LSU_Speichern_abwarten(); });
+    LSU_Speichern_abwarten();
 }
 BENCHMARK(BM_Speichern_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The autosave: how long it holds the frames (its files written); flushing them and putting
-// the save in place go on beside the frames, and are waited for before the next one, untimed.
+// The autosave, as long as it holds the frames.
 void BM_Autosave_wie_im_Spiel(benchmark::State& state) {
     messen(
-        state, [] { return LSU_Speichern("Bench", true); }, [] { LSU_Speichern_abwarten(); });
+        state, [] { return LSU_Speichern("Bench", true, "Gespeichert als Autosave"); },
+        [] { LSU_Speichern_abwarten(); });
     LSU_Speichern_abwarten();
 }
 BENCHMARK(BM_Autosave_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// A save from F5 until it is in place on the disk.
+void BM_Speichern_ganz(benchmark::State& state) {
+    messen(state, [] { return LSU_Speichern("Bench"); });
+}
+BENCHMARK(BM_Speichern_ganz)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// One frame of the running game: its simulation steps (1 at normal speed, 9 at top speed) and
+// its look at a save that ends beside the frames. Milliseconds.
+double bild(int schritte) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < schritte; ++i) bhmtest::Simulationsschritt();
+    LSU_Speichern_melden();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void bildzeiten(benchmark::State& state, const std::vector<double>& zeiten_unsortiert, int speicherungen) {
+    std::vector<double> zeiten = zeiten_unsortiert;
+    if (zeiten.empty()) return;
+    std::sort(zeiten.begin(), zeiten.end());
+    state.counters["frames"] = static_cast<double>(zeiten.size());
+    state.counters["frame_median_ms"] = zeiten[zeiten.size() / 2];
+    state.counters["frame_p99_ms"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)];
+    state.counters["frame_max_ms"] = zeiten.back();
+    state.counters["frames_over_40ms"] =
+        static_cast<double>(std::count_if(zeiten.begin(), zeiten.end(), [](double t) { return t > 40.0; }));
+    state.counters["saves"] = speicherungen;
+}
+
+// Frames drawn while a save finishes beside them, from the frame after F5 to the one that sees
+// it in place; the counters give the frame times and the time until the save was in place.
+int Bilder_je_Speichern[10] = {};
+void BM_Bilder_beim_Speichern(benchmark::State& state) {
+    if (!spiel().bereit) {
+        state.SkipWithError(spiel().grund.c_str());
+        return;
+    }
+    std::vector<double> zeiten, bis_gespeichert;
+    int speicherungen = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!LSU_Speichern("Bench", true, "Gespeichert als Quicksave")) {
+            state.SkipWithError(("failed: " + Fehlertext).c_str());
+            return;
+        }
+        int n = 0;
+        while (LSU_Speichern_laeuft()) {
+            zeiten.push_back(bild(static_cast<int>(state.range(0))));
+            ++n;
+        }
+        bis_gespeichert.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        int& bilder = Bilder_je_Speichern[state.range(0)];
+        bilder = std::max(bilder, n);
+        ++speicherungen;
+    }
+    bildzeiten(state, zeiten, speicherungen);
+    std::sort(bis_gespeichert.begin(), bis_gespeichert.end());
+    state.counters["until_saved_median_ms"] = bis_gespeichert[bis_gespeichert.size() / 2];
+}
+BENCHMARK(BM_Bilder_beim_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same frames with no save going on, as many as one save took at most.
+void BM_Bilder_ohne_Speichern(benchmark::State& state) {
+    if (!spiel().bereit) {
+        state.SkipWithError(spiel().grund.c_str());
+        return;
+    }
+    std::vector<double> zeiten;
+    for (auto _ : state)
+        for (int i = 0; i < std::max(Bilder_je_Speichern[state.range(0)], 20); ++i)
+            zeiten.push_back(bild(static_cast<int>(state.range(0))));
+    bildzeiten(state, zeiten, 0);
+}
+BENCHMARK(BM_Bilder_ohne_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // F6: the save loaded over the running game.
 void BM_Laden_wie_im_Spiel(benchmark::State& state) {

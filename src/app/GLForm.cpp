@@ -361,8 +361,8 @@ void TGLForm::FormKeyDown(int taste) {
             Speichervorgang = true;
             try {
                 Oberflaeche().Panelanzeigen(60);
-                if (Persistenz().LSU_Speichern(KSL ? "IRONMODUS" : "Quicksave"))
-                    GUI_Info_add(246, -1, "Gespeichert als Quicksave");
+                // Announced once the save is in place on the disk.
+                Persistenz().LSU_Speichern(KSL ? "IRONMODUS" : "Quicksave", "Gespeichert als Quicksave");
             } catch (...) {
                 Fehler_melden("FormKeyDown > Schnellspeichern abgebrochen");
             }

@@ -56,18 +56,16 @@ int abbauen(int wert) { return static_cast<int>(static_cast<std::int64_t>(wert) 
 }  // namespace
 
 void Logik_Autosave() {
-    // An autosave put in place beside the frames says it is saved once it is on the disk.
-    if (Persistenz().LSU_Autosave_fertig()) GUI_Info_add(246, -1, "Gespeichert als Autosave");
+    // A save put in place beside the frames says it is saved once it is on the disk.
+    Persistenz().LSU_Speichern_melden();
     if (Kamera_ziehen || !AutosaveCheck || !Spiel_laeuft()) return;
     ++Autosave_Zaehler;
     if (Autosave_Zaehler == Autosave_time - 10) GUI_Info_add(248, -1, "");
     // At or past the interval, so a shorter interval set in the options still saves.
     if (Autosave_Zaehler >= Autosave_time) {
-        const bool gespeichert = Persistenz().LSU_Autosave(KSL ? "IRONMODUS" : "Autosave");
+        Persistenz().LSU_Speichern(KSL ? "IRONMODUS" : "Autosave", "Gespeichert als Autosave");
         // A failed save waits for the next interval instead of trying every frame.
         Autosave_Zaehler = 0;
-        if (gespeichert && !Persistenz().LSU_Autosave_laeuft())
-            GUI_Info_add(246, -1, "Gespeichert als Autosave");
     }
 }
 

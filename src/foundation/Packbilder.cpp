@@ -1,6 +1,7 @@
 #include "foundation/Packbilder.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "foundation/Bilddatei.h"
@@ -94,18 +95,50 @@ void Packbild_vergessen(const std::string& pfad) {
     fehlende().erase(schluessel(pfad));
 }
 
-bool Packbild_kopieren(const std::string& von, const std::string& nach) {
+namespace {
+
+// Copies the pack `von` to `nach`: a pack as the game writes it would come out of reading and
+// writing byte for byte as it is, so `teilen` gives both names the one file; any other is read
+// and `schreiben` writes it.
+template <class Teilen, class Schreiben>
+bool kopieren(const std::string& von, const std::string& nach, Teilen teilen, Schreiben schreiben) {
     Packbild_schreiben(von);
     Packbild_vergessen(nach);
-    // A pack as the game writes it would come out of reading and writing byte for byte as it
-    // is: both names then share the one file instead.
     if (BMP_Datei_wie_geschrieben(von)) {
-        if (Datei_teilen(von, nach)) return true;
+        if (teilen()) return true;
         Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
         return false;
     }
     Bild bild;
-    return Bilddatei_laden(von, bild) && Bilddatei_speichern(nach, bild);
+    return Bilddatei_laden(von, bild) && schreiben(bild);
+}
+
+}  // namespace
+
+bool Packbild_kopieren(const std::string& von, const std::string& nach) {
+    return kopieren(
+        von, nach, [&] { return Datei_teilen(von, nach); },
+        [&](const Bild& bild) { return Bilddatei_speichern(nach, bild); });
+}
+
+bool Packbild_festhalten(const std::string& von, const std::string& nach) {
+    auto schreiben = [&](const std::optional<std::string>& bytes) {
+        if (bytes && Datei_schreiben(nach, *bytes)) return true;
+        Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
+        return false;
+    };
+    return kopieren(
+        von, nach, [&] { return Datei_verknuepfen(von, nach) || schreiben(Datei_lesen(von)); },
+        [&](const Bild& bild) {
+            std::optional<std::string> bytes;
+            try {
+                bytes = Bild_schreiben(bild, Bilddateityp::BMP);
+            } catch (const std::exception& e) {
+                Fehler_melden("Bilddatei_speichern > " + nach + ": " + e.what());
+                return false;
+            }
+            return schreiben(bytes);
+        });
 }
 
 void Packbilder_schreiben() {

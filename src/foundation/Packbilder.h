@@ -26,6 +26,13 @@ void Packbild_vergessen(const std::string& pfad);
 // another path; false on failure (reported). A file that would be saved byte for byte as it
 // is read (a pack the game wrote) becomes the other path's file without being read.
 bool Packbild_kopieren(const std::string& von, const std::string& nach);
+// As Packbild_kopieren, for a folder that is put in place as a whole later (a save): the pack
+// as it is now, taken at once without waiting for the disk. A pack the game wrote gets the
+// second name `nach` (Datei_verknuepfen: the game only ever replaces a pack, never writes into
+// it, so that name keeps these bytes); where the file system has none, and for any other pack,
+// the bytes are written to `nach` with the plain write of the file layer (into the folder's
+// image where one is in use). Nothing is flushed. False on failure (reported).
+bool Packbild_festhalten(const std::string& von, const std::string& nach);
 // Writes every changed pack and empties the memory (end of a template load).
 void Packbilder_schreiben();
 // Forgets every pack without writing.

@@ -5,7 +5,7 @@
 #include "foundation/Fehler.h"
 #include "platform/base/Text1252.h"
 
-bool PersistenzSeam::LSU_Speichern(const std::string& name) {
+bool PersistenzSeam::LSU_Speichern(const std::string& name, const std::string&) {
     Fehler_melden("LSU_Speichern > Speichern ist nicht verfuegbar: " + name);
     return false;
 }

@@ -88,17 +88,15 @@ struct PersistenzSeam {
     virtual void LSU_Hintergrund_laden() {}
     // Starts reading ahead what the backdrop load will need (while the window starts up).
     virtual void LSU_Hintergrund_vorbereiten() {}
-    // Saves the running game under save\single\<name>; false when nothing was saved.
-    virtual bool LSU_Speichern(const std::string& name);
-    // The autosave: as LSU_Speichern, but its end (flushing the files and putting the save in
-    // place) may go on beside the frames.
-    virtual bool LSU_Autosave(const std::string& name) { return LSU_Speichern(name); }
-    // Waits for such an end (before the program ends).
+    // Saves the running game under save\single\<name>: the game is turned into bytes at once,
+    // writing them and putting the save in place go on beside the frames, and `meldung` is
+    // announced once the save is in place on the disk (a failure there is reported instead).
+    // False when nothing was saved (reported).
+    virtual bool LSU_Speichern(const std::string& name, const std::string& meldung);
+    // Waits for such a save to end (before the program ends).
     virtual void LSU_Speichern_abwarten() {}
-    // True while that end goes on; true once from LSU_Autosave_fertig when it has put the save
-    // in place (a failure is reported instead).
-    virtual bool LSU_Autosave_laeuft() { return false; }
-    virtual bool LSU_Autosave_fertig() { return false; }
+    // Announces a save that ended beside the frames, or reports its failure; every frame.
+    virtual void LSU_Speichern_melden() {}
     // Loads save\<ordner><name>; false when nothing was loaded.
     virtual bool LSU_Laden(const std::string& name, const std::string& ordner);
 };

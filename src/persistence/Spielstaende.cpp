@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <atomic>
+#include <future>
+#include <map>
+#include <memory>
+#include <utility>
 #include <system_error>
 #include <thread>
 
@@ -20,6 +24,7 @@
 #include "foundation/Iconpacks.h"
 #include "foundation/Info.h"
 #include "foundation/Namen.h"
+#include "foundation/Packbilder.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
 #include "economy/Warenindex.h"
@@ -43,6 +48,8 @@
 #include "world/Kartengenerator.h"
 #include "world/Wachstum.h"
 #include "platform/base/Datei.h"
+#include "platform/base/Ini.h"
+#include "platform/base/Ordnerabbild.h"
 #include "platform/base/Text1252.h"
 #include "population/Edikte.h"
 #include "population/Personen.h"
@@ -53,6 +60,7 @@
 #include "world/Ressourcen.h"
 
 void (*LSU_Speichern_Haltepunkt)(const char* schritt) = nullptr;
+bool (*LSU_Ordner_sichern)(const std::string& pfad) = &Ordner_sichern;
 std::array<LSU_Spielstand, LSU_Spielstaende_max> LSU_Spielstandliste;
 int LSU_Spielstand_Letzter = -1;
 std::vector<LSU_Spielstand> LSU_Spielstaende_alle;
@@ -95,50 +103,101 @@ std::string eintrag_suchen(const std::vector<std::string>& eintraege, const std:
     return {};
 }
 
-// Before a save over an old one: its script.ini, whose keys the save updates in place.
-bool altes_skript_kopieren(const std::string& alt, const std::string& neu) {
-    const std::string name = eintrag_suchen(Ordner_eintraege(alt), "script.ini");
-    return name.empty() || !Datei_existiert(alt + "\\" + name) ||
-           Datei_kopieren(alt + "\\" + name, neu + "\\" + name);
-}
-
-// After a save over an old one: the old save's files that this save did not write stay (they
-// share their bytes with the old ones, which go), and a file it wrote keeps the spelling the
-// old save gave it. False when one could not be kept.
-bool alte_dateien_uebernehmen(const std::string& alt, const std::string& neu) {
-    const std::vector<std::string> geschrieben = Ordner_eintraege(neu);
-    for (const std::string& name : Ordner_eintraege(alt)) {
-        if (!Datei_existiert(alt + "\\" + name)) continue;
-        const std::string gleich = eintrag_suchen(geschrieben, name);
-        if (gleich == name) continue;
-        // A new spelling of the same name would be found as the file itself: the rename goes
-        // by a name of its own.
-        const std::string zwischen = neu + "\\" + name + ".~";
-        if (!gleich.empty() ? !(Pfad_umbenennen(neu + "\\" + gleich, zwischen) &&
-                                Pfad_umbenennen(zwischen, neu + "\\" + name))
-                            : !Datei_teilen(alt + "\\" + name, neu + "\\" + name))
-            return false;
-    }
-    return true;
-}
-
-// Copies the packs between the folders (both ending with a separator). A pack missing in
-// the source is reported and skipped; false when an existing pack could not be copied.
-bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine) {
+// Copies the packs between the folders (both ending with a separator) with `kopieren` (from, to,
+// name). A pack missing in the source is reported and skipped; false when an existing pack
+// could not be copied.
+bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine,
+                    bool (*kopieren)(const std::string&, const std::string&, const std::string&)) {
     bool gut = true;
-    for (const char* name : Packs) {
+    for (const char* name : {Packs[0], Packs[1], Packs[2], Atlas}) {
         if (!Datei_existiert(von + name)) {
             Fehler_melden(routine + " > Bildpaket fehlt: " + von + name);
             continue;
         }
-        gut = SBI_Pack_kopieren(von, nach, name) && gut;
+        gut = kopieren(von, nach, name) && gut;
     }
-    if (!Datei_existiert(von + Atlas))
-        Fehler_melden(routine + " > Bildpaket fehlt: " + von + Atlas);
-    else
-        gut = SBA_Atlas_kopieren(von, nach, Atlas) && gut;
     if (!gut) Fehler_melden(routine + " > Bildpakete konnten nicht kopiert werden: " + nach);
     return gut;
+}
+
+// A pack of the running game into a save: as it is now, at once (see Packbild_festhalten).
+bool pack_festhalten(const std::string& von, const std::string& nach, const std::string& name) {
+    return Packbild_festhalten(von + name, nach + name);
+}
+
+// A pack of a loaded save into Daten.
+bool pack_kopieren(const std::string& von, const std::string& nach, const std::string& name) {
+    return name == Atlas ? SBA_Atlas_kopieren(von, nach, name) : SBI_Pack_kopieren(von, nach, name);
+}
+
+// The plain files of a folder.
+std::vector<std::string> dateien_von(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const std::string& name : Ordner_eintraege(ordner))
+        if (Datei_existiert(ordner + "\\" + name)) namen.push_back(name);
+    return namen;
+}
+
+// The files of a save as it goes to the disk, beside the frames: `dateien` (the game turned into
+// bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
+// a file keeps the spelling the old save `alt` (empty: none) gave it, and the old save's files
+// that this one did not write are carried over. Last the record of every file, their checksums
+// taken from the bytes in memory and, for the packs and the files carried over, from reading
+// them once; then the folder is flushed. False when a file could not be written or kept
+// (reported to `melden`).
+bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& dateien,
+                      const std::string& alt, void (*melden)(const std::string&)) {
+    const std::vector<std::string> alte = alt.empty() ? std::vector<std::string>{} : dateien_von(alt);
+    std::vector<LSU_Pruefeintrag> eintraege;
+    std::vector<std::string> namen;
+    auto aufnehmen = [&](const std::string& name, const std::string& bytes) {
+        eintraege.push_back({name, static_cast<std::int64_t>(bytes.size()), LSU_Pruefsumme(bytes)});
+        namen.push_back(name);
+    };
+    auto scheitern = [&](const std::string& datei) {
+        melden("LSU_Speichern > kann nicht schreiben: " + datei);
+        return false;
+    };
+    for (const Abbilddatei& d : dateien) {
+        const std::string alter_name = eintrag_suchen(alte, d.name);
+        const std::string name = alter_name.empty() ? d.name : alter_name;
+        if (!Datei_schreiben_gesichert(voll + "\\" + name, d.bytes)) return scheitern(voll + "\\" + name);
+        aufnehmen(name, d.bytes);
+    }
+    // The packs, taken into the folder when the game was turned into bytes.
+    for (const std::string& e : dateien_von(voll)) {
+        if (std::find(namen.begin(), namen.end(), e) != namen.end()) continue;
+        const std::string alter_name = eintrag_suchen(alte, e);
+        const std::string name = alter_name.empty() ? e : alter_name;
+        // A new spelling of the same name would be found as the file itself: the rename goes by
+        // a name of its own.
+        if (name != e && !(Pfad_umbenennen(voll + "\\" + e, voll + "\\" + name + ".~") &&
+                           Pfad_umbenennen(voll + "\\" + name + ".~", voll + "\\" + name)))
+            return scheitern(voll + "\\" + name);
+        const std::optional<std::string> bytes = Datei_lesen(voll + "\\" + name);
+        if (!bytes || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
+        aufnehmen(name, *bytes);
+    }
+    // What the old save holds beyond this one's files stays: the player's own files, say. Its
+    // record is replaced by this save's.
+    for (const std::string& name : alte) {
+        if (!eintrag_suchen(namen, name).empty() || cp1252_gleich_ohne_fall(name, LSU_Pruefliste_Name) ||
+            !LSU_Pruefliste_Dateiname(name))
+            continue;
+        const std::string datei = voll + "\\" + name;
+        const std::optional<std::string> bytes = Datei_lesen(alt + "\\" + name);
+        if (!bytes) return scheitern(datei);
+        const bool gut = Datei_verknuepfen(alt + "\\" + name, datei)
+                             ? Datei_sichern(datei)
+                             : Datei_schreiben_gesichert(datei, *bytes);
+        if (!gut) return scheitern(datei);
+        aufnehmen(name, *bytes);
+    }
+    const std::string liste = voll + "\\" + LSU_Pruefliste_Name;
+    if (!Datei_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege)))) return scheitern(liste);
+    if (LSU_Ordner_sichern(voll)) return true;
+    melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + voll);
+    return false;
 }
 
 // Every file of a saved game besides its image packs: text written line by line, each line
@@ -162,15 +221,19 @@ bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0;
 std::string textdatei_pruefen(const std::string& pfad, bool pflicht, std::int64_t zeilen) {
     if (!vorhanden(pfad)) return pflicht ? "Datei fehlt" : "";
     if (!Datei_existiert(pfad)) return "keine Datei";
-    const std::optional<std::string> inhalt = Datei_lesen(pfad);
-    if (!inhalt) return "Datei nicht lesbar";
-    for (std::size_t i = 0; i < inhalt->size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>((*inhalt)[i]);
+    // The bytes the load holds of it, where it holds them, else from the disk.
+    const Abbilddatei* abgebildet = Ordnerabbild_datei(pfad);
+    const std::optional<std::string> gelesen = abgebildet ? std::nullopt : Datei_lesen(pfad);
+    if (!abgebildet && !gelesen) return "Datei nicht lesbar";
+    const std::string_view inhalt =
+        abgebildet ? std::string_view(abgebildet->bytes) : std::string_view(*gelesen);
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(inhalt[i]);
         if (c < 32 && c != '\r' && c != '\n' && c != '\t')
             return "keine Textdatei (Byte " + std::to_string(c) + " an Stelle " + std::to_string(i) + ")";
     }
-    if (!inhalt->empty() && inhalt->back() != '\n') return "Datei endet mitten in einer Zeile";
-    const auto n = std::count(inhalt->begin(), inhalt->end(), '\n');
+    if (!inhalt.empty() && inhalt.back() != '\n') return "Datei endet mitten in einer Zeile";
+    const auto n = std::count(inhalt.begin(), inhalt.end(), '\n');
     if (n < zeilen)
         return "Datei hat " + std::to_string(n) + " Zeilen, die Tabelle " + std::to_string(zeilen) +
                " Zeilen";
@@ -242,25 +305,17 @@ std::string oben(const std::string& pfad) { return pfad.substr(0, pfad.find_last
 // cleared when it was done but could not be flushed.
 bool umbenennen(const std::string& von, const std::string& nach, bool& gesichert) {
     if (!Pfad_umbenennen(von, nach)) return false;
-    gesichert =
-        Ordner_sichern(oben(nach)) && (oben(von) == oben(nach) || Ordner_sichern(oben(von))) && gesichert;
+    gesichert = LSU_Ordner_sichern(oben(nach)) &&
+                (oben(von) == oben(nach) || LSU_Ordner_sichern(oben(von))) && gesichert;
     return true;
-}
-
-// Flushes every file of the folder, then the folder itself.
-bool ordner_sichern(const std::string& ordner) {
-    bool gut = true;
-    for (const std::string& e : Ordner_eintraege(ordner))
-        if (Datei_existiert(ordner + "\\" + e)) gut = Datei_sichern(ordner + "\\" + e) && gut;
-    return Ordner_sichern(ordner) && gut;
 }
 
 // Puts the complete new game of `name` in place: the old one goes aside first and is deleted
 // last, once the new one is on the disk. False when a step failed; the old game is then in
-// place again where it can be. A failure that `melden` is told of leaves the old one aside.
-bool einsetzen(const std::string& name, void (*melden)(const std::string&)) {
+// place again where it can be. `gesichert` is cleared when a rename was done but a folder could
+// not be flushed: the old game then stays aside, in case the disk loses the renames.
+bool einsetzen(const std::string& name, bool& gesichert) {
     const std::string ziel = single_ordner(name), fertig = fertiger_ordner(name), alt = alter_ordner(name);
-    bool gesichert = true;
     if (Ordner_existiert(ziel)) {
         if (Ordner_existiert(alt) && !Ordner_loeschen(alt)) return false;
         if (!umbenennen(ziel, alt, gesichert)) return false;
@@ -271,26 +326,56 @@ bool einsetzen(const std::string& name, void (*melden)(const std::string&)) {
         return false;
     }
     schritt("ziel");
-    if (gesichert)
-        Ordner_loeschen(alt);
-    else if (Ordner_existiert(alt))
-        melden("LSU_Speichern > Ordner nicht auf die Platte geschrieben, der alte Spielstand bleibt unter: " +
-               alt);
+    if (gesichert) Ordner_loeschen(alt);
     return true;
 }
 
+// What a save that put its game in place tells when a folder could not be flushed on the way:
+// the game is in place, the disk may not have it yet, and the one before is kept aside.
+std::string nicht_gesichert_text(const std::string& name) {
+    return "LSU_Speichern > Spielstand an seinem Platz, aber nicht sicher auf der Platte (Ordner nicht "
+           "gesichert): " +
+           single_ordner(name) +
+           (Ordner_existiert(alter_ordner(name)) ? "; der vorige liegt noch unter: " + alter_ordner(name)
+                                                 : "");
+}
+
+// True when a complete new game of `name` is as its record says it was written (or is one
+// from before the record). Each failure is reported.
+bool fertigen_pruefen(const std::string& name) {
+    const std::string fertig = fertiger_ordner(name), skript = fertig + "\\script.ini";
+    const bool vermerkt =
+        Datei_existiert(skript) && ini::vorhanden(skript, "Main", LSU_Pruefliste_Schluessel);
+    return LSU_Pruefliste_pruefen(fertig, vermerkt, "LSU_Speichern");
+}
+
 // A save of `name` cut off (the program ended on the way) leaves its folders beside the saves.
-// A complete new game goes into place; with none, an old game that was moved aside goes back;
-// what is left over goes.
+// A complete new game goes into place once its record shows it whole; with none, an old game
+// that was moved aside goes back; what is left over goes. A complete game that is not whole
+// does not take the place of an old one: both stay, it aside as ~<name>.beschaedigt.
 void unterbrochenen_aufraeumen(const std::string& name) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
+    const std::string fertig = fertiger_ordner(name);
     bool gesichert = true;
-    if (Ordner_existiert(fertiger_ordner(name))) {
-        if (einsetzen(name, &Fehler_melden))
-            Fehler_melden("LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel);
+    const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
+    if (Ordner_existiert(fertig) && !fertigen_pruefen(name) && alter_da) {
+        if (!Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
+        // It goes aside under a name no save uses, so that the next save of the name is not held
+        // up by it; where none is free it stays where it is.
+        std::string beiseite = fertig;
+        for (int n = 0; n < 10 && beiseite == fertig; ++n) {
+            const std::string frei =
+                Programmpfad + "save\\~" + name + ".beschaedigt" + (n ? std::to_string(n) : "");
+            if (!Ordner_existiert(frei) && Pfad_umbenennen(fertig, frei)) beiseite = frei;
+        }
+        Fehler_melden("LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
+                      "; der unterbrochene liegt unter: " + beiseite);
+    } else if (Ordner_existiert(fertig)) {
+        if (einsetzen(name, gesichert))
+            Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
+                                    : nicht_gesichert_text(name));
         else
-            Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " +
-                          fertiger_ordner(name));
+            Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + fertig);
     } else if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) {
         if (umbenennen(alt, ziel, gesichert))
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
@@ -307,39 +392,101 @@ void unterbrochenen_aufraeumen(const std::string& name) {
                                 ziel);
     }
     // An old game beside its successor goes once the successor is sure to be on the disk.
-    if (Ordner_existiert(ziel) && Ordner_existiert(alt) && Ordner_sichern(oben(ziel)) &&
-        Ordner_sichern(oben(alt)))
+    if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt) &&
+        LSU_Ordner_sichern(oben(ziel)) && LSU_Ordner_sichern(oben(alt)))
         Ordner_loeschen(alt);
 }
 
-// The end of a save whose files are written into the new folder: they are flushed, the folder
-// is marked complete and put in place. May run beside the frames; reports go to `melden`.
-bool abschliessen(const std::string& name, void (*melden)(const std::string&)) {
+// How a save ended.
+enum class Ausgang {
+    gespeichert,      // in place and on the disk
+    nicht_gesichert,  // in place, but a folder could not be flushed after a rename (reported)
+    gescheitert,      // not in place (reported)
+};
+
+// What a save hands to the part that goes on beside the frames: the game turned into bytes.
+struct Speicherauftrag {
+    std::string name;
+    std::vector<Abbilddatei> dateien;
+};
+
+// The end of a save whose game was turned into bytes and whose packs are in the new folder: the
+// files are written and flushed, the folder is marked complete and put in place. May run beside
+// the frames; reports go to `melden`.
+Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::string&)) {
+    const std::string& name = auftrag.name;
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
-    bool gesichert = true;
     // Complete and on the disk: from here on a save cut off ends as this new game.
-    bool gut = ordner_sichern(neu);
-    if (!gut) melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + neu);
-    gut = gut && umbenennen(neu, fertig, gesichert) && gesichert;
-    if (gut) schritt("fertig");
-    gut = gut && einsetzen(name, melden);
-    Ordner_loeschen(neu);
-    // With the old game in place the new one is given up; else it is the game to keep.
-    if (!gut && Ordner_existiert(ziel)) Ordner_loeschen(fertig);
-    if (!gut) melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
-    return gut;
+    if (!ordner_schreiben(neu, auftrag.dateien, Ordner_existiert(ziel) ? ziel : "", melden) ||
+        !Pfad_umbenennen(neu, fertig)) {
+        Ordner_loeschen(neu);
+        melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        return Ausgang::gescheitert;
+    }
+    // Marked complete: a folder flush that fails from here on leaves the new game where it is,
+    // and is told as what it is.
+    bool gesichert = LSU_Ordner_sichern(oben(fertig));
+    schritt("fertig");
+    if (!einsetzen(name, gesichert)) {
+        if (Ordner_existiert(ziel)) {
+            Ordner_loeschen(fertig);
+            melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        } else {
+            melden("LSU_Speichern > Spiel nicht an seinen Platz gebracht, es liegt unter: " + fertig +
+                   (Ordner_existiert(alter_ordner(name)) ? "; der vorige unter: " + alter_ordner(name) : ""));
+        }
+        return Ausgang::gescheitert;
+    }
+    if (gesichert) return Ausgang::gespeichert;
+    melden(nicht_gesichert_text(name));
+    return Ausgang::nicht_gesichert;
 }
 
-// The end of an autosave, while the frames go on; every save, load and the program's end
-// wait for it first.
+// The save that goes on beside the frames; every save, load, listing and deletion of saves and
+// the program's end wait for it first.
 struct Abschlussfaden {
     std::thread faden;
-    // How it ended: 0 not yet, 1 the save is in place, -1 it failed.
+    // 0 while it goes on, else 1 + its Ausgang.
     std::atomic<int> ergebnis{0};
+    // Told once the save is in place on the disk; empty once told.
+    std::string meldung;
     ~Abschlussfaden() {
         if (faden.joinable()) faden.join();
     }
 } Abschluss;
+
+int ergebnis_von(Ausgang a) { return 1 + static_cast<int>(a); }
+
+// The part beside the frames: whatever ends it (a failure the file layer throws) ends it where it
+// stands, as the program's end would; the next save, listing or start puts the folders right.
+void nebenher_vollenden(const Speicherauftrag& auftrag) {
+    Ausgang a = Ausgang::gescheitert;
+    try {
+        a = vollenden(auftrag, &Datei_berichten);
+    } catch (const std::exception& e) {
+        Datei_berichten("LSU_Speichern > abgebrochen (" + std::string(e.what()) +
+                        "): " + single_ordner(auftrag.name));
+    } catch (...) {
+        Datei_berichten("LSU_Speichern > abgebrochen: " + single_ordner(auftrag.name));
+    }
+    Abschluss.ergebnis = ergebnis_von(a);
+}
+
+// Waits for the save beside the frames and takes what it tells: its reports go to the error
+// reporter; true when it put its game in place on the disk (its announcement is then returned
+// in `meldung`, once).
+bool abschluss_nehmen(std::string& meldung) {
+    if (Abschluss.faden.joinable()) Abschluss.faden.join();
+    Fehler_Wartende_melden();
+    const bool gespeichert = Abschluss.ergebnis == ergebnis_von(Ausgang::gespeichert);
+    meldung = gespeichert ? std::exchange(Abschluss.meldung, {}) : std::string{};
+    Abschluss.meldung.clear();
+    return gespeichert;
+}
+
+void ansagen(const std::string& meldung) {
+    if (!meldung.empty()) GUI_Info_add(246, -1, meldung);
+}
 
 // Iron mode always autosaves; it leaves the player's own setting as it is.
 void autosave_schalter_setzen() {
@@ -350,10 +497,12 @@ void autosave_schalter_setzen() {
             Config_ReadBool(Configdatei, "Allgemein", "AutosaveCheck", true);
 }
 
-}  // namespace
-
-bool LSU_Spiel_speichern(const std::string& ordner) {
-    const std::string voll = Programmpfad + ordner;
+// Turns the running game into the bytes of its files, in the image `abbild` of the folder
+// `voll`, which exists; its image packs go into the folder as they are now (the only step that
+// touches the disk, and it waits for nothing). False when something could not be written
+// (reported).
+bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
+    Ordnerabbild_verwenden verwenden(abbild);
     auto d = [&](const char* name) { return voll + "\\" + name; };
     const bool gut =
         LSU_Karte_speichern(d("Map.sav")) && LSU_Personen_speichern(d("P.sav")) && WU_Speichern(d("F.sav")) &&
@@ -366,13 +515,20 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
         SchU_Schutt_File_Save(d("SUT.sav")) && LSU_Spieler_speichern(d("G.sav")) &&
         LSU_Objekte_speichern(d("OB.sav")) && OB_File_Save(d("OBMA.sav")) &&
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
-        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern") &&
-        LSU_Pruefliste_schreiben(voll);
+        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern", &pack_festhalten);
     if (!gut) Fehler_melden("LSU_Spiel_speichern > Spielstand unvollstaendig: " + voll);
     return gut;
 }
 
-bool LSU_Speichern(const std::string& name, bool nebenher) {
+}  // namespace
+
+bool LSU_Spiel_speichern(const std::string& ordner) {
+    const std::string voll = Programmpfad + ordner;
+    Ordnerabbild abbild(voll, true);
+    return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), "", &Fehler_melden);
+}
+
+bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
     LSU_Speichern_abwarten();
     Autosave_Zaehler = 0;
     for (const char* ordner : {"save\\", "save\\Kampagne\\", "save\\single\\", "save\\multi\\"})
@@ -384,7 +540,6 @@ bool LSU_Speichern(const std::string& name, bool nebenher) {
     }
     // The new save is built beside the old one and takes its place at the end.
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
-    const std::string neu_rel = neu.substr(Programmpfad.size());
     unterbrochenen_aufraeumen(name);
     // A game left beside the saves that could not be put in place stays untouched by a new save.
     if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
@@ -392,41 +547,56 @@ bool LSU_Speichern(const std::string& name, bool nebenher) {
                       Programmpfad + "save");
         return false;
     }
+    // Here the frames wait only for the game turned into bytes. Other keys of the old save's
+    // script.ini stay: the script's keys are written into its text.
+    Ordnerabbild abbild(neu, true);
     bool gut = Ordner_anlegen(neu);
-    // Files of the old save that this save does not write stay, as do other keys of its
-    // script.ini; the old save itself is not touched until the new one is complete.
-    const bool hatte_alten = Ordner_existiert(ziel);
-    if (gut && hatte_alten) gut = altes_skript_kopieren(ziel, neu);
-    gut = gut && LSU_Spiel_speichern(neu_rel);
-    if (gut && hatte_alten) gut = alte_dateien_uebernehmen(ziel, neu);
+    if (gut && Ordner_existiert(ziel)) {
+        const std::string skript = eintrag_suchen(dateien_von(ziel), "script.ini");
+        if (!skript.empty()) {
+            const std::optional<std::string> bytes = Datei_lesen(ziel + "\\" + skript);
+            gut = bytes.has_value();
+            if (gut) abbild.setzen(skript, *bytes);
+        }
+    }
+    gut = gut && spiel_erfassen(neu, abbild);
     if (!gut) {
         Ordner_loeschen(neu);
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
-    if (!nebenher) return abschliessen(name, &Fehler_melden);
-    try {
-        Abschluss.ergebnis = 0;
-        Abschluss.faden =
-            std::thread([name] { Abschluss.ergebnis = abschliessen(name, &Datei_berichten) ? 1 : -1; });
-    } catch (const std::system_error&) {
-        return abschliessen(name, &Fehler_melden);
+    const auto auftrag = std::make_shared<const Speicherauftrag>(Speicherauftrag{name, abbild.nehmen()});
+    Abschluss.meldung = meldung;
+    Abschluss.ergebnis = 0;
+    if (nebenher) {
+        try {
+            Abschluss.faden = std::thread([auftrag] { nebenher_vollenden(*auftrag); });
+            return true;
+        } catch (const std::system_error&) {
+            // No thread to be had: the save ends here.
+        }
     }
-    return true;
+    Abschluss.ergebnis = ergebnis_von(vollenden(*auftrag, &Fehler_melden));
+    std::string gesagt;
+    const bool gespeichert = abschluss_nehmen(gesagt);
+    ansagen(gesagt);
+    return gespeichert;
 }
 
 void LSU_Speichern_abwarten() {
-    if (Abschluss.faden.joinable()) Abschluss.faden.join();
-    Fehler_Wartende_melden();
+    std::string meldung;
+    abschluss_nehmen(meldung);
+    ansagen(meldung);
 }
 
-bool LSU_Autosave_laeuft() { return Abschluss.faden.joinable(); }
+bool LSU_Speichern_laeuft() { return Abschluss.faden.joinable(); }
 
-bool LSU_Autosave_fertig() {
-    const int ergebnis = Abschluss.ergebnis.load();
-    if (!Abschluss.faden.joinable() || ergebnis == 0) return false;
-    LSU_Speichern_abwarten();
-    return ergebnis > 0;
+bool LSU_Speichern_melden() {
+    if (!Abschluss.faden.joinable() || Abschluss.ergebnis == 0) return false;
+    std::string meldung;
+    const bool gespeichert = abschluss_nehmen(meldung);
+    ansagen(meldung);
+    return gespeichert;
 }
 
 void LSU_Karte_aufbauen() {
@@ -487,8 +657,80 @@ bool LSU_Einheiten_laden(const std::string& pfad) {
     return gut;
 }
 
+namespace {
+
+// Reads a file of the folder `pfad` into `abbild` (left out when it cannot be read).
+void datei_einlesen(Ordnerabbild& abbild, const std::string& pfad, const std::string& name) {
+    const std::string datei = pfad + "\\" + name;
+    const std::int64_t zeit = Pfad_aenderungszeit(datei);
+    if (std::optional<std::string> bytes = Datei_lesen(datei)) abbild.setzen(name, std::move(*bytes), zeit);
+}
+
+// Reads the files of the save folder `pfad` that the load uses into `abbild`, each once: the
+// record, the files it lists where their size is the one it gives, and the game's files (whose
+// sizes were checked). Files of another size, others and unreadable ones are left on the disk for
+// the checks to find. The image packs stay on the disk too: the pictures are built from them only
+// where they are not those of the game running already; `packs` gets those the record lists, for
+// their checksums.
+void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<std::string>& packs) {
+    auto einlesen = [&](const std::string& name) { datei_einlesen(abbild, pfad, name); };
+    std::optional<std::vector<LSU_Pruefeintrag>> liste;
+    const std::vector<std::string> namen = dateien_von(pfad);
+    const std::string liste_name = eintrag_suchen(namen, LSU_Pruefliste_Name);
+    if (!liste_name.empty() && Datei_groesse(pfad + "\\" + liste_name) <= 64 * 1024) {
+        einlesen(liste_name);
+        if (const Abbilddatei* d = abbild.finden(liste_name)) liste = LSU_Pruefliste_lesen(d->bytes);
+    }
+    auto einer_von = [](const std::string& name, std::initializer_list<const char*> liste) {
+        return std::any_of(liste.begin(), liste.end(),
+                           [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
+    };
+    for (const std::string& name : namen) {
+        if (abbild.finden(name) && abbild.finden(name)->name == name) continue;
+        const LSU_Pruefeintrag* gelistet = nullptr;
+        if (liste)
+            for (const LSU_Pruefeintrag& e : *liste)
+                if (e.name == name) gelistet = &e;
+        const bool pack = einer_von(name, {Packs[0], Packs[1], Packs[2], Atlas});
+        if (gelistet && Datei_groesse(pfad + "\\" + name) != gelistet->groesse) continue;
+        if (pack && gelistet)
+            packs.push_back(name);
+        else if (!pack &&
+                 (gelistet || std::any_of(std::begin(Spieldateien), std::end(Spieldateien),
+                                          [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); })))
+            einlesen(name);
+    }
+}
+
+// The checksums of the image's files and of the packs of the folder `pfad`, worked out on a
+// thread of their own (here where no thread can be had).
+std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, const std::string& pfad,
+                                                const std::vector<std::string>& packs) {
+    auto rechnen = [&abbild, pfad, packs] {
+        LSU_Pruefsummen summen;
+        for (const Abbilddatei& d : abbild.dateien()) summen[d.name] = LSU_Pruefsumme(d.bytes);
+        for (const std::string& name : packs) {
+            std::uint32_t summe = 0;
+            if (Datei_stueckweise_lesen(pfad + "\\" + name, [&](std::string_view stueck) {
+                    summe = LSU_Pruefsumme(stueck, summe);
+                }))
+                summen[name] = summe;
+        }
+        return summen;
+    };
+    try {
+        return std::async(std::launch::async, rechnen);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, rechnen);
+    }
+}
+
+}  // namespace
+
 bool LSU_Laden(const std::string& name, const std::string& ordner) {
-    LSU_Speichern_abwarten();
+    // A save still going on ends first; it is announced after the load, which clears the messages.
+    std::string gespeichert;
+    abschluss_nehmen(gespeichert);
     Ladevorgang = true;
     Oberflaeche().TPU_Ladestatus_leeren();
     Oberflaeche().Panelanzeigen(64);
@@ -503,22 +745,34 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     // Everything that decides whether the game can be built is checked before the running
     // game is given up: no file larger than this game's, every file as the record of the
     // save has it, and the map and the three tables of the game read whole.
-    bool lesbar = name_gueltig(name) && Ordner_existiert(pfad) && LSU_Skriptdatei_pruefen(skript) &&
-                  LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen) &&
-                  LSU_Pruefliste_pruefen(pfad) && dateien_pruefen(pfad, groessen);
+    // Each file is read once: the checks and the load read the same bytes.
+    Ordnerabbild abbild(pfad, false);
+    Ordnerabbild_verwenden verwenden(abbild);
+    bool lesbar = name_gueltig(name) && Ordner_existiert(pfad) && LSU_Skriptdatei_pruefen(skript);
     if (lesbar) {
-        karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
-        lesbar = !karte_kaputt;
+        datei_einlesen(abbild, pfad, eintrag_suchen(dateien_von(pfad), "script.ini"));
+        lesbar = LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen);
     }
     Vorab_Tabellen vorab;
     if (lesbar) {
+        std::vector<std::string> packs;
+        ordner_einlesen(abbild, pfad, packs);
+        // The checksums are worked out beside the reading of the map and the tables, over the
+        // bytes the load reads; the image stays as it is until the load ends.
+        std::future<LSU_Pruefsummen> summen;
+        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild, pfad, packs);
+        karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
         auto zeilen = [](int hoechster) { return static_cast<std::size_t>(hoechster) + 1; };
         vorab.p.resize(zeilen(groessen.PA));
         vorab.g.resize(zeilen(groessen.GA));
         vorab.o.resize(zeilen(groessen.OA));
-        lesbar = LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
-                 LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
-                 LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
+        const bool tabellen = !karte_kaputt && LoadfromArrayFile(vorab.p, pfad + "\\P.sav") &&
+                              LoadfromArrayFile(vorab.g, pfad + "\\G.sav") &&
+                              LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
+        const bool dateien = dateien_pruefen(pfad, groessen);
+        const LSU_Pruefsummen vorab_summen = summen.valid() ? summen.get() : LSU_Pruefsummen{};
+        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen) && dateien &&
+                 tabellen;
     }
     if (!lesbar) {
         Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
@@ -538,6 +792,7 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     }
     Ladevorgang = false;
     autosave_schalter_setzen();
+    ansagen(gespeichert);
     return geladen;
 }
 
@@ -569,7 +824,7 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     status("Lade Interface");
     Render().ML_Iconpacks_laden(pfad + "\\");
     Render().ML_Packlisten_erzeugen();
-    packs_kopieren(pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden");
+    packs_kopieren(pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden", &pack_kopieren);
     IWU_Index_aufbauen();
     status("Lade Diagramme");
     DiaU_Init();
@@ -608,9 +863,8 @@ void LSU_Speichern_Dialog() {
     Speichervorgang = true;
     Oberflaeche().Panelanzeigen(60);
     LSU_Letzter_Speichername = LSU_Speichername;
-    // Only a game that was written is announced as saved.
-    if (LSU_Speichern(KSL ? LSU_Ironmodus : LSU_Speichername))
-        GUI_Info_add(246, -1, "Gespeichert als" + LSU_Speichername);
+    // Announced as saved once the game is in place on the disk.
+    LSU_Speichern(KSL ? LSU_Ironmodus : LSU_Speichername, true, "Gespeichert als" + LSU_Speichername);
     Speichervorgang = false;
 }
 
@@ -686,11 +940,11 @@ bool LSU_Ordner_loeschen(const std::string& pfad) { return Ordner_loeschen(pfad)
 
 void LSU_Persistenzdienst::LSU_Hintergrund_laden() { ::LSU_Hintergrund_laden(); }
 void LSU_Persistenzdienst::LSU_Hintergrund_vorbereiten() { ::LSU_Hintergrund_vorbereiten(); }
-bool LSU_Persistenzdienst::LSU_Speichern(const std::string& name) { return ::LSU_Speichern(name); }
-bool LSU_Persistenzdienst::LSU_Autosave(const std::string& name) { return ::LSU_Speichern(name, true); }
+bool LSU_Persistenzdienst::LSU_Speichern(const std::string& name, const std::string& meldung) {
+    return ::LSU_Speichern(name, true, meldung);
+}
 void LSU_Persistenzdienst::LSU_Speichern_abwarten() { ::LSU_Speichern_abwarten(); }
-bool LSU_Persistenzdienst::LSU_Autosave_laeuft() { return ::LSU_Autosave_laeuft(); }
-bool LSU_Persistenzdienst::LSU_Autosave_fertig() { return ::LSU_Autosave_fertig(); }
+void LSU_Persistenzdienst::LSU_Speichern_melden() { ::LSU_Speichern_melden(); }
 bool LSU_Persistenzdienst::LSU_Laden(const std::string& name, const std::string& ordner) {
     return ::LSU_Laden(name, ordner);
 }

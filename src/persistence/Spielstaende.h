@@ -5,13 +5,15 @@
 // routines, keeps the list of saved games for the load and save panels, and
 // loads the backdrop game at start-up.
 //
-// A save is written into a fresh folder first and takes the place of the old
-// one only when every file was written and flushed to the disk, so a failed
-// save keeps the old game, and a crash or a power cut at any moment leaves the
-// old or the new one. The old one is deleted once the new one is on the disk.
-// A save cut off on the way (the program ended) is put right at the next start,
-// listing, save or load of that name: the new game where it was complete, else
-// the old one.
+// A save turns the game into the bytes of its files in memory (the frames wait
+// for that alone); writing them into a fresh folder, flushing them, and putting
+// the folder in place of the old save may go on beside the frames. The new save
+// takes the old one's place only when every file was written and flushed to the
+// disk, so a failed save keeps the old game, and a crash or a power cut at any
+// moment leaves the old or the new one. The old one is deleted once the new one
+// is on the disk. A save cut off on the way (the program ended) is put right at
+// the next start, listing, save or load of that name: the new game where it was
+// complete and its record shows it whole, else the old one.
 #include <array>
 #include <string>
 #include <vector>
@@ -44,33 +46,42 @@ extern std::string LSU_Letzter_Speichername;
 // moved aside ("alt") and after the new one is in place ("ziel"). Tests end a save there as a
 // crash would; nothing else sets it.
 extern void (*LSU_Speichern_Haltepunkt)(const char* schritt);
+// How a save flushes a folder (Ordner_sichern); tests make a flush fail there.
+extern bool (*LSU_Ordner_sichern)(const std::string& pfad);
 // Puts every save that was cut off in place (see above).
 void LSU_Spielstaende_aufraeumen();
 
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,
-// a name that is not a folder name, or a file could not be written: the old save is kept).
-// `nebenher` (the autosave): once the files are written the call returns, and flushing them
-// and putting the save in place go on beside the frames; a failure there is reported at a
-// later frame.
-bool LSU_Speichern(const std::string& name, bool nebenher = false);
-// Waits for a save that goes on beside the frames to end and reports what failed in it. Every
-// save, load, listing and deletion of saves waits so; the program waits before it ends.
+// a name that is not a folder name, or a file could not be written: the old save is kept;
+// reported). `meldung` (when not empty) is announced once the save is in place on the disk.
+// `nebenher` (the game's own saves): the call returns once the game is turned into bytes, and
+// writing, flushing and putting the save in place go on beside the frames; LSU_Speichern_melden
+// tells at a later frame how it ended (true here says only that it was started). Else the call
+// returns once the save is in place or failed.
+bool LSU_Speichern(const std::string& name, bool nebenher = false, const std::string& meldung = "");
+// Waits for a save that goes on beside the frames to end, reports what failed in it and
+// announces it when it is in place. Every save, load (which announces it after loading),
+// listing and deletion of saves waits so; the program waits before it ends.
 void LSU_Speichern_abwarten();
-// True while an autosave is being put in place beside the frames (until it is waited for).
-bool LSU_Autosave_laeuft();
-// Once such an autosave has ended: true when it is in place (then it is waited for, and what
-// failed in it is reported); false while it goes on, when it failed, or when none ran.
-bool LSU_Autosave_fertig();
-// Writes every file of the game into the folder (relative to the program folder) and last
-// the record of their sizes and checksums; false as soon as one could not be written (reported).
+// True while a save goes on beside the frames (until it is waited for).
+bool LSU_Speichern_laeuft();
+// Once such a save has ended: waits for it as LSU_Speichern_abwarten does and returns true when
+// it is in place; false while it goes on, when it failed, or when none ran. Called at every
+// frame.
+bool LSU_Speichern_melden();
+// Writes every file of the game into the folder (relative to the program folder, which exists)
+// and last the record of their sizes and checksums, each file flushed; false as soon as one
+// could not be written (reported).
 bool LSU_Spiel_speichern(const std::string& ordner);
 // Loads save\<ordner><name>. False when nothing was loaded: a folder whose files cannot be
 // what the writer wrote (a folder or unreadable file in a file's place, a file larger than
-// the writer makes for the save's sizes, a file that differs from the record the game writes
-// with each save, a text file cut off or not text, a picture that is none, or the map,
-// persons, clans or objects missing or not read whole) leaves the running game as it was; a
-// game that cannot be built from files that looked whole leaves an empty world, without a
-// map, and no game running. Each reason is reported. The save's files are only read.
+// the writer makes for the save's sizes, a save that says it has the record of its files
+// without it, a file missing from that record's list, added to the folder or differing from it,
+// a text file cut off or not text, a picture that is none, or the map, persons, clans or
+// objects missing or not read whole) leaves the running game as it was; a game that cannot be
+// built from files that looked whole leaves an empty world, without a map, and no game
+// running. Each reason is reported. The save's files are only read, each once: the checks and
+// the units read the same bytes.
 bool LSU_Laden(const std::string& name, const std::string& ordner);
 // Steps of the load, given the full save-folder path without a trailing separator. Reading the
 // units' files is false when the persons, clans or objects could not be read whole.
@@ -96,10 +107,8 @@ bool LSU_Ordner_loeschen(const std::string& pfad);
 struct LSU_Persistenzdienst : PersistenzSeam {
     void LSU_Hintergrund_laden() override;
     void LSU_Hintergrund_vorbereiten() override;
-    bool LSU_Speichern(const std::string& name) override;
-    bool LSU_Autosave(const std::string& name) override;
+    bool LSU_Speichern(const std::string& name, const std::string& meldung) override;
     void LSU_Speichern_abwarten() override;
-    bool LSU_Autosave_laeuft() override;
-    bool LSU_Autosave_fertig() override;
+    void LSU_Speichern_melden() override;
     bool LSU_Laden(const std::string& name, const std::string& ordner) override;
 };

@@ -32,6 +32,8 @@
 #include "population/Wohnraum.h"
 #include "world/Ernte.h"
 #include "world/Wachstum.h"
+#include "persistence/Spielstandpruefung.h"
+#include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
 #include "platform/base/Zufall.h"
 #include "population/Personen.h"
@@ -132,7 +134,12 @@ bool LSU_Script_schreiben(const std::string& datei) {
     zahl("Nahrung_Zeiger", SBU_Food_Zeiger);
     zahl("Luxus_Zeiger", SBU_Luxury_Zeiger);
     zahl("Suchring", JA_Suchring);
-    const bool gut = ini::schreiben_alle(datei, Main, werte);
+    // The save carries the record of its files: a load without it refuses the save.
+    wahr(LSU_Pruefliste_Schluessel, true);
+    // The keys are updated in place in the script the folder holds (a save over an old one
+    // keeps the other keys of the old one's); the folder is a fresh one put in place as a whole.
+    const std::optional<std::string> text = ini::text_schreiben_alle(Datei_lesen(datei), Main, werte);
+    const bool gut = text && Datei_schreiben(datei, *text);
     if (!gut) Fehler_melden("LSU_Spiel_speichern > kann nicht schreiben: " + datei);
     return gut;
 }
@@ -147,6 +154,7 @@ bool LSU_Script_pruefen(const std::string& datei, LSU_Groessen& g) {
     g.PatA = zahl("PatA", 0);
     g.HA = zahl("HA", 0);
     g.SpielerID = zahl("SpielerID", 0);
+    g.Pruefliste = ini::vorhanden(datei, Main, LSU_Pruefliste_Schluessel);
     std::string fehler;
     const std::int64_t seite = g.MS;
     const std::int64_t felder = seite * seite;

@@ -13,10 +13,13 @@ struct LSU_Groessen {
     int PatA = 0;  // highest slot of the path pool
     int HA = 0;    // highest harbour record
     int SpielerID = 0;
+    // The save says it has the record of its files (a save the game wrote since it has one).
+    bool Pruefliste = false;
 };
 
-// Writes every key into the file (created, or its keys updated in place); false when
-// the file could not be written (reported).
+// Writes every key into the file (created, or its keys updated in place in what it holds),
+// with the plain write of the file layer: the save's folder is put in place as a whole; false
+// when the file could not be written (reported).
 bool LSU_Script_schreiben(const std::string& datei);
 // Reads the sizes and checks that a game of them can be built: a square map of 1..832
 // cells a side, table sizes within bounds, the player's clan a row of the clan table.

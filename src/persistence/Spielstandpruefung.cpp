@@ -18,21 +18,10 @@ constexpr std::int64_t Pruefliste_max = 64 * 1024;
 // The game's script is some sixty keys; a player's note or two fits many times over.
 constexpr std::int64_t Skript_max = 64 * 1024;
 
-std::uint32_t crc(std::string_view bytes) {
-    uLong c = crc32(0L, Z_NULL, 0);
-    // zlib takes at most an unsigned int at a time.
-    while (!bytes.empty()) {
-        const std::size_t n = std::min<std::size_t>(bytes.size(), 1u << 30);
-        c = crc32(c, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
-        bytes.remove_prefix(n);
-    }
-    return static_cast<std::uint32_t>(c);
-}
-
 bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0; }
 
-void melden(const std::string& grund, const std::string& datei) {
-    Fehler_melden("LSU_Laden > " + grund + ": " + datei);
+void melden(const std::string& grund, const std::string& datei, const std::string& routine = "LSU_Laden") {
+    Fehler_melden(routine + " > " + grund + ": " + datei);
 }
 
 // A file name as the game gives its save files: one folder entry, nothing else.
@@ -51,12 +40,6 @@ bool zahl_lesen(std::string_view text, T& wert) {
     return fehler == std::errc{} && ende == text.data() + text.size();
 }
 
-struct Eintrag {
-    std::string name;
-    std::int64_t groesse = 0;
-    std::uint32_t summe = 0;
-};
-
 // "name/size/crc" split in three; false when the line is not of that form.
 bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& groesse,
                  std::uint32_t& summe) {
@@ -68,8 +51,32 @@ bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& g
     return zahl_lesen(zeile.substr(a + 1, b - a - 1), groesse) && zahl_lesen(zeile.substr(b + 1), summe);
 }
 
-// The entries of the record, or nothing when it is not whole.
-std::optional<std::vector<Eintrag>> pruefliste_lesen(const std::string& text) {
+}  // namespace
+
+bool LSU_Pruefliste_Dateiname(std::string_view name) { return dateiname_gueltig(name); }
+
+std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
+    uLong c = vorher;
+    // zlib takes at most an unsigned int at a time.
+    while (!bytes.empty()) {
+        const std::size_t n = std::min<std::size_t>(bytes.size(), 1u << 30);
+        c = crc32(c, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
+        bytes.remove_prefix(n);
+    }
+    return static_cast<std::uint32_t>(c);
+}
+
+std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege) {
+    std::sort(eintraege.begin(), eintraege.end(),
+              [](const LSU_Pruefeintrag& a, const LSU_Pruefeintrag& b) { return a.name < b.name; });
+    std::string text;
+    for (const LSU_Pruefeintrag& e : eintraege)
+        text += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
+    text += "Summe/" + std::to_string(eintraege.size()) + "/" + std::to_string(LSU_Pruefsumme(text)) + "\r\n";
+    return text;
+}
+
+std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::string& text) {
     // The last line closes the record: "Summe/<count>/<crc of every byte before it>".
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) return std::nullopt;
     const std::size_t letzte = text.rfind("\r\n", text.size() - 3);
@@ -78,17 +85,21 @@ std::optional<std::vector<Eintrag>> pruefliste_lesen(const std::string& text) {
     std::int64_t anzahl = 0;
     std::uint32_t summe = 0;
     if (!zeile_lesen(std::string_view(text).substr(anfang, text.size() - 2 - anfang), name, anzahl, summe) ||
-        name != "Summe" || summe != crc(std::string_view(text).substr(0, anfang)))
+        name != "Summe" || summe != LSU_Pruefsumme(std::string_view(text).substr(0, anfang)))
         return std::nullopt;
-    std::vector<Eintrag> eintraege;
+    std::vector<LSU_Pruefeintrag> eintraege;
     std::string_view rest = std::string_view(text).substr(0, anfang);
     while (!rest.empty()) {
         const std::size_t ende = rest.find("\r\n");
         if (ende == std::string_view::npos) return std::nullopt;
-        Eintrag e;
-        if (!zeile_lesen(rest.substr(0, ende), name, e.groesse, e.summe) || !dateiname_gueltig(name))
+        LSU_Pruefeintrag e;
+        if (!zeile_lesen(rest.substr(0, ende), name, e.groesse, e.summe) || !dateiname_gueltig(name) ||
+            name == LSU_Pruefliste_Name)
             return std::nullopt;
         e.name = name;
+        // Each file once: a second line of a name would leave the first unchecked.
+        for (const LSU_Pruefeintrag& vorige : eintraege)
+            if (vorige.name == e.name) return std::nullopt;
         eintraege.push_back(std::move(e));
         rest.remove_prefix(ende + 2);
     }
@@ -96,65 +107,44 @@ std::optional<std::vector<Eintrag>> pruefliste_lesen(const std::string& text) {
     return eintraege;
 }
 
-}  // namespace
-
-bool LSU_Pruefliste_schreiben(const std::string& ordner) {
-    std::vector<std::string> namen = Ordner_eintraege(ordner);
-    std::sort(namen.begin(), namen.end());
-    std::string text;
-    std::size_t anzahl = 0;
-    bool gut = true;
-    for (const std::string& name : namen) {
-        const std::string datei = ordner + "\\" + name;
-        if (name == LSU_Pruefliste_Name || !dateiname_gueltig(name) || !Datei_existiert(datei)) continue;
-        const std::optional<std::string> inhalt = Datei_lesen(datei);
-        if (!inhalt) {
-            gut = false;
-            break;
-        }
-        text += name + "/" + std::to_string(inhalt->size()) + "/" + std::to_string(crc(*inhalt)) + "\r\n";
-        ++anzahl;
-    }
-    text += "Summe/" + std::to_string(anzahl) + "/" + std::to_string(crc(text)) + "\r\n";
-    const std::string datei = ordner + "\\" + LSU_Pruefliste_Name;
-    gut = gut && Datei_schreiben(datei, text);
-    if (!gut) Fehler_melden("LSU_Spiel_speichern > kann nicht schreiben: " + datei);
-    return gut;
-}
-
-bool LSU_Pruefliste_pruefen(const std::string& ordner) {
+bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std::string& routine,
+                            const LSU_Pruefsummen* vorab) {
     const std::string liste = ordner + "\\" + LSU_Pruefliste_Name;
-    if (!vorhanden(liste)) return true;
-    std::optional<std::vector<Eintrag>> eintraege;
+    auto melde = [&](const std::string& grund, const std::string& datei) { melden(grund, datei, routine); };
+    if (!vorhanden(liste)) {
+        if (!vermerkt) return true;
+        melde("Pruefliste fehlt", liste);
+        return false;
+    }
+    std::optional<std::vector<LSU_Pruefeintrag>> eintraege;
     if (!Datei_existiert(liste)) {
-        melden("keine Datei", liste);
+        melde("keine Datei", liste);
         return false;
     }
     const std::int64_t groesse = Datei_groesse(liste);
     if (groesse < 0 || groesse > Pruefliste_max) {
-        melden("Pruefliste beschaedigt", liste);
+        melde("Pruefliste beschaedigt", liste);
         return false;
     }
     const std::optional<std::string> text = Datei_lesen(liste);
-    if (text) eintraege = pruefliste_lesen(*text);
+    if (text) eintraege = LSU_Pruefliste_lesen(*text);
     if (!eintraege) {
-        melden("Pruefliste beschaedigt", liste);
+        melde("Pruefliste beschaedigt", liste);
         return false;
     }
     // Sizes first: a file of another size is not read at all.
     bool gut = true;
-    std::vector<const Eintrag*> lesen;
-    for (const Eintrag& e : *eintraege) {
+    std::vector<const LSU_Pruefeintrag*> lesen;
+    for (const LSU_Pruefeintrag& e : *eintraege) {
         const std::string datei = ordner + "\\" + e.name;
-        if (!vorhanden(datei)) continue;
-        if (!Datei_existiert(datei)) {
-            melden("keine Datei", datei);
+        if (!vorhanden(datei)) {
+            melde("Datei fehlt", datei);
             gut = false;
-            continue;
-        }
-        const std::int64_t n = Datei_groesse(datei);
-        if (n != e.groesse) {
-            melden(
+        } else if (!Datei_existiert(datei)) {
+            melde("keine Datei", datei);
+            gut = false;
+        } else if (const std::int64_t n = Datei_groesse(datei); n != e.groesse) {
+            melde(
                 "Datei hat " + std::to_string(n) + " Bytes, gespeichert wurden " + std::to_string(e.groesse),
                 datei);
             gut = false;
@@ -162,15 +152,35 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner) {
             lesen.push_back(&e);
         }
     }
+    // What the record does not list was not saved with the game; a file of another spelling
+    // would be read in place of the one listed.
+    if (vermerkt)
+        for (const std::string& name : Ordner_eintraege(ordner)) {
+            if (name == LSU_Pruefliste_Name || name.empty() || name[0] == '.') continue;
+            if (std::none_of(eintraege->begin(), eintraege->end(),
+                             [&](const LSU_Pruefeintrag& e) { return e.name == name; })) {
+                melde("Datei nicht in der Pruefliste", ordner + "\\" + name);
+                gut = false;
+            }
+        }
     if (!gut) return false;
-    for (const Eintrag* e : lesen) {
+    for (const LSU_Pruefeintrag* e : lesen) {
         const std::string datei = ordner + "\\" + e->name;
+        const auto summe = vorab ? vorab->find(e->name) : LSU_Pruefsummen::const_iterator{};
+        if (vorab && summe != vorab->end()) {
+            if (summe->second != e->summe) {
+                melde("Datei anders als gespeichert (Pruefsumme)", datei);
+                gut = false;
+            }
+            continue;
+        }
         const std::optional<std::string> inhalt = Datei_lesen(datei);
         if (!inhalt) {
-            melden("Datei nicht lesbar", datei);
+            melde("Datei nicht lesbar", datei);
             gut = false;
-        } else if (inhalt->size() != static_cast<std::size_t>(e->groesse) || crc(*inhalt) != e->summe) {
-            melden("Datei anders als gespeichert (Pruefsumme)", datei);
+        } else if (inhalt->size() != static_cast<std::size_t>(e->groesse) ||
+                   LSU_Pruefsumme(*inhalt) != e->summe) {
+            melde("Datei anders als gespeichert (Pruefsumme)", datei);
             gut = false;
         }
     }

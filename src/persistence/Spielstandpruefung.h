@@ -6,26 +6,54 @@
 // - no file of the save is larger than its writer can produce for the map and
 //   the table sizes the save's script declares, so that none is read whole first;
 // - the record "Pruefsummen.sav", which the game writes as the last file of each
-//   of its saves: every file's size and CRC-32 as written. A file changed in any
-//   byte, cut off or emptied afterwards is found by it; a file that is simply
-//   missing is left to the loader (a unit does without its file). A save without
-//   the record (written before it existed) is checked as before.
+//   of its saves: every file's size and CRC-32 as written, the files carried
+//   over from the save it replaced included. A file changed in any byte, cut off,
+//   emptied or missing is found by it. A save the game writes says in its script
+//   (key "Pruefsummen" of "Main") that it has the record: such a save is refused
+//   without it, and with any file in its folder that the record does not list
+//   (names beginning with a dot excepted: they are no files of a save; file
+//   managers leave such). A save without the record and without that key
+//   (written before them) is checked as before; one with a record but without
+//   the key (the record's first version, which did not yet list the files
+//   carried over) is checked against its record, extra files allowed.
 //
 // The record does not name itself: its last line carries the number of files
 // listed and the CRC-32 of every line before it, so a damaged record is found
 // as well. Each failure is reported with the file it concerns.
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "persistence/Spielstand_Skript.h"
 
 inline constexpr const char* LSU_Pruefliste_Name = "Pruefsummen.sav";
+// The key of the script's section "Main" that says the save has its record.
+inline constexpr const char* LSU_Pruefliste_Schluessel = "Pruefsummen";
 
-// Writes the record of every file now in the folder (full path, no trailing separator);
-// false when it could not be written (reported).
-bool LSU_Pruefliste_schreiben(const std::string& ordner);
-// True when the folder has no record or every file it lists and that is present has the
-// size and CRC-32 the record gives; false (each file reported) otherwise.
-bool LSU_Pruefliste_pruefen(const std::string& ordner);
+struct LSU_Pruefeintrag {
+    std::string name;
+    std::int64_t groesse = 0;
+    std::uint32_t summe = 0;
+};
+// The CRC-32 of the bytes, as the record gives it; `vorher` carries on the checksum of bytes
+// before them.
+std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher = 0);
+// True for a name the record can list: one folder entry.
+bool LSU_Pruefliste_Dateiname(std::string_view name);
+// The record of these files (in any order; it lists them by name).
+std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege);
+// The files a record lists; nothing when the text is not a whole record.
+std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::string& text);
+// Checksums of files by name, worked out ahead over the bytes a load holds of them.
+using LSU_Pruefsummen = std::map<std::string, std::uint32_t>;
+// Checks the folder (full path, no trailing separator) against its record, as said above;
+// `vermerkt`: the save's script says it has one. A file's checksum is taken from `vorab` where
+// it has one. True when it passes; false with each file reported (`routine` heads the reports).
+bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt,
+                            const std::string& routine = "LSU_Laden", const LSU_Pruefsummen* vorab = nullptr);
 // The save's "script.ini": false (reported with the file) when it is missing, no file or
 // larger than any script the game writes.
 bool LSU_Skriptdatei_pruefen(const std::string& datei);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GLForm.h"
+#include "foundation/Info.h"
 #include "common/ProgrammOrdner.h"
 #include "foundation/Seams.h"
 #include "foundation/Sound.h"
@@ -32,10 +33,11 @@ struct UiProtokoll : UiSeam {
 };
 
 struct PersistenzProtokoll : PersistenzSeam {
-    std::vector<std::string> gespeichert;
+    std::vector<std::string> gespeichert, meldungen;
     bool gelingt = true;
-    bool LSU_Speichern(const std::string& n) override {
+    bool LSU_Speichern(const std::string& n, const std::string& meldung) override {
         gespeichert.push_back(n);
+        meldungen.push_back(meldung);
         // A save in progress sees the key lock.
         EXPECT_TRUE(Speichervorgang);
         return gelingt;
@@ -136,11 +138,16 @@ TEST_F(Eingabe, F2WrapsAfterTenAndF3TogglesTheOverlay) {
     EXPECT_EQ(ui.panels, (std::vector<int>{59, 60}));
 }
 
-TEST_F(Eingabe, QuickSaveReportsOnlyOnSuccessAndUsesIronModeName) {
+// The quick save hands its announcement to the save, which tells it once the game is in place
+// on the disk; the key itself announces nothing.
+TEST_F(Eingabe, QuickSaveIsAnnouncedByTheSaveAndUsesIronModeName) {
     form.FormKeyDown(plattform::VK_F5);
     KSL = true;
     form.FormKeyDown(plattform::VK_F5);
     EXPECT_EQ(persistenz.gespeichert, (std::vector<std::string>{"Quicksave", "IRONMODUS"}));
+    EXPECT_EQ(persistenz.meldungen,
+              (std::vector<std::string>{"Gespeichert als Quicksave", "Gespeichert als Quicksave"}));
+    EXPECT_EQ(GUI_Infoanzahl, 0);
     EXPECT_FALSE(Speichervorgang);
     persistenz.gelingt = false;
     form.FormKeyDown(plattform::VK_F5);

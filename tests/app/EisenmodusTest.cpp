@@ -122,6 +122,7 @@ TEST(Rundgang, EisenmodusGruendungsbriefNachSpeichernUndLaden) {
     int berichte = 0;
     ASSERT_NO_FATAL_FAILURE(kampagne_mit_startgebaeude(g, berichte));
     g.taste(plattform::VK_F5);
+    ASSERT_TRUE(g.frames_bis_angesagt("Gespeichert als Quicksave")) << "announced once in place";
     const auto ordner = g.ordner().path() / "save" / "single" / "IRONMODUS";
     ASSERT_TRUE(std::filesystem::exists(ordner / "script.ini")) << "the iron-mode save is written";
     EXPECT_NE(g.ordner().read("save/single/IRONMODUS/IAU_Edikt.sav").rfind("-1", 0), 0u)

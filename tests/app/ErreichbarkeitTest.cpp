@@ -73,7 +73,7 @@ struct Tastenprotokoll : UiSeam {
     bool Spielernamepanel_sichtbar() override { return false; }
 };
 struct StillePersistenz : PersistenzSeam {
-    bool LSU_Speichern(const std::string&) override { return false; }
+    bool LSU_Speichern(const std::string&, const std::string&) override { return false; }
     bool LSU_Laden(const std::string&, const std::string&) override { return false; }
 };
 struct StillesRendern : RenderSeam {

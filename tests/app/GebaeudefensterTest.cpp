@@ -296,7 +296,7 @@ TEST(Rundgang, DasBaumenueBlaettertUeberSeineSeiten) {
     int stufe = 0;
     for (const Objekt_Item& v : SBU_Objekte) stufe = std::max(stufe, v.AI_Level);
     mensch().Baustufe() = stufe;
-    ASSERT_TRUE(Persistenz().LSU_Speichern("Baumenue"));
+    ASSERT_TRUE(Persistenz().LSU_Speichern("Baumenue", ""));
     g.rechtsklicken(ruhe);
     g.taste(plattform::VK_ESCAPE);
     g.klicken("$Hauptmenue");

@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/Programm.h"
 #include "platform/base/Zufall.h"
@@ -28,6 +30,7 @@
 #include "foundation/Bilddatei.h"
 #include "foundation/Config.h"
 #include "foundation/Fehler.h"
+#include "foundation/Info.h"
 #include "foundation/Spielstatus.h"
 #include "platform/Fenster.h"
 #include "platform/Maus.h"
@@ -195,6 +198,20 @@ public:
         return fertig();
     }
     bool beendet() const { return programm_.form.beendet; }
+    // Runs frames until the announcement "saved" with this text is on screen (a save ends beside
+    // the frames and is announced once it is in place on the disk); true when it came.
+    bool frames_bis_angesagt(const std::string& text) {
+        return frames_bis(
+            [&] {
+                for (int i = 0; i < GUI_Infoanzahl; ++i)
+                    if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246 &&
+                        GUI_Infoliste[static_cast<std::size_t>(i)].Text == text)
+                        return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            },
+            5000);
+    }
 
     // --- Input ---
     void bewegen(Punkt p) {

@@ -292,6 +292,7 @@ TEST(Rundgang, VomStartbildschirmInsSpielUndHinaus) {
     // Quick save (F5) and quick load (F6).
     {
         g.taste(plattform::VK_F5);
+        EXPECT_TRUE(g.frames_bis_angesagt("Gespeichert als Quicksave")) << "announced once in place";
         EXPECT_TRUE(
             std::filesystem::exists(g.ordner().path() / "save" / "single" / "Quicksave" / "script.ini"))
             << "the quick save folder is written";

@@ -133,7 +133,7 @@ void Werftspiel_vorbereiten(Rundgang& g) {
         ASSERT_GE(feld, 0);
         PM_Person_erzeugen(false, feld, -1, SpielerID);
     }
-    ASSERT_TRUE(Persistenz().LSU_Speichern("Werft"));
+    ASSERT_TRUE(Persistenz().LSU_Speichern("Werft", ""));
 }
 
 // Chooses the building type in the open build window, paging on where it is not on the

@@ -164,12 +164,15 @@ TEST(Logik, MonthlyEvaluationFlagsProblemsAndSkipsEmptyClans) {
 }
 
 struct Speicherzeuge : PersistenzSeam {
-    std::vector<std::string> namen;
-    bool LSU_Speichern(const std::string& name) override {
+    std::vector<std::string> namen, meldungen;
+    int gemeldet = 0;
+    bool LSU_Speichern(const std::string& name, const std::string& meldung) override {
         namen.push_back(name);
+        meldungen.push_back(meldung);
         Autosave_Zaehler = 0;
         return true;
     }
+    void LSU_Speichern_melden() override { ++gemeldet; }
 };
 
 TEST(Logik, AutosaveCountsFramesAndSavesAtOrPastTheInterval) {
@@ -195,10 +198,10 @@ TEST(Logik, AutosaveCountsFramesAndSavesAtOrPastTheInterval) {
     Pause = true;
     Logik_Autosave();
     EXPECT_EQ(zeuge.namen, std::vector<std::string>{"Autosave"}) << "counted per frame, also while paused";
+    // The save announces itself once it is in place on the disk.
+    EXPECT_EQ(zeuge.meldungen, std::vector<std::string>{"Gespeichert als Autosave"});
     EXPECT_EQ(Autosave_Zaehler, 0);
-    ASSERT_EQ(GUI_Infoanzahl, 2);
-    EXPECT_EQ(GUI_Infoliste[1].Event, 246);
-    EXPECT_EQ(GUI_Infoliste[1].Text, "Gespeichert als Autosave");
+    EXPECT_EQ(GUI_Infoanzahl, 1);
 
     // Lowering the interval below the running counter saves at the next frame.
     for (int i = 0; i < 20; ++i) Logik_Autosave();
@@ -206,6 +209,7 @@ TEST(Logik, AutosaveCountsFramesAndSavesAtOrPastTheInterval) {
     KSL = true;
     Logik_Autosave();
     EXPECT_EQ(zeuge.namen.back(), "IRONMODUS");
+    EXPECT_EQ(zeuge.meldungen.back(), "Gespeichert als Autosave");
     EXPECT_EQ(Autosave_Zaehler, 0);
     Persistenz_setzen(nullptr);
 
@@ -218,39 +222,26 @@ TEST(Logik, AutosaveCountsFramesAndSavesAtOrPastTheInterval) {
     for (int i = 0; i < GUI_Infoanzahl; ++i) EXPECT_NE(GUI_Infoliste[static_cast<std::size_t>(i)].Event, 246);
 }
 
-// An autosave whose end goes on beside the frames is announced when the save is in place, not
-// when its files are written; one that fails there is not announced.
-struct Nebenherzeuge : Speicherzeuge {
-    bool laeuft = false, fertig = false;
-    bool LSU_Autosave_laeuft() override { return laeuft; }
-    bool LSU_Autosave_fertig() override { return std::exchange(fertig, false); }
-};
-
-TEST(Logik, AnAutosaveFinishingBesideTheFramesIsAnnouncedOnceItIsInPlace) {
+// A save that ends beside the frames is looked after at every frame, also while paused, while
+// the camera is dragged, with the autosave off or without a game: its announcement waits for
+// nothing of the autosave's own.
+TEST(Logik, EveryFrameLooksAfterASaveEndingBesideTheFrames) {
     Kernwelt welt;
-    Nebenherzeuge zeuge;
+    Speicherzeuge zeuge;
     Persistenz_setzen(&zeuge);
     AutosaveCheck = SSL = true;
-    Autosave_time = 30;
-    Autosave_Zaehler = 29;
-    zeuge.laeuft = true;
+    Autosave_time = 1000;
     Logik_Autosave();
-    EXPECT_EQ(zeuge.namen, std::vector<std::string>{"Autosave"});
-    auto angesagt = [] {
-        int n = 0;
-        for (int i = 0; i < GUI_Infoanzahl; ++i) n += GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246;
-        return n;
-    };
-    EXPECT_EQ(angesagt(), 0) << "still being put in place";
-    Logik_Autosave();
-    EXPECT_EQ(angesagt(), 0);
-    zeuge.laeuft = false;
-    zeuge.fertig = true;
     Pause = true;
     Logik_Autosave();
-    EXPECT_EQ(angesagt(), 1) << "in place: announced, also while paused";
+    Kamera_ziehen = true;
     Logik_Autosave();
-    EXPECT_EQ(angesagt(), 1) << "once";
+    AutosaveCheck = false;
+    Logik_Autosave();
+    SSL = false;
+    Logik_Autosave();
+    EXPECT_EQ(zeuge.gemeldet, 5);
+    Kamera_ziehen = Pause = false;
     Persistenz_setzen(nullptr);
 }
 

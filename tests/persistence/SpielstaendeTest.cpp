@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,8 +66,7 @@ struct Oberflaechenprotokoll : UiSeam {
     bool IAU_Edikte_speichern(const std::string& pfad) override {
         abbrechen_bei("schreiben");
         if (edikte_scheitern) return false;
-        std::ofstream(Pfad_aufloesen(pfad)) << "0\r\n";
-        return true;
+        return Datei_schreiben(pfad, "0\r\n");
     }
 };
 
@@ -99,8 +99,43 @@ protected:
     fs::path programm() const { return welt.ordner().dir().path(); }
     fs::path spielstand(const std::string& name) const { return programm() / "save" / "single" / name; }
     // A save as one made by hand or before the game wrote its record: no record to check it by.
-    void ohne_pruefliste(const std::string& name) const { fs::remove(spielstand(name) / "Pruefsummen.sav"); }
+    void ohne_pruefliste(const std::string& name) const {
+        fs::remove(spielstand(name) / "Pruefsummen.sav");
+        const fs::path skript = spielstand(name) / "script.ini";
+        std::string text = lesen(skript);
+        const std::size_t zeile = text.find("Pruefsummen=1\r\n");
+        ASSERT_NE(zeile, std::string::npos);
+        text.erase(zeile, 15);
+        std::ofstream(skript, std::ios::binary | std::ios::trunc) << text;
+    }
     void SetUp() override { Oberflaeche_setzen(&ui); }
+    // In a fresh save folder, the small game with a person's hunger at 40 saved as "Halt" (unless
+    // `erster`), then at 99 saved again and cut off at `schritt` (see abbrechen_bei).
+    void abgebrochen_speichern(const std::string& was, bool erster, const char* schritt) {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        if (!erster) {
+            ASSERT_TRUE(LSU_Speichern("Halt")) << was;
+        }
+        Personen[1].Hunger() = 99;
+        Abbruch_bei = schritt;
+        EXPECT_THROW(LSU_Speichern("Halt"), Abbruch) << was;
+        Abbruch_bei = nullptr;
+    }
+    // Every report made while `was` runs, as the error log keeps them.
+    std::vector<std::string> berichte(const std::function<void()>& was) const {
+        const std::string config = Programmpfad + Configdatei;
+        Datei_loeschen(config);
+        Fehler_zuruecksetzen();
+        Errorloger = true;
+        was();
+        Errorloger = false;
+        std::vector<std::string> b;
+        const int n = ini::lesen_zahl(config, "Allgemein", "Errorlog", 0);
+        for (int i = 0; i < n; ++i) b.push_back(ini::lesen_text(config, "Errorlog", std::to_string(i), ""));
+        return b;
+    }
     void TearDown() override {
         Oberflaeche_setzen(nullptr);
         LSU_Speichern_Haltepunkt = nullptr;
@@ -398,19 +433,29 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // Every file of a save folder damaged in each way a file can be: the load fails with its report
 // and the running game stays as it was, or, where the game can do without the file or an empty
 // one is a whole file of its kind, the game loads and runs. The save's files are never changed.
-// On a save the game wrote, its record finds also what looks whole: a digit changed, the last
-// line dropped, an optional file emptied; each such load is refused before the running game is
-// touched (its rows and its map stay). A save without the record is checked as before it existed.
+// A save the game wrote carries its record and says so in its script: every damage, also what
+// looks whole (a digit changed, the last line dropped, an optional file emptied or missing, the
+// record itself missing, a file added or one of another spelling), is refused before the running
+// game is touched (its rows and its map stay): not one such load changes the game. A save from
+// before the record (no record, no mark) is checked as before it existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
+    // The player's own file in the old save is carried over by the next save and listed.
     ASSERT_TRUE(LSU_Speichern("Gut"));
+    welt.ordner().dir().write("save/single/Gut/notiz.txt", "eigene Notiz 17\r\n");
+    schritte(20);
+    ASSERT_TRUE(LSU_Speichern("Gut"));
+    ASSERT_NE(lesen(spielstand("Gut") / "Pruefsummen.sav").find("notiz.txt/"), std::string::npos);
+    // The same game as a save from before the record.
+    fs::copy(spielstand("Gut"), spielstand("Alt"));
+    ohne_pruefliste("Alt");
     // The files of a save, each its own kind (one image pack stands for the four).
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(spielstand("Gut")))
         if (e.path().extension() != ".BMP" || e.path().filename() == "Iconpack.BMP")
             namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
-    ASSERT_EQ(namen.size(), 43u) << "a save holds 41 text files, its packs and the record";
+    ASSERT_EQ(namen.size(), 44u) << "a save holds 41 text files, its packs, the record and the player's file";
     const std::vector<std::string> pflicht = {"Map.sav", "P.sav", "G.sav", "OB.sav", "script.ini"};
     auto kennungen = [](const fs::path& ordner) {
         std::map<std::string, std::optional<Dateikennung>> k;
@@ -421,12 +466,66 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     enum Ausgang { scheitert, laedt };
     const std::string liste = "Pruefsummen.sav";
     std::map<std::string, int> gezaehlt;
+    int mit_liste_geladen = 0, mit_liste_refused = 0, ohne_liste_geladen = 0, ohne_liste_refused = 0;
+    struct Fall {
+        std::string art;
+        std::function<void(const fs::path&)> verderben;
+        Ausgang ausgang;
+    };
+    // Loads the save `Kaputt`, made from the folder `basis` with `name` (empty: none) left out and
+    // then damaged, over the running game.
+    auto pruefen = [&](const std::string& basis, const std::string& name, const Fall& f, bool mit_liste) {
+        const std::string was = name + " " + f.art + (mit_liste ? "" : " (a save without its record)");
+        // The damaged save shares every other file with the whole one.
+        fs::remove_all(spielstand("Kaputt"));
+        fs::create_directories(spielstand("Kaputt"));
+        for (const auto& e : fs::directory_iterator(spielstand(basis)))
+            if (e.path().filename() != name)
+                fs::create_hard_link(e.path(), spielstand("Kaputt") / e.path().filename());
+        f.verderben(spielstand("Kaputt") / (name.empty() ? "x" : name));
+        const auto vorher = kennungen(spielstand("Kaputt"));
+        const std::string beschaedigt = name.empty() ? "" : lesen(spielstand("Kaputt") / name);
+        const auto personen = Personen;
+        const auto objekte = Objekte;
+        const auto karte = Karte;
+        const int gold = Spieler[static_cast<std::size_t>(SpielerID)].Gold();
+        Fehler_zuruecksetzen();
+
+        const bool geladen = LSU_Laden("Kaputt", "single\\");
+        EXPECT_EQ(geladen, f.ausgang == laedt) << was << ": " << Fehlertext;
+        EXPECT_FALSE(Ladevorgang) << was;
+        // Emptying an empty file changes nothing: no damage to count.
+        const bool gleich = !name.empty() && fs::is_regular_file(spielstand("Kaputt") / name) &&
+                            beschaedigt == lesen(spielstand(basis) / name);
+        if (!gleich)
+            (mit_liste ? (geladen ? mit_liste_geladen : mit_liste_refused)
+                       : (geladen ? ohne_liste_geladen : ohne_liste_refused)) += 1;
+        if (!geladen) {
+            EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos)
+                << was << ": " << Fehlertext;
+            ASSERT_TRUE(Spiel_laeuft()) << was << ": the running game stays";
+            EXPECT_TRUE(Personen == personen) << was;
+            EXPECT_TRUE(Objekte == objekte) << was;
+            EXPECT_TRUE(Karte == karte) << was << ": the map stays";
+            EXPECT_EQ(Spieler[static_cast<std::size_t>(SpielerID)].Gold(), gold) << was;
+        } else {
+            EXPECT_TRUE(Spiel_laeuft()) << was;
+            schritte(30);
+        }
+        EXPECT_TRUE(kennungen(spielstand("Kaputt")) == vorher) << was << ": a file of the save was changed";
+        if (!name.empty()) {
+            EXPECT_EQ(lesen(spielstand("Kaputt") / name), beschaedigt) << was;
+        }
+        ++gezaehlt[f.art];
+    };
     for (const bool mit_liste : {true, false})
         for (const std::string& name : namen) {
             if (!mit_liste && name == liste) continue;
-            const std::string gut = lesen(spielstand("Gut") / name);
+            const std::string basis = mit_liste ? "Gut" : "Alt";
+            const std::string gut = lesen(spielstand(basis) / name);
             const bool ist_pflicht = std::find(pflicht.begin(), pflicht.end(), name) != pflicht.end();
             const bool ist_pack = name == "Iconpack.BMP";
+            const bool fremd = name == "notiz.txt";
             // The first half, cut inside a line (a file written line by line never ends there).
             std::size_t halb = gut.size() / 2;
             while (halb > 0 && gut[halb - 1] == '\n') --halb;
@@ -441,70 +540,52 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             // The last line dropped: the file still ends with a line end.
             std::size_t vorletzte = gut.size() < 2 ? std::string::npos : gut.rfind('\n', gut.size() - 2);
             const std::string ohne_zeile = vorletzte == std::string::npos ? "" : gut.substr(0, vorletzte + 1);
-            struct Fall {
-                const char* art;
-                std::function<void(const fs::path&)> verderben;
-                Ausgang ausgang;
-            };
-            // Without its record a save loads with an optional file emptied, as before.
+            // Without its record a save loads with an optional file emptied or missing, as before;
+            // a file the game never reads is no matter then.
             const Ausgang leer = mit_liste && !gut.empty() ? scheitert
                                  : ist_pflicht || ist_pack ? scheitert
                                                            : laedt;
+            const Ausgang ohne = mit_liste ? scheitert : ist_pflicht ? scheitert : laedt;
+            const Ausgang inhalt = !mit_liste && fremd ? laedt : scheitert;
             std::vector<Fall> faelle = {
-                {"missing", [](const fs::path&) {}, ist_pflicht ? scheitert : laedt},
-                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, scheitert},
-                {"empty", [](const fs::path& p) { std::ofstream{p}; }, leer},
+                {"missing", [](const fs::path&) {}, ohne},
+                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); },
+                 mit_liste || !fremd ? scheitert : laedt},
+                {"empty", [](const fs::path& p) { std::ofstream{p}; }, fremd && !mit_liste ? laedt : leer},
                 {"random bytes", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zufall; },
-                 scheitert},
+                 inhalt},
             };
             auto schreiben = [](const std::string& bytes) {
                 return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
             };
-            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), scheitert});
+            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), inhalt});
             if (mit_liste && stelle != std::string::npos)
                 faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
             if (mit_liste && !gut.empty())
                 faelle.push_back({"the last line dropped", schreiben(ohne_zeile), scheitert});
-            for (const Fall& f : faelle) {
-                const std::string was =
-                    name + " " + f.art + (mit_liste ? "" : " (a save without its record)");
-                // The damaged save shares every other file with the whole one.
-                fs::remove_all(spielstand("Kaputt"));
-                fs::create_directories(spielstand("Kaputt"));
-                for (const auto& e : fs::directory_iterator(spielstand("Gut")))
-                    if (e.path().filename() != name && (mit_liste || e.path().filename() != liste))
-                        fs::create_hard_link(e.path(), spielstand("Kaputt") / e.path().filename());
-                f.verderben(spielstand("Kaputt") / name);
-                const auto vorher = kennungen(spielstand("Kaputt"));
-                const std::string beschaedigt = lesen(spielstand("Kaputt") / name);
-                const auto personen = Personen;
-                const auto objekte = Objekte;
-                const auto karte = Karte;
-                const int gold = Spieler[static_cast<std::size_t>(SpielerID)].Gold();
-                Fehler_zuruecksetzen();
-
-                const bool geladen = LSU_Laden("Kaputt", "single\\");
-                EXPECT_EQ(geladen, f.ausgang == laedt) << was << ": " << Fehlertext;
-                EXPECT_FALSE(Ladevorgang) << was;
-                if (f.ausgang == scheitert) {
-                    EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos)
-                        << was << ": " << Fehlertext;
-                    ASSERT_TRUE(Spiel_laeuft()) << was << ": the running game stays";
-                    EXPECT_TRUE(Personen == personen) << was;
-                    EXPECT_TRUE(Objekte == objekte) << was;
-                    EXPECT_TRUE(Karte == karte) << was << ": the map stays";
-                    EXPECT_EQ(Spieler[static_cast<std::size_t>(SpielerID)].Gold(), gold) << was;
-                } else {
-                    EXPECT_TRUE(Spiel_laeuft()) << was;
-                    schritte(30);
-                }
-                EXPECT_TRUE(kennungen(spielstand("Kaputt")) == vorher)
-                    << was << ": a file of the save was changed";
-                EXPECT_EQ(lesen(spielstand("Kaputt") / name), beschaedigt) << was;
-                ++gezaehlt[f.art];
-            }
+            for (const Fall& f : faelle) pruefen(basis, name, f, mit_liste);
         }
+    // Files the record does not list: one added, one of a listed name in another spelling (the
+    // loader would read it in the listed one's place), a copy of a listed one under another name.
+    auto dazu = [&](const std::string& datei, const std::string& bytes) {
+        return [datei, bytes](const fs::path& p) {
+            std::ofstream(p.parent_path() / datei, std::ios::binary) << bytes;
+        };
+    };
+    const std::string ob = lesen(spielstand("Gut") / "OB.sav");
+    for (const bool mit_liste : {true, false}) {
+        const std::vector<Fall> fremde = {
+            {"a file added", dazu("zusatz.sav", "1/2/3\r\n"), mit_liste ? scheitert : laedt},
+            {"a second spelling", dazu("Ob.sav", ob), mit_liste ? scheitert : laedt},
+        };
+        for (const Fall& f : fremde) pruefen(mit_liste ? "Gut" : "Alt", "", f, mit_liste);
+    }
     EXPECT_GE(gezaehlt["a digit changed"], 25);
+    EXPECT_EQ(mit_liste_geladen, 0) << "a damaged save the game wrote loaded";
+    std::printf(
+        "damaged saves the game wrote: %d refused, %d loaded; the same without record and mark: %d "
+        "refused, %d loaded\n",
+        mit_liste_refused, mit_liste_geladen, ohne_liste_refused, ohne_liste_geladen);
 }
 
 const char* const Packnamen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP", "Gebaeudepack.BMP"};
@@ -553,12 +634,12 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
 }
 
 // A save that fails over a generated game leaves the old save whole, byte for byte, and
-// loadable; the next save that works keeps the player's own files and the old spellings.
+// loadable; the next save that works keeps the player's own files and the old spellings, and
+// lists them in its record. A file put into a save or renamed after it was written makes it one
+// the game did not write: refused with the file named.
 TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     ASSERT_TRUE(erzeugtes_spiel(2, 50)) << "the built game folder has no content";
     ASSERT_TRUE(LSU_Speichern("Halt"));
-    welt.ordner().dir().write("save/single/Halt/notiz.txt", "eigene Notiz");
-    fs::rename(spielstand("Halt") / "P.sav", spielstand("Halt") / "p.sav");
     const auto vorher = dateien(spielstand("Halt"));
     const auto personen = Personen;
     schritte(100);
@@ -572,15 +653,29 @@ TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     EXPECT_EQ(Personen, personen);
     EXPECT_EQ(Fehlertext, "");
 
+    welt.ordner().dir().write("save/single/Halt/notiz.txt", "eigene Notiz");
+    fs::rename(spielstand("Halt") / "P.sav", spielstand("Halt") / "p.sav");
+    const auto geaendert = dateien(spielstand("Halt"));
+    const std::vector<std::string> gemeldet = berichte([] { EXPECT_FALSE(LSU_Laden("Halt", "single\\")); });
+    for (const char* datei : {"notiz.txt", "p.sav"})
+        EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(),
+                             "LSU_Laden > Datei nicht in der Pruefliste: " + Programmpfad +
+                                 "save\\single\\Halt\\" + datei),
+                  1)
+            << datei;
+
     schritte(100);
     ui.edikte_scheitern = false;
     ASSERT_TRUE(LSU_Speichern("Halt"));
     const auto nachher = dateien(spielstand("Halt"));
     EXPECT_EQ(nachher.count("P.sav"), 0u) << "the old spelling stays";
     ASSERT_EQ(nachher.count("p.sav"), 1u);
-    EXPECT_NE(nachher.at("p.sav"), vorher.at("p.sav"));
+    EXPECT_NE(nachher.at("p.sav"), geaendert.at("p.sav"));
     EXPECT_EQ(nachher.at("notiz.txt"), "eigene Notiz");
-    EXPECT_EQ(nachher.size(), vorher.size());
+    EXPECT_EQ(nachher.size(), geaendert.size());
+    const auto gespeichert = Personen;
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen, gespeichert);
 }
 
 TEST_F(Spielstaende, WithoutAGameOnlyTheFoldersAreMade) {
@@ -646,16 +741,7 @@ TEST_F(Spielstaende, ASaveCutOffIsPutInPlaceAtTheNextStartListingOrLoad) {
     };
     LSU_Speichern_Haltepunkt = &abbrechen_bei;
     for (const Fall& f : faelle) {
-        fs::remove_all(programm() / "save");
-        kleines_spiel();
-        Personen[1].Hunger() = 40;
-        if (!f.erster) {
-            ASSERT_TRUE(LSU_Speichern("Halt")) << f.name;
-        }
-        Personen[1].Hunger() = 99;
-        Abbruch_bei = f.schritt;
-        EXPECT_THROW(LSU_Speichern("Halt"), Abbruch) << f.name;
-        Abbruch_bei = nullptr;
+        ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern(f.name, f.erster, f.schritt));
         if (std::string(f.schritt) == "alt") {
             EXPECT_FALSE(fs::exists(spielstand("Halt"))) << f.name;
         }
@@ -680,6 +766,73 @@ TEST_F(Spielstaende, ASaveCutOffIsPutInPlaceAtTheNextStartListingOrLoad) {
             EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
         }
         nichts_daneben();
+        Fehler_zuruecksetzen();
+    }
+    LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// A complete new save found beside the saves (the program ended before it was in place) is
+// checked against its record before it takes the old one's place: one that is not whole (a file
+// changed or lost on the way to the disk, its record gone) leaves the old save in place, whole
+// and loadable, and is kept aside under a name no save uses, reported; a whole one goes in place. With no old
+// save the damaged one is the only game and goes in place, where the load refuses it.
+TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) {
+    auto ziffer_aendern = [](const std::string& datei) {
+        return [datei](const fs::path& ordner) {
+            std::string text = lesen(ordner / datei);
+            const std::size_t stelle = text.find_first_of("0123456789");
+            ASSERT_NE(stelle, std::string::npos);
+            text[stelle] = text[stelle] == '9' ? '0' : text[stelle] + 1;
+            fs::remove(ordner / datei);
+            std::ofstream(ordner / datei, std::ios::binary) << text;
+        };
+    };
+    auto loeschen = [](const std::string& datei) {
+        return [datei](const fs::path& o) { fs::remove(o / datei); };
+    };
+    struct Fall {
+        const char* name;
+        bool erster;
+        const char* schritt;
+        std::function<void(const fs::path&)> verderben;
+        int hunger;   // of the game then loaded: 40 the old, 99 the new, 0 none loads
+        bool bleibt;  // the cut-off save is kept aside
+    };
+    const Fall faelle[] = {
+        {"whole, the old one in place", false, "fertig", [](const fs::path&) {}, 99, false},
+        {"whole, the old one aside", false, "alt", [](const fs::path&) {}, 99, false},
+        {"a digit changed, the old one in place", false, "fertig", ziffer_aendern("P.sav"), 40, true},
+        {"an optional file lost, the old one aside", false, "alt", loeschen("F.sav"), 40, true},
+        {"its record lost, the old one in place", false, "fertig", loeschen("Pruefsummen.sav"), 40, true},
+        {"a digit changed, no old one", true, "fertig", ziffer_aendern("P.sav"), 0, false},
+    };
+    LSU_Speichern_Haltepunkt = &abbrechen_bei;
+    for (const Fall& f : faelle) {
+        ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern(f.name, f.erster, f.schritt));
+        const fs::path fertig = programm() / "save" / "~Halt.fertig";
+        ASSERT_TRUE(fs::is_directory(fertig)) << f.name;
+        f.verderben(fertig);
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        if (f.bleibt) {
+            EXPECT_EQ(
+                Fehlertext,
+                "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + Programmpfad +
+                    "save\\single\\Halt; der unterbrochene liegt unter: " + Programmpfad +
+                    "save\\~Halt.beschaedigt")
+                << f.name;
+            // The next save of the name is not held up by it.
+            Personen[1].Hunger() = 40;
+            EXPECT_TRUE(LSU_Speichern("Halt")) << f.name;
+        }
+        EXPECT_FALSE(fs::exists(fertig)) << f.name;
+        EXPECT_EQ(fs::is_directory(programm() / "save" / "~Halt.beschaedigt"), f.bleibt) << f.name;
+        EXPECT_FALSE(fs::exists(programm() / "save" / "~Halt.alt")) << f.name;
+        Personen[1].Hunger() = 1;
+        EXPECT_EQ(LSU_Laden("Halt", "single\\"), f.hunger != 0) << f.name << ": " << Fehlertext;
+        if (f.hunger) {
+            EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
+        }
         Fehler_zuruecksetzen();
     }
     LSU_Speichern_Haltepunkt = nullptr;
@@ -760,44 +913,51 @@ TEST_F(Spielstaende, EveryFileOfASaveIsOnTheDiskBeforeTheSaveIsMarkedComplete) {
 // A save ended after any step of the file layer (the program killed there) is put right at the
 // next start: the old game until the new one was marked complete, the new one from then on,
 // and nothing left beside the saves. A new folder that never got complete is discarded with a
-// word that the previous save is kept.
+// word that the previous save is kept. So for a save that ends on the calling thread and for one
+// that goes on beside the frames, whose thread the end stops where it stands.
 TEST_F(Spielstaende, ASaveEndedAfterAnyStepLeavesTheOldOrTheNewGame) {
-    int alte = 0, neue = 0, verworfen = 0;
-    for (std::size_t k = 1;; ++k) {
-        fs::remove_all(programm() / "save");
-        kleines_spiel();
-        ASSERT_TRUE(LSU_Speichern("Halt"));
-        Personen[1].Hunger() = 99;
-        bool beendet = false, fertig = false;
-        {
-            Dateischritte beobachter;
-            Dateischritte::ende_nach = k;
-            try {
-                LSU_Speichern("Halt");
-            } catch (const Abbruch&) {
-                beendet = true;
+    for (const bool nebenher : {false, true}) {
+        int alte = 0, neue = 0, verworfen = 0;
+        for (std::size_t k = 1;; ++k) {
+            const std::string wo = std::string(nebenher ? "beside the frames" : "on the calling thread") +
+                                   ", step " + std::to_string(k);
+            fs::remove_all(programm() / "save");
+            kleines_spiel();
+            ASSERT_TRUE(LSU_Speichern("Halt"));
+            Personen[1].Hunger() = 99;
+            bool beendet = false, fertig = false;
+            {
+                Dateischritte beobachter;
+                Dateischritte::ende_nach = k;
+                try {
+                    LSU_Speichern("Halt", nebenher);
+                    LSU_Speichern_abwarten();
+                } catch (const Abbruch&) {
+                    beendet = true;
+                }
+                beendet = beendet || Dateischritte::liste.size() >= k;
+                for (const auto& s : Dateischritte::liste)
+                    fertig = fertig || (s.art == Dateischritt::umbenannt &&
+                                        fs::path(s.ziel).filename() == "~Halt.fertig");
             }
-            for (const auto& s : Dateischritte::liste)
-                fertig = fertig ||
-                         (s.art == Dateischritt::umbenannt && fs::path(s.ziel).filename() == "~Halt.fertig");
+            if (!beendet) break;
+            Fehler_zuruecksetzen();
+            LSU_Spielstaende_aufraeumen();
+            if (Fehlertext == "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " +
+                                  Programmpfad + "save\\single\\Halt")
+                ++verworfen;
+            for (const auto& e : fs::directory_iterator(programm() / "save"))
+                EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos)
+                    << wo << ": left behind " << e.path();
+            Personen[1].Hunger() = 1;
+            ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << wo << ": " << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), fertig ? 99 : 40) << wo;
+            (Personen[1].Hunger() == 40 ? alte : neue) += 1;
         }
-        if (!beendet) break;
-        Fehler_zuruecksetzen();
-        LSU_Spielstaende_aufraeumen();
-        if (Fehlertext == "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " +
-                              Programmpfad + "save\\single\\Halt")
-            ++verworfen;
-        for (const auto& e : fs::directory_iterator(programm() / "save"))
-            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos)
-                << "step " << k << ": left behind " << e.path();
-        Personen[1].Hunger() = 1;
-        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << "step " << k;
-        EXPECT_EQ(Personen[1].Hunger(), fertig ? 99 : 40) << "step " << k;
-        (Personen[1].Hunger() == 40 ? alte : neue) += 1;
+        EXPECT_GT(alte, 30) << nebenher;
+        EXPECT_GT(neue, 3) << nebenher;
+        EXPECT_EQ(verworfen, alte) << nebenher << ": a cut-off new folder is told of";
     }
-    EXPECT_GT(alte, 30);
-    EXPECT_GT(neue, 3);
-    EXPECT_EQ(verworfen, alte) << "a cut-off new folder is told of";
 }
 
 // The autosave returns once its files are written; the flushing and the renames go on beside
@@ -814,12 +974,12 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     // It tells once that the save is in place, when it is.
     bool fertig = false;
     for (int i = 0; i < 10000 && !fertig; ++i) {
-        fertig = LSU_Autosave_fertig();
+        fertig = LSU_Speichern_melden();
         if (!fertig) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(fertig);
-    EXPECT_FALSE(LSU_Autosave_laeuft());
-    EXPECT_FALSE(LSU_Autosave_fertig()) << "told once";
+    EXPECT_FALSE(LSU_Speichern_laeuft());
+    EXPECT_FALSE(LSU_Speichern_melden()) << "told once";
     Personen[1].Hunger() = 1;
     ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
     EXPECT_EQ(Personen[1].Hunger(), 44);
@@ -831,8 +991,8 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
     Fehler_zuruecksetzen();
     ASSERT_TRUE(LSU_Speichern("Autosave", true));
-    for (int i = 0; i < 10000 && LSU_Autosave_laeuft(); ++i) {
-        EXPECT_FALSE(LSU_Autosave_fertig()) << "a failed autosave is not told as saved";
+    for (int i = 0; i < 10000 && LSU_Speichern_laeuft(); ++i) {
+        EXPECT_FALSE(LSU_Speichern_melden()) << "a failed autosave is not told as saved";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     LSU_Speichern_abwarten();
@@ -841,6 +1001,108 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
                               Programmpfad + "save\\single\\Autosave");
     ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
     EXPECT_EQ(Personen[1].Hunger(), 44);
+}
+
+// The texts of the announcements "saved" (event 246) on screen, in order.
+std::vector<std::string> angesagt() {
+    std::vector<std::string> texte;
+    for (int i = 0; i < GUI_Infoanzahl; ++i)
+        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246)
+            texte.push_back(GUI_Infoliste[static_cast<std::size_t>(i)].Text);
+    return texte;
+}
+
+// Whatever waits for a save going on beside the frames delivers its announcement once it is in
+// place: a quick save right after the autosave tells both, a load tells it after loading (the
+// load clears the messages), a listing tells it. A failed one is told as failed only.
+TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
+    kleines_spiel();
+    using Texte = std::vector<std::string>;
+    GUI_Info_zuruecksetzen();
+    ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
+    ASSERT_TRUE(LSU_Speichern("Quicksave", true, "Gespeichert als Quicksave"));
+    EXPECT_EQ(angesagt(), Texte{"Gespeichert als Autosave"});
+    LSU_Speichern_abwarten();
+    EXPECT_EQ(angesagt(), (Texte{"Gespeichert als Autosave", "Gespeichert als Quicksave"}));
+
+    GUI_Info_zuruecksetzen();
+    ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
+    ASSERT_TRUE(LSU_Laden("Quicksave", "single\\"));
+    EXPECT_EQ(angesagt(), Texte{"Gespeichert als Autosave"});
+
+    GUI_Info_zuruecksetzen();
+    ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
+    LSU_Spielstaende_auflisten();
+    EXPECT_EQ(angesagt(), Texte{"Gespeichert als Autosave"});
+    EXPECT_FALSE(LSU_Speichern_melden()) << "told once";
+    LSU_Speichern_abwarten();
+    EXPECT_EQ(angesagt().size(), 1u);
+
+    GUI_Info_zuruecksetzen();
+    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
+    EXPECT_FALSE(LSU_Laden("Gibtsnicht", "single\\"));
+    EXPECT_TRUE(angesagt().empty());
+    fs::remove(programm() / "save" / "~Autosave.fertig");
+    GUI_Info_zuruecksetzen();
+}
+
+// The folder flush of a save fails at one folder. Before any rename the old save stays and the
+// player hears that nothing was saved. After a rename has put the new save, or the old one aside,
+// in place, the failure is told as what it is: the new game is in place, the disk may not have it
+// yet, and the one before is still aside. Neither "saved" nor "not saved, the old one stays" is
+// said then; the next start deletes the one aside once the folders can be flushed.
+std::string Flush_scheitert_in;
+bool flush_scheitert(const std::string& pfad) {
+    return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
+}
+
+TEST_F(Spielstaende, AFolderFlushThatFailsIsToldAsWhatItIs) {
+    struct Fall {
+        const char* ordner;
+        bool an_seinem_platz;
+    };
+    const Fall faelle[] = {{"save\\~Halt.neu", false}, {"save", true}, {"save\\single", true}};
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    for (const Fall& f : faelle) {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        Personen[1].Hunger() = 99;
+        GUI_Info_zuruecksetzen();
+        Flush_scheitert_in = f.ordner;
+        LSU_Ordner_sichern = &flush_scheitert;
+        const std::vector<std::string> b = berichte([] {
+            ASSERT_TRUE(LSU_Speichern("Halt", true, "Gespeichert als Quicksave"));
+            LSU_Speichern_abwarten();
+        });
+        LSU_Ordner_sichern = &Ordner_sichern;
+        const auto gesagt = [&](const std::string& text) { return std::count(b.begin(), b.end(), text); };
+        EXPECT_TRUE(angesagt().empty()) << f.ordner;
+        EXPECT_EQ(gesagt("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel),
+                  f.an_seinem_platz ? 0 : 1)
+            << f.ordner;
+        EXPECT_EQ(
+            gesagt("LSU_Speichern > Spielstand an seinem Platz, aber nicht sicher auf der Platte (Ordner "
+                   "nicht gesichert): " +
+                   ziel + "; der vorige liegt noch unter: " + Programmpfad + "save\\~Halt.alt"),
+            f.an_seinem_platz ? 1 : 0)
+            << f.ordner;
+        EXPECT_EQ(std::count_if(b.begin(), b.end(),
+                                [](const std::string& t) { return t.starts_with("LSU_Speichern"); }),
+                  f.an_seinem_platz ? 1 : 2)
+            << f.ordner << ": nothing else said of the save";
+        EXPECT_EQ(fs::exists(programm() / "save" / "~Halt.alt"), f.an_seinem_platz) << f.ordner;
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        for (const auto& e : fs::directory_iterator(programm() / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << f.ordner << e.path();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.ordner;
+        EXPECT_EQ(Personen[1].Hunger(), f.an_seinem_platz ? 99 : 40) << f.ordner;
+    }
+    GUI_Info_zuruecksetzen();
 }
 
 TEST_F(Spielstaende, ANameThatIsNotOneFolderIsRefused) {
@@ -1093,11 +1355,13 @@ TEST_F(Spielstaende, TheDialogSavesUnderTheTypedNameAndRefusesTheIronName) {
     EXPECT_FALSE(fs::exists(spielstand("IRONMODUS")));
     EXPECT_EQ(GUI_Infoanzahl, 0);
 
+    // The save goes on beside the frames and is announced once it is in place on the disk.
     LSU_Speichername = "Mein Spiel";
     LSU_Speichern_Dialog();
-    EXPECT_TRUE(fs::exists(spielstand("Mein Spiel") / "script.ini"));
     EXPECT_EQ(LSU_Letzter_Speichername, "Mein Spiel");
     EXPECT_FALSE(Speichervorgang);
+    LSU_Speichern_abwarten();
+    EXPECT_TRUE(fs::exists(spielstand("Mein Spiel") / "script.ini"));
     ASSERT_EQ(GUI_Infoanzahl, 1);
     EXPECT_EQ(GUI_Infoliste[0].Text, "Gespeichert alsMein Spiel");
 
@@ -1105,9 +1369,11 @@ TEST_F(Spielstaende, TheDialogSavesUnderTheTypedNameAndRefusesTheIronName) {
     KSL = true;
     ui.edikte_scheitern = true;
     LSU_Speichern_Dialog();
+    LSU_Speichern_abwarten();
     EXPECT_EQ(GUI_Infoanzahl, 1);
     ui.edikte_scheitern = false;
     LSU_Speichern_Dialog();
+    LSU_Speichern_abwarten();
     EXPECT_TRUE(fs::exists(spielstand("IRONMODUS")));
     LSU_Speichername.clear();
     LSU_Letzter_Speichername.clear();

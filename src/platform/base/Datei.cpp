@@ -14,8 +14,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <utility>
 
+#include "platform/base/Ordnerabbild.h"
 #include "platform/base/Text1252.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +124,7 @@ std::string Pfad_aufloesen(const std::string& pfad) {
 }
 
 bool Datei_existiert(const std::string& pfad) {
+    if (Ordnerabbild_datei(pfad)) return true;
     std::error_code ec;
     return fs::is_regular_file(Pfad_aufloesen(pfad), ec);
 }
@@ -144,6 +148,7 @@ bool Ordner_anlegen(const std::string& pfad) {
 }
 
 std::int64_t Datei_groesse(const std::string& pfad) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return static_cast<std::int64_t>(a->bytes.size());
     std::error_code ec;
     auto p = Pfad_aufloesen(pfad);
     if (!fs::is_regular_file(p, ec)) return -1;
@@ -152,6 +157,7 @@ std::int64_t Datei_groesse(const std::string& pfad) {
 }
 
 std::int64_t Pfad_aenderungszeit(const std::string& pfad) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return a->zeit_ns;
     std::error_code ec;
     const auto t = fs::last_write_time(Pfad_aufloesen(pfad), ec);
     if (ec) return -1;
@@ -174,6 +180,14 @@ struct Deskriptor {
 
 // Reads up to n bytes (all when n is npos) of a regular file, the known size in one block.
 std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const char* routine) {
+    if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) {
+        try {
+            return a->bytes.substr(0, n);
+        } catch (const std::exception& e) {
+            ausnahme_melden(routine, e, pfad);
+            return std::nullopt;
+        }
+    }
     // A folder (or a device) where a file is expected is no file, and is not opened.
     const std::string p = Pfad_aufloesen(pfad);
     struct stat st {};
@@ -348,6 +362,8 @@ std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size
 }
 
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
+    bool abgebildet = false;
+    if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
     std::string p;
     try {
         p = Pfad_aufloesen(pfad);
@@ -557,4 +573,42 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
         }
     }
     return geloescht;
+}
+
+// --- Files of a folder that is put in place as a whole ------------------------------------------
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+    const std::string p = Pfad_aufloesen(pfad);
+    // An old file of the name may share its bytes with a file of another name: it goes, and the
+    // bytes go into a file of their own.
+    if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
+    Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) return false;
+    schritt(Dateischritt::geschrieben, p);
+    if (!fsync_wiederholt(d.fd)) return false;
+    schritt(Dateischritt::gesichert, p);
+    const int fd = std::exchange(d.fd, -1);
+    return ::close(fd) == 0;
+}
+
+bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
+    const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+    struct stat st {};
+    return ::stat(q.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(q.c_str(), z.c_str()) == 0;
+}
+
+bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck) {
+    const std::string p = Pfad_aufloesen(pfad);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+    if (d.fd < 0) return false;
+    std::vector<char> block(std::size_t{1} << 20);
+    for (;;) {
+        const ssize_t r = ::read(d.fd, block.data(), block.size());
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) return true;
+        stueck(std::string_view(block.data(), static_cast<std::size_t>(r)));
+    }
 }

@@ -8,6 +8,7 @@
 // given, so a new file is created as written; an existing file of another case
 // is found and overwritten in place.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,3 +141,19 @@ std::vector<std::string> Zeilen_teilen(const std::string& text);
 std::vector<std::string_view> Zeilen_ansehen(std::string_view text);
 // Takes the first of those lines off the front of `rest`; false when no line is left.
 bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
+
+// --- Files of a folder that is put in place as a whole ------------------------------------------
+// A folder built under a passing name and renamed into place once every file in it and the folder
+// itself are flushed (a save game) needs no replacement file by file.
+
+// Writes the whole file as a new one (an old file of the name is deleted first: it may share
+// its bytes with another name) and flushes it to the disk; false on failure.
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
+// Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
+// nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
+// and never write into it. Nothing is flushed. False where the file system has no second names
+// for a file (or on any other failure): the caller copies then.
+bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
+// Reads the file from the disk block by block, handing each block to `stueck` (without holding
+// the whole file); false when it cannot be read.
+bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);

@@ -1,0 +1,67 @@
+// A folder held in memory: what the file layer serves from it, takes into it and leaves to the disk.
+#include "platform/base/Ordnerabbild.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "common/TempDir.h"
+#include "platform/base/Datei.h"
+
+namespace {
+
+// A save's files written while an image is in use go into it, under any separator and case of
+// the folder's path, and are read back from it; nothing of them reaches the disk, another thread
+// sees the disk, and a file written again keeps its first spelling. Paths elsewhere, and names the
+// image does not hold, go to the disk as before.
+TEST(Ordnerabbild, WritesOfItsFolderGoIntoItAndAreReadBackFromIt) {
+    bhmtest::TempDir dir;
+    dir.write("Spiel/neu/Pack.BMP", "auf der Platte");
+    dir.write("Spiel/anders.txt", "daneben");
+    const std::string ordner = dir.folder() + "Spiel\\neu";
+    Ordnerabbild abbild(ordner, true);
+    {
+        Ordnerabbild_verwenden verwenden(abbild);
+        EXPECT_TRUE(Datei_schreiben(ordner + "\\P.sav", "1/2\r\n"));
+        EXPECT_TRUE(Textdatei_schreiben(dir.folder() + "spiel/NEU/script.ini", {"[Main]", "Time=1"}));
+        EXPECT_TRUE(Datei_schreiben(ordner + "\\p.SAV", "3/4\r\n"));
+        EXPECT_EQ(Datei_lesen(ordner + "\\P.sav"), "3/4\r\n");
+        EXPECT_EQ(Datei_anfang_lesen(ordner + "\\script.ini", 6), "[Main]");
+        EXPECT_EQ(Datei_groesse(ordner + "\\Script.ini"), 16);
+        EXPECT_TRUE(Datei_existiert(ordner + "\\p.sav"));
+        EXPECT_EQ(Datei_lesen(ordner + "\\Pack.BMP"), "auf der Platte");
+        EXPECT_FALSE(Datei_existiert(ordner + "\\fehlt.sav"));
+        EXPECT_TRUE(Datei_schreiben(dir.folder() + "Spiel\\anders.txt", "neu daneben"));
+        std::thread([&] { EXPECT_FALSE(Datei_existiert(ordner + "\\P.sav")); }).join();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "neu" / "P.sav"));
+    EXPECT_FALSE(Datei_existiert(ordner + "\\P.sav")) << "the image is no longer in use";
+    EXPECT_EQ(dir.read("Spiel/anders.txt"), "neu daneben");
+    const std::vector<Abbilddatei> dateien = abbild.nehmen();
+    ASSERT_EQ(dateien.size(), 2u);
+    EXPECT_EQ(dateien[0].name, "P.sav");
+    EXPECT_EQ(dateien[0].bytes, "3/4\r\n");
+    EXPECT_EQ(dateien[1].name, "script.ini");
+}
+
+// An image read from the disk serves the bytes it was given, also after the disk changed, and
+// takes no write: a write goes to the disk. Its names are the disk's own, each as it is.
+TEST(Ordnerabbild, AReadImageServesWhatWasReadAndTakesNoWrite) {
+    bhmtest::TempDir dir;
+    dir.write("s/OB.sav", "gross");
+    dir.write("s/Ob.sav", "klein");
+    const std::string ordner = dir.folder() + "s";
+    Ordnerabbild abbild(ordner, false);
+    abbild.setzen("OB.sav", "gross", 17);
+    abbild.setzen("Ob.sav", "klein", 18);
+    Ordnerabbild_verwenden verwenden(abbild);
+    dir.write("s/OB.sav", "anders");
+    EXPECT_EQ(Datei_lesen(ordner + "/OB.sav"), "gross");
+    EXPECT_EQ(Datei_lesen(ordner + "/Ob.sav"), "klein");
+    EXPECT_EQ(Pfad_aenderungszeit(ordner + "/Ob.sav"), 18);
+    EXPECT_TRUE(Datei_schreiben(ordner + "/neu.sav", "x"));
+    EXPECT_EQ(dir.read("s/neu.sav"), "x");
+}
+
+}  // namespace
