@@ -113,9 +113,11 @@ TEST(NeueSpiele, JedeNeueWeltIstEineAndereUndEinGeladenesSpielZiehtWeiterWieGesp
         if (n == 2) {
             // Quick save, play on, quick load.
             g.taste(plattform::VK_F5);
+            const std::uint32_t gespeichert = RandSeed;
+            // The save reaches the disk beside the frames; it is there once it is announced.
+            ASSERT_TRUE(g.frames_bis_angesagt("Gespeichert als Quicksave"));
             ASSERT_TRUE(
                 std::filesystem::exists(g.ordner().path() / "save" / "single" / "Quicksave" / "script.ini"));
-            const std::uint32_t gespeichert = RandSeed;
             g.frames(30);
             EXPECT_NE(RandSeed, gespeichert) << "the game drew while it ran";
             g.taste(plattform::VK_F6);

@@ -8,6 +8,7 @@
 
 #include "common/TempDir.h"
 #include "platform/base/Datei.h"
+#include "platform/base/Ini.h"
 
 namespace {
 
@@ -30,16 +31,22 @@ TEST(Ordnerabbild, WritesOfItsFolderGoIntoItAndAreReadBackFromIt) {
         EXPECT_EQ(Datei_anfang_lesen(ordner + "\\script.ini", 6), "[Main]");
         EXPECT_EQ(Datei_groesse(ordner + "\\Script.ini"), 16);
         EXPECT_TRUE(Datei_existiert(ordner + "\\p.sav"));
+        // A replacement and an ini write of the folder stay in memory as well.
+        EXPECT_TRUE(Datei_ersetzen(ordner + "\\W.sav", "5\r\n"));
+        EXPECT_TRUE(ini::schreiben_text(ordner + "\\Script.INI", "Main", "Zufall", "7"));
+        EXPECT_EQ(ini::lesen_zahl(ordner + "\\script.ini", "Main", "Zufall", 0), 7);
+        EXPECT_EQ(ini::lesen_zahl(ordner + "\\script.ini", "Main", "Time", 0), 1);
         EXPECT_EQ(Datei_lesen(ordner + "\\Pack.BMP"), "auf der Platte");
         EXPECT_FALSE(Datei_existiert(ordner + "\\fehlt.sav"));
         EXPECT_TRUE(Datei_schreiben(dir.folder() + "Spiel\\anders.txt", "neu daneben"));
         std::thread([&] { EXPECT_FALSE(Datei_existiert(ordner + "\\P.sav")); }).join();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "neu" / "P.sav"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "neu" / "W.sav"));
     EXPECT_FALSE(Datei_existiert(ordner + "\\P.sav")) << "the image is no longer in use";
     EXPECT_EQ(dir.read("Spiel/anders.txt"), "neu daneben");
     const std::vector<Abbilddatei> dateien = abbild.nehmen();
-    ASSERT_EQ(dateien.size(), 2u);
+    ASSERT_EQ(dateien.size(), 3u);
     EXPECT_EQ(dateien[0].name, "P.sav");
     EXPECT_EQ(dateien[0].bytes, "3/4\r\n");
     EXPECT_EQ(dateien[1].name, "script.ini");

@@ -390,6 +390,9 @@ bool Ordner_sichern(const std::string& pfad) {
 }
 
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
+    // A folder held in memory takes the whole file as it takes a plain write.
+    bool abgebildet = false;
+    if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
     const std::string p = Pfad_aufloesen(pfad);
     // What stands there already is not written again, nor flushed.
     if (haelt_schon(p, bytes)) return true;

@@ -6,9 +6,9 @@
 // Datei_lesen, Datei_anfang_lesen, Datei_existiert, Datei_groesse and
 // Pfad_aenderungszeit answer for the bytes the image holds. A name the image
 // does not hold is looked up on the disk as usual. An image taken to be written
-// (`schreibend`) also takes that thread's Datei_schreiben (and Textdatei_schreiben)
-// of a file of its folder: nothing reaches the disk, and a later read sees what
-// was written.
+// (`schreibend`) also takes that thread's Datei_schreiben and Datei_ersetzen (and
+// what writes through them: the text-file and ini writes) of a file of its folder:
+// nothing reaches the disk, and a later read sees what was written.
 //
 // So a save turns the game into bytes without waiting for the disk, and its
 // files go to the disk later as a whole, on another thread; and a load reads
