@@ -30,13 +30,10 @@ using namespace bhmtest;
 long speicher_kb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
 // The games played, and how much more a game may hold than the one before: measured 17 KB
 // (containers that keep their capacity from one game to the next); one game's world is about
-// 16 MB. The count takes in the software GL driver's heap as well, and the driver keeps one
-// buffer of about 5 MB more when its frames queued up on a busy machine, once in a run and at
-// any game. So the smallest step from one game to the next is what is compared: what the
-// program leaks, it leaks with every game.
+// 16 MB. The count takes in the software GL driver's heap as well, which keeps a buffer of
+// about 5 MB more once its frames queued up on a busy machine, at any game of a run.
 constexpr int kSpiele = 3;
-constexpr long kZuwachs_kb = 1024;
-constexpr bool kJeSpiel = true;
+constexpr long kSchritt_kb = 1024;
 #else
 // The memory the program holds, in KB: the resident set of this process, the heap and
 // what the GL driver keeps together; -1 where the system does not tell.
@@ -47,12 +44,11 @@ long speicher_kb() {
         if (zeile.rfind("VmRSS:", 0) == 0) return std::stol(zeile.substr(6));
     return -1;
 }
-// The games played, and the growth allowed: measured 7 MB from the first game to the fifth
-// (the driver's pools settle within a game or two), with single readings up to 26 MB off;
-// one game's world is about 45 MB.
+// The games played, and how much more a game may hold than the one before: measured 0.1 to
+// 0.3 MB at the smallest step; one game's world is about 45 MB. The driver's pools settle
+// within a game or two, with single steps up to 36 MB on a busy machine.
 constexpr int kSpiele = 5;
-constexpr long kZuwachs_kb = 32 * 1024;
-constexpr bool kJeSpiel = false;
+constexpr long kSchritt_kb = 8 * 1024;
 #endif
 
 // From the start screen through the set-up into a new game, a while with the start building's
@@ -80,24 +76,20 @@ TEST(NeueSpiele, JedesBeginntSauberUndKeinesHaeuftSpeicherAn) {
     ASSERT_TRUE(g.am_Startbildschirm());
     std::ostringstream messung;
     messung << " menu: " << speicher_kb() << " KB;";
-    long nach_dem_ersten = 0, nach_dem_letzten = 0, kleinster_schritt = -1;
+    long nach_dem_letzten = 0, kleinster_schritt = -1;
     for (int n = 1; n <= kSpiele; ++n) {
         ein_spiel(g);
         if (HasFatalFailure()) return;
         const long jetzt = speicher_kb();
         ASSERT_GT(jetzt, 0) << "the memory of the process cannot be read";
-        if (n == 1) nach_dem_ersten = jetzt;
         if (n > 1 && (kleinster_schritt < 0 || jetzt - nach_dem_letzten < kleinster_schritt))
             kleinster_schritt = jetzt - nach_dem_letzten;
         nach_dem_letzten = jetzt;
         messung << " " << n << ": " << jetzt << " KB";
     }
     std::cout << "Memory in the menu and after each new game:" << messung.str() << std::endl;
-    if (kJeSpiel)
-        EXPECT_LE(kleinster_schritt, kZuwachs_kb)
-            << "every game held more than the one before:" << messung.str();
-    else
-        EXPECT_LE(nach_dem_letzten - nach_dem_ersten, kZuwachs_kb) << messung.str();
+    // What the program leaks, it leaks with every game; what the driver keeps, it keeps once.
+    EXPECT_LE(kleinster_schritt, kSchritt_kb) << "every game held more than the one before:" << messung.str();
 }
 
 // What a player tells two worlds apart by: the land and what stands on it.
