@@ -191,6 +191,13 @@ bool feldgrenzen(int panel, int area, int& x1, int& x2, int& y1, int& y2) {
     return true;
 }
 
+// The first plate of the message stream under the mouse; -1 when none is.
+int meldung_unter_Maus() {
+    for (int i = 0; i < meldungen(); ++i)
+        if (im_Kasten(meldungskasten(i))) return i;
+    return -1;
+}
+
 // The first letter of the pile under the mouse, while the game's bar shows the pile; else -1.
 int brief_unter_Maus() {
     if (!spielleiste() || Platzierungsmodus) return -1;
@@ -310,10 +317,7 @@ bool MO_Panel_bedeckt() {
         if (feldgrenzen(p, a, x1, x2, y1, y2) && MORahmen(x1, x2, y1, y2, 1)) return true;
     }
     if (brief_unter_Maus() >= 0 || Draw_Panelbild_unter(MoPosEcht_X, MoPosEcht_Y)) return true;
-    if (spielleiste())
-        for (int i = 0; i < meldungen(); ++i)
-            if (im_Kasten(meldungskasten(i))) return true;
-    return false;
+    return spielleiste() && meldung_unter_Maus() >= 0;
 }
 
 bool MO_Panel_Mouseover(bool click) {
@@ -430,18 +434,13 @@ void MO_Infostream_Mouseover() {
     const int n = meldungen();
     const bool bleibt = MO_Info_unter_Maus && MO_Info_Index >= 0 && MO_Info_Index < n &&
                         im_Kasten(meldungskasten(MO_Info_Index));
-    MO_Info_unter_Maus = false;
-    for (int i = 0; i < n; ++i) {
-        if (!im_Kasten(meldungskasten(i))) continue;
-        MO_Info_unter_Maus = true;
-        if (!bleibt) {
-            const GUI_Info& m = GUI_Infoliste[static_cast<std::size_t>(i)];
-            MO_Info_Event = m.Event;
-            MO_Info_Wert = m.Wert;
-            MO_Info_Index = i;
-        }
-        return;
-    }
+    const int i = meldung_unter_Maus();
+    MO_Info_unter_Maus = i >= 0;
+    if (i < 0 || bleibt) return;
+    const GUI_Info& m = GUI_Infoliste[static_cast<std::size_t>(i)];
+    MO_Info_Event = m.Event;
+    MO_Info_Wert = m.Wert;
+    MO_Info_Index = i;
 }
 
 bool MO_im_Bauplatz(int x, int y, int mx, int my) {
