@@ -138,6 +138,18 @@ std::vector<std::string> dateien_von(const std::string& ordner) {
     return namen;
 }
 
+// The record's entry of the file `name` of the folder `ordner` on the disk, read a block at a time
+// (a pack is some megabytes); nothing when it cannot be read.
+std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std::string& name) {
+    LSU_Pruefeintrag e{name, 0, 0};
+    if (!Datei_stueckweise_lesen(ordner + "\\" + name, [&](std::string_view stueck) {
+            e.groesse += static_cast<std::int64_t>(stueck.size());
+            e.summe = LSU_Pruefsumme(stueck, e.summe);
+        }))
+        return std::nullopt;
+    return e;
+}
+
 // The files of a save as it goes to the disk, beside the frames: `dateien` (the game turned into
 // bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
 // a file keeps the spelling the old save `alt` (empty: none) gave it, and the old save's files
@@ -174,9 +186,10 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         if (name != e && !(Pfad_umbenennen(voll + "\\" + e, voll + "\\" + name + ".~") &&
                            Pfad_umbenennen(voll + "\\" + name + ".~", voll + "\\" + name)))
             return scheitern(voll + "\\" + name);
-        const std::optional<std::string> bytes = Datei_lesen(voll + "\\" + name);
-        if (!bytes || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
-        aufnehmen(name, *bytes);
+        const std::optional<LSU_Pruefeintrag> pack = datei_summe(voll, name);
+        if (!pack || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
+        eintraege.push_back(*pack);
+        namen.push_back(name);
     }
     // What the old save holds beyond this one's files stays: the player's own files, say. Its
     // record is replaced by this save's.
@@ -709,13 +722,8 @@ std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, cons
     auto rechnen = [&abbild, pfad, packs] {
         LSU_Pruefsummen summen;
         for (const Abbilddatei& d : abbild.dateien()) summen[d.name] = LSU_Pruefsumme(d.bytes);
-        for (const std::string& name : packs) {
-            std::uint32_t summe = 0;
-            if (Datei_stueckweise_lesen(pfad + "\\" + name, [&](std::string_view stueck) {
-                    summe = LSU_Pruefsumme(stueck, summe);
-                }))
-                summen[name] = summe;
-        }
+        for (const std::string& name : packs)
+            if (const std::optional<LSU_Pruefeintrag> e = datei_summe(pfad, name)) summen[name] = e->summe;
         return summen;
     };
     try {

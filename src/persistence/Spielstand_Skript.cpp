@@ -33,7 +33,6 @@
 #include "world/Ernte.h"
 #include "world/Wachstum.h"
 #include "persistence/Spielstandpruefung.h"
-#include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
 #include "platform/base/Zufall.h"
 #include "population/Personen.h"
@@ -136,10 +135,7 @@ bool LSU_Script_schreiben(const std::string& datei) {
     zahl("Suchring", JA_Suchring);
     // The save carries the record of its files: a load without it refuses the save.
     wahr(LSU_Pruefliste_Schluessel, true);
-    // The keys are updated in place in the script the folder holds (a save over an old one
-    // keeps the other keys of the old one's); the folder is a fresh one put in place as a whole.
-    const std::optional<std::string> text = ini::text_schreiben_alle(Datei_lesen(datei), Main, werte);
-    const bool gut = text && Datei_schreiben(datei, *text);
+    const bool gut = ini::schreiben_alle(datei, Main, werte);
     if (!gut) Fehler_melden("LSU_Spiel_speichern > kann nicht schreiben: " + datei);
     return gut;
 }

@@ -135,6 +135,7 @@ bool Ordner_existiert(const std::string& pfad) {
 }
 
 bool Datei_schreibgeschuetzt(const std::string& pfad) {
+    if (Ordnerabbild_datei(pfad)) return false;
     struct stat st {};
     if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -330,6 +331,20 @@ void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const
                     "): die neue Datei steht, ein Stromausfall kann die alte zurueckbringen: " + pfad);
 }
 
+// Reads the open file from where it stands to its end, block by block into `block` (of `groesse`
+// bytes), handing each block to `stueck`, which answers false to stop there. True when the end
+// was reached.
+template <class F>
+bool bloecke_lesen(int fd, char* block, std::size_t groesse, F stueck) {
+    for (;;) {
+        const ssize_t r = ::read(fd, block, groesse);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) return true;
+        if (!stueck(std::string_view(block, static_cast<std::size_t>(r)))) return false;
+    }
+}
+
 // True when the on-disk path is a file that holds exactly these bytes.
 bool haelt_schon(const std::string& p, const std::string& bytes) {
     struct stat st {};
@@ -340,15 +355,15 @@ bool haelt_schon(const std::string& p, const std::string& bytes) {
     if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     char block[65536];
     std::size_t verglichen = 0;
-    for (;;) {
-        const ssize_t r = ::read(d.fd, block, sizeof block);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return false;
-        if (r == 0) return verglichen == bytes.size();
-        const std::size_t n = static_cast<std::size_t>(r);
-        if (n > bytes.size() - verglichen || bytes.compare(verglichen, n, block, n) != 0) return false;
-        verglichen += n;
-    }
+    return bloecke_lesen(d.fd, block, sizeof block,
+                         [&](std::string_view stueck) {
+                             if (stueck.size() > bytes.size() - verglichen ||
+                                 bytes.compare(verglichen, stueck.size(), stueck) != 0)
+                                 return false;
+                             verglichen += stueck.size();
+                             return true;
+                         }) &&
+           verglichen == bytes.size();
 }
 
 }  // namespace
@@ -607,11 +622,8 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
     if (d.fd < 0) return false;
     std::vector<char> block(std::size_t{1} << 20);
-    for (;;) {
-        const ssize_t r = ::read(d.fd, block.data(), block.size());
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return false;
-        if (r == 0) return true;
-        stueck(std::string_view(block.data(), static_cast<std::size_t>(r)));
-    }
+    return bloecke_lesen(d.fd, block.data(), block.size(), [&](std::string_view b) {
+        stueck(b);
+        return true;
+    });
 }

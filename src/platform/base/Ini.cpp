@@ -28,38 +28,20 @@ struct OhneFall {
 
 using IniDatei = CSimpleIniTempl<char, OhneFall, SI_ConvertA<char>>;
 
-// Loads the text of a file into `ini`; nothing leaves it empty.
-void aus_text(IniDatei& ini, const std::optional<std::string>& inhalt) {
+// Loads the file into `ini`; a missing file leaves it empty. Returns the file's text.
+std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
     ini.SetUnicode(false);
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
-    if (!inhalt) return;
-    std::string text = *inhalt;
+    auto inhalt = Datei_lesen(datei);
+    if (!inhalt) return inhalt;
+    const std::string text = *inhalt;
     // A zero byte (a damaged file) would end the text for the parser and lose every entry
     // after it; it counts as any other character of a line that is no entry.
-    std::replace(text.begin(), text.end(), '\0', ' ');
-    ini.LoadData(text.data(), text.size());
-}
-
-// Loads the file into `ini`; a missing file leaves it empty. Returns the file's text.
-std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
-    auto inhalt = Datei_lesen(datei);
-    aus_text(ini, inhalt);
-    return inhalt;
-}
-
-// The text of the file, lines ended CR LF; nothing when it cannot be made.
-std::optional<std::string> als_text(IniDatei& ini) {
-    std::string text;
-    if (ini.Save(text) < 0) return std::nullopt;
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) crlf += '\r';
-        crlf += text[i];
-    }
-    return crlf;
+    std::replace(inhalt->begin(), inhalt->end(), '\0', ' ');
+    ini.LoadData(inhalt->data(), inhalt->size());
+    return text;
 }
 
 // Writes the file when its text changed: beside the old one, flushed and renamed over it, so
@@ -68,10 +50,16 @@ std::optional<std::string> als_text(IniDatei& ini) {
 bool speichern(IniDatei& ini, const std::string& datei, const std::optional<std::string>& vorher) {
     // A read-only file keeps what it holds, as the profile functions leave it.
     if (Datei_schreibgeschuetzt(datei)) return false;
-    const std::optional<std::string> crlf = als_text(ini);
-    if (!crlf) return false;
-    if (vorher && *vorher == *crlf) return true;
-    return Datei_ersetzen(datei, *crlf);
+    std::string text;
+    if (ini.Save(text) < 0) return false;
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) crlf += '\r';
+        crlf += text[i];
+    }
+    if (vorher && *vorher == crlf) return true;
+    return Datei_ersetzen(datei, crlf);
 }
 
 }  // namespace
@@ -145,22 +133,6 @@ bool schreiben_zahl(const std::string& datei, const std::string& sektion, const 
 bool schreiben_bool(const std::string& datei, const std::string& sektion, const std::string& schluessel,
                     bool wert) {
     return schreiben_text(datei, sektion, schluessel, wert ? "1" : "0");
-}
-
-}  // namespace ini
-
-// --- Ini text in memory -----------------------------------------------------------------------
-
-namespace ini {
-
-std::optional<std::string> text_schreiben_alle(
-    const std::optional<std::string>& vorher, const std::string& sektion,
-    const std::vector<std::pair<std::string, std::string>>& werte) {
-    IniDatei ini;
-    aus_text(ini, vorher);
-    for (const auto& [schluessel, wert] : werte)
-        if (ini.SetValue(sektion.c_str(), schluessel.c_str(), wert.c_str()) < 0) return std::nullopt;
-    return als_text(ini);
 }
 
 }  // namespace ini

@@ -14,7 +14,6 @@
 // is as it was. Integers are strict decimals; a
 // value that is not one reads as the default. Booleans are written 1/0 and any
 // non-zero number reads as true. Texts are Windows-1252 bytes.
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,18 +47,5 @@ struct Eintrag {
 };
 // Writes the keys in order, each into its section, as one read and one write of the file.
 bool schreiben_eintraege(const std::string& datei, const std::vector<Eintrag>& eintraege);
-
-}  // namespace ini
-
-// --- Ini text in memory -----------------------------------------------------------------------
-
-namespace ini {
-
-// The text a file of text `vorher` (nothing: no file) has once the keys are written into it as
-// schreiben_alle writes them; nothing when it cannot be made. The caller writes it where it
-// belongs.
-std::optional<std::string> text_schreiben_alle(const std::optional<std::string>& vorher,
-                                               const std::string& sektion,
-                                               const std::vector<std::pair<std::string, std::string>>& werte);
 
 }  // namespace ini

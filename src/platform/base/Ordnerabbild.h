@@ -8,7 +8,8 @@
 // does not hold is looked up on the disk as usual. An image taken to be written
 // (`schreibend`) also takes that thread's Datei_schreiben and Datei_ersetzen (and
 // what writes through them: the text-file and ini writes) of a file of its folder:
-// nothing reaches the disk, and a later read sees what was written.
+// nothing reaches the disk, and a later read sees what was written. A file the image
+// holds is never read-only (Datei_schreibgeschuetzt).
 //
 // So a save turns the game into bytes without waiting for the disk, and its
 // files go to the disk later as a whole, on another thread; and a load reads
