@@ -152,11 +152,13 @@ std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std
 
 // The files of a save as it goes to the disk, beside the frames: `dateien` (the game turned into
 // bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
-// a file keeps the spelling the old save `alt` (empty: none) gave it, and the old save's files
-// that this one did not write are carried over. Last the record of every file, their checksums
-// taken from the bytes in memory and, for the packs and the files carried over, from reading
-// them once; then the folder is flushed. False when a file could not be written or kept
-// (reported to `melden`).
+// a file keeps the spelling the old save `alt` (empty: none; it may be `voll` itself) gave it,
+// and the old save's files that this one did not write are carried over. Last the record of
+// every file, their checksums taken from the bytes in memory and, for the packs and the files
+// carried over, from reading them once; then the folder is flushed. A dotfile is the player's (a
+// file manager's note on the folder, say): carried over, never listed. So is a file of the
+// player's that the game cannot read, where the file system lets it be carried without reading
+// it. False when a file could not be written or kept (reported to `melden`).
 bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& dateien,
                       const std::string& alt, void (*melden)(const std::string&)) {
     const std::vector<std::string> alte = alt.empty() ? std::vector<std::string>{} : dateien_von(alt);
@@ -166,8 +168,8 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         eintraege.push_back({name, static_cast<std::int64_t>(bytes.size()), LSU_Pruefsumme(bytes)});
         namen.push_back(name);
     };
-    auto scheitern = [&](const std::string& datei) {
-        melden("LSU_Speichern > kann nicht schreiben: " + datei);
+    auto scheitern = [&](const std::string& datei, const char* grund = "kann nicht schreiben") {
+        melden("LSU_Speichern > " + std::string(grund) + ": " + datei);
         return false;
     };
     for (const Abbilddatei& d : dateien) {
@@ -176,9 +178,12 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         if (!Datei_schreiben_gesichert(voll + "\\" + name, d.bytes)) return scheitern(voll + "\\" + name);
         aufnehmen(name, d.bytes);
     }
-    // The packs, taken into the folder when the game was turned into bytes.
-    for (const std::string& e : dateien_von(voll)) {
-        if (std::find(namen.begin(), namen.end(), e) != namen.end()) continue;
+    // The packs, taken into the folder when the game was turned into bytes (a missing one was
+    // reported then).
+    const std::vector<std::string> da = dateien_von(voll);
+    for (const char* pack : {Packs[0], Packs[1], Packs[2], Atlas}) {
+        const std::string e = eintrag_suchen(da, pack);
+        if (e.empty()) continue;
         const std::string alter_name = eintrag_suchen(alte, e);
         const std::string name = alter_name.empty() ? e : alter_name;
         // A new spelling of the same name would be found as the file itself: the rename goes by
@@ -186,9 +191,9 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         if (name != e && !(Pfad_umbenennen(voll + "\\" + e, voll + "\\" + name + ".~") &&
                            Pfad_umbenennen(voll + "\\" + name + ".~", voll + "\\" + name)))
             return scheitern(voll + "\\" + name);
-        const std::optional<LSU_Pruefeintrag> pack = datei_summe(voll, name);
-        if (!pack || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
-        eintraege.push_back(*pack);
+        const std::optional<LSU_Pruefeintrag> summe = datei_summe(voll, name);
+        if (!summe || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
+        eintraege.push_back(*summe);
         namen.push_back(name);
     }
     // What the old save holds beyond this one's files stays: the player's own files, say. Its
@@ -197,14 +202,19 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         if (!eintrag_suchen(namen, name).empty() || cp1252_gleich_ohne_fall(name, LSU_Pruefliste_Name) ||
             !LSU_Pruefliste_Dateiname(name))
             continue;
-        const std::string datei = voll + "\\" + name;
-        const std::optional<std::string> bytes = Datei_lesen(alt + "\\" + name);
-        if (!bytes) return scheitern(datei);
-        const bool gut = Datei_verknuepfen(alt + "\\" + name, datei)
-                             ? Datei_sichern(datei)
-                             : Datei_schreiben_gesichert(datei, *bytes);
-        if (!gut) return scheitern(datei);
-        aufnehmen(name, *bytes);
+        const std::string datei = voll + "\\" + name, quelle = alt + "\\" + name;
+        const bool eigen = LSU_Spielerdatei(name);
+        std::optional<std::string> bytes = Datei_lesen(quelle);
+        if (alt != voll) {
+            if (Datei_verknuepfen(quelle, datei)) {
+                // Its bytes are flushed where they can be read; a file the game cannot read is
+                // as sure on the disk as its owner left it.
+                if (bytes && !Datei_sichern(datei)) return scheitern(datei);
+            } else if (!bytes || !Datei_schreiben_gesichert(datei, *bytes)) {
+                return scheitern(datei, bytes ? "kann nicht schreiben" : "kann nicht lesen");
+            }
+        }
+        if (bytes && !eigen) aufnehmen(name, *bytes);
     }
     const std::string liste = voll + "\\" + LSU_Pruefliste_Name;
     if (!Datei_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege)))) return scheitern(liste);
@@ -353,26 +363,42 @@ std::string nicht_gesichert_text(const std::string& name) {
                                                  : "");
 }
 
-// True when a complete new game of `name` is as its record says it was written (or is one
-// from before the record). Each failure is reported.
+// True when a complete new game of `name` is as its record says it was written. Every folder
+// the game marks complete carries its record, listing every file in it: one without it lost
+// files on the way to the disk (where folders cannot be flushed, a power cut may take entries
+// of a folder whose files were flushed). Each failure is reported.
 bool fertigen_pruefen(const std::string& name) {
-    const std::string fertig = fertiger_ordner(name), skript = fertig + "\\script.ini";
-    const bool vermerkt =
-        Datei_existiert(skript) && ini::vorhanden(skript, "Main", LSU_Pruefliste_Schluessel);
-    return LSU_Pruefliste_pruefen(fertig, vermerkt, "LSU_Speichern");
+    return LSU_Pruefliste_pruefen(fertiger_ordner(name), true, "LSU_Speichern");
+}
+
+// Holds the lock of the save folder `pfad` where it exists; false when another holds it (a save
+// of another copy of the game running in the same folder, which puts its folders right itself).
+bool frei_oder_gesperrt(const std::string& pfad, Sperre& sperre) {
+    if (!Ordner_existiert(pfad)) return true;
+    sperre = Sperre_nehmen(pfad);
+    return sperre.gehalten() || !Ordner_existiert(pfad);
+}
+
+// True while another copy of the game writes a save of `name`.
+bool anderswo_in_arbeit(const std::string& name) {
+    Sperre neu, fertig;
+    return !frei_oder_gesperrt(neuer_ordner(name), neu) || !frei_oder_gesperrt(fertiger_ordner(name), fertig);
 }
 
 // A save of `name` cut off (the program ended on the way) leaves its folders beside the saves.
 // A complete new game goes into place once its record shows it whole; with none, an old game
 // that was moved aside goes back; what is left over goes. A complete game that is not whole
-// does not take the place of an old one: both stay, it aside as ~<name>.beschaedigt.
+// takes no save's place: it goes aside as ~<name>.beschaedigt, and an old one stays. A save
+// another copy of the game is writing (it holds its folders locked) is left to that one.
 void unterbrochenen_aufraeumen(const std::string& name) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
     const std::string fertig = fertiger_ordner(name);
+    Sperre neu_sperre, fertig_sperre;
+    if (!frei_oder_gesperrt(neu, neu_sperre) || !frei_oder_gesperrt(fertig, fertig_sperre)) return;
     bool gesichert = true;
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
-    if (Ordner_existiert(fertig) && !fertigen_pruefen(name) && alter_da) {
-        if (!Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
+    if (Ordner_existiert(fertig) && !fertigen_pruefen(name)) {
+        if (alter_da && !Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
         // It goes aside under a name no save uses, so that the next save of the name is not held
         // up by it; where none is free it stays where it is.
         std::string beiseite = fertig;
@@ -381,8 +407,11 @@ void unterbrochenen_aufraeumen(const std::string& name) {
                 Programmpfad + "save\\~" + name + ".beschaedigt" + (n ? std::to_string(n) : "");
             if (!Ordner_existiert(frei) && Pfad_umbenennen(fertig, frei)) beiseite = frei;
         }
-        Fehler_melden("LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
-                      "; der unterbrochene liegt unter: " + beiseite);
+        Fehler_melden(
+            alter_da ? "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
+                           "; der unterbrochene liegt unter: " + beiseite
+                     : "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen vorigen: " +
+                           ziel + "; der unterbrochene liegt unter: " + beiseite);
     } else if (Ordner_existiert(fertig)) {
         if (einsetzen(name, gesichert))
             Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
@@ -421,6 +450,9 @@ enum class Ausgang {
 struct Speicherauftrag {
     std::string name;
     std::vector<Abbilddatei> dateien;
+    // The new folder's lock, held until the save has ended: another copy of the game started
+    // meanwhile leaves the folders of this save be.
+    Sperre sperre;
 };
 
 // The end of a save whose game was turned into bytes and whose packs are in the new folder: the
@@ -486,15 +518,16 @@ void nebenher_vollenden(const Speicherauftrag& auftrag) {
 }
 
 // Waits for the save beside the frames and takes what it tells: its reports go to the error
-// reporter; true when it put its game in place on the disk (its announcement is then returned
-// in `meldung`, once).
+// reporter; true when it put its game in place. Its announcement is returned in `meldung`, once,
+// when the game is also sure to be on the disk; a save whose folder could not be flushed after
+// it was in place has said so instead.
 bool abschluss_nehmen(std::string& meldung) {
     if (Abschluss.faden.joinable()) Abschluss.faden.join();
     Fehler_Wartende_melden();
     const bool gespeichert = Abschluss.ergebnis == ergebnis_von(Ausgang::gespeichert);
     meldung = gespeichert ? std::exchange(Abschluss.meldung, {}) : std::string{};
     Abschluss.meldung.clear();
-    return gespeichert;
+    return gespeichert || Abschluss.ergebnis == ergebnis_von(Ausgang::nicht_gesichert);
 }
 
 void ansagen(const std::string& meldung) {
@@ -538,7 +571,9 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
 bool LSU_Spiel_speichern(const std::string& ordner) {
     const std::string voll = Programmpfad + ordner;
     Ordnerabbild abbild(voll, true);
-    return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), "", &Fehler_melden);
+    // Files of an earlier save in the folder are taken as an old save's: written anew or kept and
+    // listed, never taken for a pack.
+    return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), voll, &Fehler_melden);
 }
 
 bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
@@ -554,16 +589,38 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     // The new save is built beside the old one and takes its place at the end.
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
     unterbrochenen_aufraeumen(name);
+    auto anderswo = [&] {
+        Fehler_melden(
+            "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
+            "diesem Namen: " +
+            ziel);
+        return false;
+    };
+    if (anderswo_in_arbeit(name)) return anderswo();
     // A game left beside the saves that could not be put in place stays untouched by a new save.
     if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, ein unterbrochener Spielstand liegt in: " +
                       Programmpfad + "save");
         return false;
     }
+    // The new folder is this save's once it holds its lock. Another copy of the game starting
+    // right now may take a folder not yet locked for one cut off and clear it away: it is made
+    // anew then.
+    Sperre sperre;
+    for (int versuch = 0; versuch < 3 && !sperre.gehalten(); ++versuch) {
+        if (!Ordner_existiert(neu) && !Ordner_anlegen(neu)) break;
+        sperre = Sperre_nehmen(neu);
+    }
+    if (!sperre.gehalten()) {
+        if (Ordner_existiert(neu)) return anderswo();
+        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu);
+        Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        return false;
+    }
     // Here the frames wait only for the game turned into bytes. Other keys of the old save's
     // script.ini stay: the script's keys are written into its text.
     Ordnerabbild abbild(neu, true);
-    bool gut = Ordner_anlegen(neu);
+    bool gut = true;
     if (gut && Ordner_existiert(ziel)) {
         const std::string skript = eintrag_suchen(dateien_von(ziel), "script.ini");
         if (!skript.empty()) {
@@ -578,7 +635,8 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
-    const auto auftrag = std::make_shared<const Speicherauftrag>(Speicherauftrag{name, abbild.nehmen()});
+    const auto auftrag =
+        std::make_shared<const Speicherauftrag>(Speicherauftrag{name, abbild.nehmen(), std::move(sperre)});
     Abschluss.meldung = meldung;
     Abschluss.ergebnis = 0;
     if (nebenher) {
@@ -699,7 +757,7 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<
                            [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
     };
     for (const std::string& name : namen) {
-        if (abbild.finden(name) && abbild.finden(name)->name == name) continue;
+        if (LSU_Spielerdatei(name) || (abbild.finden(name) && abbild.finden(name)->name == name)) continue;
         const LSU_Pruefeintrag* gelistet = nullptr;
         if (liste)
             for (const LSU_Pruefeintrag& e : *liste)

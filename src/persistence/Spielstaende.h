@@ -13,7 +13,10 @@
 // moment leaves the old or the new one. The old one is deleted once the new one
 // is on the disk. A save cut off on the way (the program ended) is put right at
 // the next start, listing, save or load of that name: the new game where it was
-// complete and its record shows it whole, else the old one.
+// complete and its record shows it whole, else the old one; a complete one that
+// is not whole is kept aside and takes no save's place. While a save is written,
+// its writer holds its folder locked: another copy of the game running in the
+// same folder leaves it be and saves nothing under that name meanwhile.
 #include <array>
 #include <string>
 #include <vector>
@@ -52,12 +55,14 @@ extern bool (*LSU_Ordner_sichern)(const std::string& pfad);
 void LSU_Spielstaende_aufraeumen();
 
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,
-// a name that is not a folder name, or a file could not be written: the old save is kept;
-// reported). `meldung` (when not empty) is announced once the save is in place on the disk.
-// `nebenher` (the game's own saves): the call returns once the game is turned into bytes, and
-// writing, flushing and putting the save in place go on beside the frames; LSU_Speichern_melden
-// tells at a later frame how it ended (true here says only that it was started). Else the call
-// returns once the save is in place or failed.
+// a name that is not a folder name, another copy of the game saves under the name, or a file
+// could not be written: the old save is kept; reported). True once the new game is in place,
+// also where a folder could not be flushed after that (reported, not announced). `meldung`
+// (when not empty) is announced once the save is in place on the disk. `nebenher` (the game's
+// own saves): the call returns once the game is turned into bytes, and writing, flushing and
+// putting the save in place go on beside the frames; LSU_Speichern_melden tells at a later
+// frame how it ended (true here says only that it was started). Else the call returns once the
+// save is in place or failed.
 bool LSU_Speichern(const std::string& name, bool nebenher = false, const std::string& meldung = "");
 // Waits for a save that goes on beside the frames to end, reports what failed in it and
 // announces it when it is in place. Every save, load (which announces it after loading),
@@ -70,8 +75,9 @@ bool LSU_Speichern_laeuft();
 // frame.
 bool LSU_Speichern_melden();
 // Writes every file of the game into the folder (relative to the program folder, which exists)
-// and last the record of their sizes and checksums, each file flushed; false as soon as one
-// could not be written (reported).
+// and last the record of their sizes and checksums, each file flushed; files an earlier save
+// left in the folder are kept and listed as a save over an old one keeps them. False as soon as
+// one could not be written (reported).
 bool LSU_Spiel_speichern(const std::string& ordner);
 // Loads save\<ordner><name>. False when nothing was loaded: a folder whose files cannot be
 // what the writer wrote (a folder or unreadable file in a file's place, a file larger than

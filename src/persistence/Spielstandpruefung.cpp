@@ -55,6 +55,8 @@ bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& g
 
 bool LSU_Pruefliste_Dateiname(std::string_view name) { return dateiname_gueltig(name); }
 
+bool LSU_Spielerdatei(std::string_view name) { return !name.empty() && name[0] == '.'; }
+
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
     uLong c = vorher;
     // zlib takes at most an unsigned int at a time.
@@ -69,6 +71,7 @@ std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
 std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege) {
     std::sort(eintraege.begin(), eintraege.end(),
               [](const LSU_Pruefeintrag& a, const LSU_Pruefeintrag& b) { return a.name < b.name; });
+    std::erase_if(eintraege, [](const LSU_Pruefeintrag& e) { return LSU_Spielerdatei(e.name); });
     std::string text;
     for (const LSU_Pruefeintrag& e : eintraege)
         text += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
@@ -136,6 +139,9 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     bool gut = true;
     std::vector<const LSU_Pruefeintrag*> lesen;
     for (const LSU_Pruefeintrag& e : *eintraege) {
+        // A dotfile is the player's, whatever becomes of it (the record of an earlier version
+        // listed those carried over from the save before).
+        if (LSU_Spielerdatei(e.name)) continue;
         const std::string datei = ordner + "\\" + e.name;
         if (!vorhanden(datei)) {
             melde("Datei fehlt", datei);
@@ -153,15 +159,18 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
         }
     }
     // What the record does not list was not saved with the game; a file of another spelling
-    // would be read in place of the one listed.
+    // would be read in place of the one listed. A file of the player's that the game cannot read
+    // (the save carries such a file over unlisted) is none it could read in a listed one's place.
     if (vermerkt)
         for (const std::string& name : Ordner_eintraege(ordner)) {
-            if (name == LSU_Pruefliste_Name || name.empty() || name[0] == '.') continue;
-            if (std::none_of(eintraege->begin(), eintraege->end(),
-                             [&](const LSU_Pruefeintrag& e) { return e.name == name; })) {
-                melde("Datei nicht in der Pruefliste", ordner + "\\" + name);
-                gut = false;
-            }
+            if (name == LSU_Pruefliste_Name || name.empty() || LSU_Spielerdatei(name)) continue;
+            if (std::any_of(eintraege->begin(), eintraege->end(),
+                            [&](const LSU_Pruefeintrag& e) { return e.name == name; }))
+                continue;
+            const std::string datei = ordner + "\\" + name;
+            if (Datei_existiert(datei) && !Datei_anfang_lesen(datei, 1)) continue;
+            melde("Datei nicht in der Pruefliste", datei);
+            gut = false;
         }
     if (!gut) return false;
     for (const LSU_Pruefeintrag* e : lesen) {

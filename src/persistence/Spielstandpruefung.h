@@ -10,9 +10,10 @@
 //   over from the save it replaced included. A file changed in any byte, cut off,
 //   emptied or missing is found by it. A save the game writes says in its script
 //   (key "Pruefsummen" of "Main") that it has the record: such a save is refused
-//   without it, and with any file in its folder that the record does not list
-//   (names beginning with a dot excepted: they are no files of a save; file
-//   managers leave such). A save without the record and without that key
+//   without it, and with any file in its folder that the record does not list.
+//   Names beginning with a dot are the player's, never the game's (file managers
+//   leave such): never listed, never checked, never a reason to refuse. Nor is
+//   an unlisted file the game cannot read. A save without the record and without that key
 //   (written before them) is checked as before; one with a record but without
 //   the key (the record's first version, which did not yet list the files
 //   carried over) is checked against its record, extra files allowed.
@@ -43,6 +44,8 @@ struct LSU_Pruefeintrag {
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher = 0);
 // True for a name the record can list: one folder entry.
 bool LSU_Pruefliste_Dateiname(std::string_view name);
+// True for a dotfile: the player's, in a save folder as anywhere.
+bool LSU_Spielerdatei(std::string_view name);
 // The record of these files (in any order; it lists them by name).
 std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege);
 // The files a record lists; nothing when the text is not a whole record.

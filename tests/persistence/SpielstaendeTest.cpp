@@ -31,6 +31,7 @@
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
 #include "persistence/Spielstaende.h"
+#include "persistence/Spielstandpruefung.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
 #include "platform/base/Zufall.h"
@@ -772,10 +773,11 @@ TEST_F(Spielstaende, ASaveCutOffIsPutInPlaceAtTheNextStartListingOrLoad) {
 }
 
 // A complete new save found beside the saves (the program ended before it was in place) is
-// checked against its record before it takes the old one's place: one that is not whole (a file
-// changed or lost on the way to the disk, its record gone) leaves the old save in place, whole
-// and loadable, and is kept aside under a name no save uses, reported; a whole one goes in place. With no old
-// save the damaged one is the only game and goes in place, where the load refuses it.
+// checked against its record before it takes the old one's place. One that is not whole (a file
+// changed or lost on the way to the disk, its record or its script gone: where folders cannot be
+// flushed, a power cut may take any entry of the new folder while its rename stands) takes no
+// save's place: it is kept aside under a name no save uses, reported, and the old save stays in
+// place, whole and loadable; with no old save, there is none. A whole one goes in place.
 TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) {
     auto ziffer_aendern = [](const std::string& datei) {
         return [datei](const fs::path& ordner) {
@@ -787,26 +789,49 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
             std::ofstream(ordner / datei, std::ios::binary) << text;
         };
     };
-    auto loeschen = [](const std::string& datei) {
-        return [datei](const fs::path& o) { fs::remove(o / datei); };
+    auto loeschen = [](std::vector<std::string> dateien) {
+        return [dateien](const fs::path& o) {
+            for (const std::string& d : dateien) fs::remove(o / d);
+        };
+    };
+    auto alles_loeschen = [](const fs::path& o) {
+        for (const auto& e : fs::directory_iterator(o)) fs::remove(e.path());
     };
     struct Fall {
-        const char* name;
+        std::string name;
         bool erster;
         const char* schritt;
         std::function<void(const fs::path&)> verderben;
         int hunger;   // of the game then loaded: 40 the old, 99 the new, 0 none loads
         bool bleibt;  // the cut-off save is kept aside
     };
-    const Fall faelle[] = {
+    std::vector<Fall> faelle = {
         {"whole, the old one in place", false, "fertig", [](const fs::path&) {}, 99, false},
         {"whole, the old one aside", false, "alt", [](const fs::path&) {}, 99, false},
+        {"whole, no old one", true, "fertig", [](const fs::path&) {}, 99, false},
         {"a digit changed, the old one in place", false, "fertig", ziffer_aendern("P.sav"), 40, true},
-        {"an optional file lost, the old one aside", false, "alt", loeschen("F.sav"), 40, true},
-        {"its record lost, the old one in place", false, "fertig", loeschen("Pruefsummen.sav"), 40, true},
-        {"a digit changed, no old one", true, "fertig", ziffer_aendern("P.sav"), 0, false},
+        {"an optional file lost, the old one aside", false, "alt", loeschen({"F.sav"}), 40, true},
+        {"its record lost, the old one in place", false, "fertig", loeschen({"Pruefsummen.sav"}), 40, true},
+        {"its record and its script lost, the old one in place", false, "fertig",
+         loeschen({"Pruefsummen.sav", "script.ini"}), 40, true},
+        {"its record and its script lost, the old one aside", false, "alt",
+         loeschen({"Pruefsummen.sav", "script.ini"}), 40, true},
+        {"every file lost, the old one aside", false, "alt", alles_loeschen, 40, true},
+        {"a digit changed, no old one", true, "fertig", ziffer_aendern("P.sav"), 0, true},
+        {"its record and its script lost, no old one", true, "fertig",
+         loeschen({"Pruefsummen.sav", "script.ini"}), 0, true},
     };
+    // Any one file of the new folder lost, each in turn.
     LSU_Speichern_Haltepunkt = &abbrechen_bei;
+    ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern("listing", false, "fertig"));
+    for (const auto& e : fs::directory_iterator(programm() / "save" / "~Halt.fertig")) {
+        const std::string datei = e.path().filename().string();
+        faelle.push_back(
+            {datei + " lost, the old one in place", false, "fertig", loeschen({datei}), 40, true});
+    }
+    ASSERT_GT(faelle.size(), 40u);
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    const std::string beiseite = Programmpfad + "save\\~Halt.beschaedigt";
     for (const Fall& f : faelle) {
         ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern(f.name, f.erster, f.schritt));
         const fs::path fertig = programm() / "save" / "~Halt.fertig";
@@ -815,27 +840,161 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
         Fehler_zuruecksetzen();
         LSU_Spielstaende_aufraeumen();
         if (f.bleibt) {
-            EXPECT_EQ(
-                Fehlertext,
-                "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + Programmpfad +
-                    "save\\single\\Halt; der unterbrochene liegt unter: " + Programmpfad +
-                    "save\\~Halt.beschaedigt")
+            EXPECT_EQ(Fehlertext,
+                      f.erster ? "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen "
+                                 "vorigen: " +
+                                     ziel + "; der unterbrochene liegt unter: " + beiseite
+                               : "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige "
+                                 "bleibt: " +
+                                     ziel + "; der unterbrochene liegt unter: " + beiseite)
                 << f.name;
-            // The next save of the name is not held up by it.
-            Personen[1].Hunger() = 40;
-            EXPECT_TRUE(LSU_Speichern("Halt")) << f.name;
         }
         EXPECT_FALSE(fs::exists(fertig)) << f.name;
         EXPECT_EQ(fs::is_directory(programm() / "save" / "~Halt.beschaedigt"), f.bleibt) << f.name;
         EXPECT_FALSE(fs::exists(programm() / "save" / "~Halt.alt")) << f.name;
+        EXPECT_EQ(fs::exists(spielstand("Halt")), f.hunger != 0) << f.name << ": no save but a whole one";
         Personen[1].Hunger() = 1;
         EXPECT_EQ(LSU_Laden("Halt", "single\\"), f.hunger != 0) << f.name << ": " << Fehlertext;
         if (f.hunger) {
             EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
         }
+        if (f.bleibt) {
+            // The next save of the name is not held up by it.
+            Personen[1].Hunger() = 40;
+            EXPECT_TRUE(LSU_Speichern("Halt")) << f.name;
+        }
         Fehler_zuruecksetzen();
     }
     LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// Another copy of the game, started in the same folder while this one writes a save, leaves that
+// save's folders as they are at its start, its listing and its loads, and saves nothing under
+// the name meanwhile. Once the writer is gone without finishing, its save is put right as any
+// save cut off.
+TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
+    struct Fall {
+        const char* name;
+        const char* schritt;
+        const char* ordner;  // the folder its writer holds
+        int hunger;          // of the game loaded once the writer is gone
+    };
+    const Fall faelle[] = {
+        {"while its files are written", "schreiben", "~Halt.neu", 40},
+        {"complete, the old one in place", "fertig", "~Halt.fertig", 99},
+        {"between the renames", "alt", "~Halt.fertig", 99},
+    };
+    auto baum = [&] {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::recursive_directory_iterator(programm() / "save"))
+            namen.push_back(fs::relative(e.path(), programm()).string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    LSU_Speichern_Haltepunkt = &abbrechen_bei;
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    for (const Fall& f : faelle) {
+        ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern(f.name, false, f.schritt));
+        const auto vorher = baum();
+        {
+            // The other copy, still at work on it.
+            const Sperre sperre = Sperre_nehmen((programm() / "save" / f.ordner).string());
+            ASSERT_TRUE(sperre.gehalten()) << f.name;
+            Fehler_zuruecksetzen();
+            LSU_Spielstaende_aufraeumen();
+            LSU_Spielstaende_auflisten();
+            EXPECT_EQ(baum(), vorher) << f.name;
+            EXPECT_FALSE(LSU_Speichern("Halt")) << f.name;
+            EXPECT_EQ(Fehlertext,
+                      "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
+                      "diesem Namen: " +
+                          ziel)
+                << f.name;
+            EXPECT_EQ(baum(), vorher) << f.name;
+        }
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        for (const auto& e : fs::directory_iterator(programm() / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << f.name << e.path();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
+    }
+    LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// What the player keeps in a save folder besides the game: a file manager's dotfile is carried
+// over by every save and never listed, so that rewriting or removing it (or a record of an
+// earlier version that listed it) never keeps the save from loading; a file of the player's the
+// game cannot read is carried over too and holds up no save. A game written into a folder that
+// holds a save already loads.
+TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) {
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Halt"));
+    const std::string notiz = "[Desktop Entry]\r\nIcon=folder-games\r\n";
+    welt.ordner().dir().write("save/single/Halt/.directory", notiz);
+    welt.ordner().dir().write("save/single/Halt/.thumbnails/klein.png", "png");
+    // A file that answers every read with an error.
+    fs::create_symlink("/proc/self/mem", spielstand("Halt") / "unlesbar");
+    ASSERT_FALSE(Datei_lesen((spielstand("Halt") / "unlesbar").string()).has_value());
+    Personen[1].Hunger() = 77;
+    ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+    EXPECT_EQ(lesen(spielstand("Halt") / ".directory"), notiz);
+    EXPECT_TRUE(fs::is_symlink(spielstand("Halt") / "unlesbar"));
+    const std::string liste = lesen(spielstand("Halt") / "Pruefsummen.sav");
+    EXPECT_EQ(liste.find(".directory"), std::string::npos) << liste;
+    EXPECT_EQ(liste.find("unlesbar"), std::string::npos) << liste;
+
+    // The record as an earlier version wrote it, with the dotfile listed.
+    const auto eintraege = LSU_Pruefliste_lesen(liste);
+    ASSERT_TRUE(eintraege.has_value());
+    std::vector<LSU_Pruefeintrag> alt = *eintraege;
+    alt.push_back({".directory", static_cast<std::int64_t>(notiz.size()), LSU_Pruefsumme(notiz)});
+    std::sort(alt.begin(), alt.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::string alte_liste;
+    for (const LSU_Pruefeintrag& e : alt)
+        alte_liste += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
+    alte_liste +=
+        "Summe/" + std::to_string(alt.size()) + "/" + std::to_string(LSU_Pruefsumme(alte_liste)) + "\r\n";
+    ASSERT_TRUE(LSU_Pruefliste_lesen(alte_liste).has_value());
+
+    struct Fall {
+        const char* name;
+        bool alte_liste;
+        std::function<void()> tun;
+    };
+    const Fall faelle[] = {
+        {"as saved", false, [] {}},
+        {"rewritten by the file manager", false,
+         [&] { welt.ordner().dir().write("save/single/Halt/.directory", "[Desktop Entry]\r\nIcon=x\r\n"); }},
+        {"removed", false, [&] { fs::remove(spielstand("Halt") / ".directory"); }},
+        {"listed by an earlier record, rewritten", true,
+         [&] { welt.ordner().dir().write("save/single/Halt/.directory", "anders\r\n"); }},
+        {"listed by an earlier record, removed", true,
+         [&] { fs::remove(spielstand("Halt") / ".directory"); }},
+    };
+    for (const Fall& f : faelle) {
+        welt.ordner().dir().write("save/single/Halt/.directory", notiz);
+        welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav", f.alte_liste ? alte_liste : liste);
+        f.tun();
+        Personen[1].Hunger() = 1;
+        Fehler_zuruecksetzen();
+        EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 77) << f.name;
+    }
+
+    // Written twice into one folder, with a note of the player's beside it.
+    ASSERT_TRUE(Ordner_anlegen(Programmpfad + "save\\single\\Zweimal"));
+    ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
+    welt.ordner().dir().write("save/single/Zweimal/notiz.txt", "eigene Notiz\r\n");
+    Personen[1].Hunger() = 55;
+    ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
+    const std::string zweite = lesen(spielstand("Zweimal") / "Pruefsummen.sav");
+    EXPECT_EQ(zweite.find("Pruefsummen.sav/"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("notiz.txt/"), std::string::npos) << zweite;
+    Personen[1].Hunger() = 1;
+    EXPECT_TRUE(LSU_Laden("Zweimal", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 55);
 }
 
 // The file layer's steps during a save; the save can be ended after any of them.
@@ -1051,7 +1210,8 @@ TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
 // player hears that nothing was saved. After a rename has put the new save, or the old one aside,
 // in place, the failure is told as what it is: the new game is in place, the disk may not have it
 // yet, and the one before is still aside. Neither "saved" nor "not saved, the old one stays" is
-// said then; the next start deletes the one aside once the folders can be flushed.
+// said then; the next start deletes the one aside once the folders can be flushed. The save's
+// answer says whether the new game is in place, on the calling thread as beside the frames.
 std::string Flush_scheitert_in;
 bool flush_scheitert(const std::string& pfad) {
     return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
@@ -1064,44 +1224,55 @@ TEST_F(Spielstaende, AFolderFlushThatFailsIsToldAsWhatItIs) {
     };
     const Fall faelle[] = {{"save\\~Halt.neu", false}, {"save", true}, {"save\\single", true}};
     const std::string ziel = Programmpfad + "save\\single\\Halt";
-    for (const Fall& f : faelle) {
-        fs::remove_all(programm() / "save");
-        kleines_spiel();
-        Personen[1].Hunger() = 40;
-        ASSERT_TRUE(LSU_Speichern("Halt"));
-        Personen[1].Hunger() = 99;
-        GUI_Info_zuruecksetzen();
-        Flush_scheitert_in = f.ordner;
-        LSU_Ordner_sichern = &flush_scheitert;
-        const std::vector<std::string> b = berichte([] {
-            ASSERT_TRUE(LSU_Speichern("Halt", true, "Gespeichert als Quicksave"));
-            LSU_Speichern_abwarten();
-        });
-        LSU_Ordner_sichern = &Ordner_sichern;
-        const auto gesagt = [&](const std::string& text) { return std::count(b.begin(), b.end(), text); };
-        EXPECT_TRUE(angesagt().empty()) << f.ordner;
-        EXPECT_EQ(gesagt("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel),
-                  f.an_seinem_platz ? 0 : 1)
-            << f.ordner;
-        EXPECT_EQ(
-            gesagt("LSU_Speichern > Spielstand an seinem Platz, aber nicht sicher auf der Platte (Ordner "
-                   "nicht gesichert): " +
-                   ziel + "; der vorige liegt noch unter: " + Programmpfad + "save\\~Halt.alt"),
-            f.an_seinem_platz ? 1 : 0)
-            << f.ordner;
-        EXPECT_EQ(std::count_if(b.begin(), b.end(),
-                                [](const std::string& t) { return t.starts_with("LSU_Speichern"); }),
-                  f.an_seinem_platz ? 1 : 2)
-            << f.ordner << ": nothing else said of the save";
-        EXPECT_EQ(fs::exists(programm() / "save" / "~Halt.alt"), f.an_seinem_platz) << f.ordner;
-        Fehler_zuruecksetzen();
-        LSU_Spielstaende_aufraeumen();
-        for (const auto& e : fs::directory_iterator(programm() / "save"))
-            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << f.ordner << e.path();
-        Personen[1].Hunger() = 1;
-        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.ordner;
-        EXPECT_EQ(Personen[1].Hunger(), f.an_seinem_platz ? 99 : 40) << f.ordner;
-    }
+    for (const bool nebenher : {true, false})
+        for (const Fall& f : faelle) {
+            fs::remove_all(programm() / "save");
+            kleines_spiel();
+            Personen[1].Hunger() = 40;
+            ASSERT_TRUE(LSU_Speichern("Halt"));
+            Personen[1].Hunger() = 99;
+            GUI_Info_zuruecksetzen();
+            Flush_scheitert_in = f.ordner;
+            LSU_Ordner_sichern = &flush_scheitert;
+            bool an_seinem_platz = false;
+            const std::vector<std::string> b = berichte([&] {
+                if (nebenher) {
+                    ASSERT_TRUE(LSU_Speichern("Halt", true, "Gespeichert als Quicksave"));
+                    while (LSU_Speichern_laeuft()) {
+                        an_seinem_platz = LSU_Speichern_melden();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                } else {
+                    an_seinem_platz = LSU_Speichern("Halt", false, "Gespeichert als Quicksave");
+                }
+            });
+            EXPECT_EQ(an_seinem_platz, f.an_seinem_platz)
+                << f.ordner << (nebenher ? " beside the frames" : "");
+            LSU_Ordner_sichern = &Ordner_sichern;
+            const auto gesagt = [&](const std::string& text) { return std::count(b.begin(), b.end(), text); };
+            EXPECT_TRUE(angesagt().empty()) << f.ordner;
+            EXPECT_EQ(gesagt("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel),
+                      f.an_seinem_platz ? 0 : 1)
+                << f.ordner;
+            EXPECT_EQ(
+                gesagt("LSU_Speichern > Spielstand an seinem Platz, aber nicht sicher auf der Platte (Ordner "
+                       "nicht gesichert): " +
+                       ziel + "; der vorige liegt noch unter: " + Programmpfad + "save\\~Halt.alt"),
+                f.an_seinem_platz ? 1 : 0)
+                << f.ordner;
+            EXPECT_EQ(std::count_if(b.begin(), b.end(),
+                                    [](const std::string& t) { return t.starts_with("LSU_Speichern"); }),
+                      f.an_seinem_platz ? 1 : 2)
+                << f.ordner << ": nothing else said of the save";
+            EXPECT_EQ(fs::exists(programm() / "save" / "~Halt.alt"), f.an_seinem_platz) << f.ordner;
+            Fehler_zuruecksetzen();
+            LSU_Spielstaende_aufraeumen();
+            for (const auto& e : fs::directory_iterator(programm() / "save"))
+                EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << f.ordner << e.path();
+            Personen[1].Hunger() = 1;
+            ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.ordner;
+            EXPECT_EQ(Personen[1].Hunger(), f.an_seinem_platz ? 99 : 40) << f.ordner;
+        }
     GUI_Info_zuruecksetzen();
 }
 

@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
 
 #include "common/TempDir.h"
 
@@ -179,6 +184,84 @@ TEST(Datei, LeftoversOfAReplacementCutOffGo) {
     EXPECT_EQ(Ersatzreste_loeschen(dir.folder(), {"Config.ini", "Iconpack.bmp"}), 7);
     for (const Fall& f : faelle) EXPECT_EQ(std::filesystem::exists(dir.path() / f.name), f.bleibt) << f.name;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "ordner.~bhm5.1"));
+}
+
+// A replacement held after its new file is flushed, before the rename, until it is let go on.
+struct Angehalten {
+    static inline std::mutex m;
+    static inline std::condition_variable cv;
+    static inline bool steht = false, weiter = false;
+    static void anhalten(Dateischritt schritt, const std::string&, const std::string&) {
+        if (schritt != Dateischritt::gesichert) return;
+        std::unique_lock<std::mutex> l(m);
+        steht = true;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(20), [] { return weiter; });
+    }
+    Dateischritt_Beobachter vorher;
+    Angehalten() : vorher(Dateischritt_Beobachter_setzen(&anhalten)) { steht = weiter = false; }
+    ~Angehalten() {
+        weitergehen();
+        Dateischritt_Beobachter_setzen(vorher);
+    }
+    bool abwarten() {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(20), [] { return steht; });
+    }
+    void weitergehen() {
+        std::lock_guard<std::mutex> l(m);
+        weiter = true;
+        cv.notify_all();
+    }
+};
+
+// A second copy of the game started in the same folder clears away what replacements cut off
+// left: never the new file of a replacement under way in the first copy, which goes on and puts
+// its file in place. Process numbers say nothing here (they repeat in containers); the writer's
+// lock does. What no writer holds any more goes.
+TEST(Datei, TheStartOfASecondCopyLeavesAReplacementUnderWay) {
+    const std::string eigen = std::to_string(::getpid());
+    struct Fall {
+        const char* art;
+        std::function<bool(const bhmtest::TempDir&)> ersetzen;
+    };
+    const Fall faelle[] = {
+        {"replaced",
+         [](const bhmtest::TempDir& d) { return Datei_ersetzen(d.folder() + "Config.ini", "neu"); }},
+        {"shared",
+         [](const bhmtest::TempDir& d) {
+             return Datei_teilen(d.folder() + "quelle", d.folder() + "Config.ini");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        bhmtest::TempDir dir;
+        dir.write("Config.ini", "alt");
+        dir.write("quelle", "neu");
+        std::future<bool> ersetzt;
+        {
+            Angehalten halt;
+            ersetzt = std::async(std::launch::async, [&] { return f.ersetzen(dir); });
+            ASSERT_TRUE(halt.abwarten()) << f.art;
+            EXPECT_EQ(Ersatzreste_loeschen(dir.folder(), {"Config.ini"}), 0) << f.art;
+        }
+        EXPECT_TRUE(ersetzt.get()) << f.art;
+        EXPECT_EQ(dir.read("Config.ini"), "neu") << f.art;
+        EXPECT_EQ(Ordner_eintraege(dir.folder()).size(), 2u) << f.art;
+    }
+    // Held by another, a name of the game's own stays; let go, it goes. A second lock of one
+    // entry is refused, within one process as well.
+    bhmtest::TempDir dir;
+    const std::string rest = dir.folder() + "Config.ini.~bhm" + eigen + ".99";
+    dir.write("Config.ini.~bhm" + eigen + ".99", "x");
+    Sperre sperre = Sperre_nehmen(rest);
+    ASSERT_TRUE(sperre.gehalten());
+    EXPECT_FALSE(Sperre_nehmen(rest).gehalten());
+    EXPECT_EQ(Ersatzreste_loeschen(dir.folder()), 0);
+    EXPECT_TRUE(std::filesystem::exists(rest));
+    sperre.loesen();
+    EXPECT_EQ(Ersatzreste_loeschen(dir.folder()), 1);
+    EXPECT_FALSE(std::filesystem::exists(rest));
+    EXPECT_FALSE(Sperre_nehmen(rest).gehalten()) << "nothing there to lock";
 }
 
 // The name a replacement writes its new file under, as the file layer reports it.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,6 +122,20 @@ std::string Pfad_aufloesen(const std::string& pfad) {
         if (j == p.size()) break;
     }
     return ergebnis;
+}
+
+Sperre::Sperre(Sperre&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+
+Sperre& Sperre::operator=(Sperre&& andere) noexcept {
+    if (this != &andere) {
+        loesen();
+        fd_ = std::exchange(andere.fd_, -1);
+    }
+    return *this;
+}
+
+void Sperre::loesen() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
 bool Datei_existiert(const std::string& pfad) {
@@ -288,6 +303,18 @@ std::string ordner_von(const std::string& p) {
     return schnitt == 0 ? "/" : p.substr(0, schnitt);
 }
 
+// Locks the open entry (waiting for the lock, or not) and checks that the on-disk path `p`
+// names it still: between an entry's creation and its lock, another may have taken it away as
+// left over, and another writer may have made a new one of the name.
+bool sperren(int fd, const std::string& p, bool warten) {
+    while (::flock(fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0)
+        if (errno != EINTR) return false;
+    struct stat offen {
+    }, benannt{};
+    return ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+           offen.st_ino == benannt.st_ino;
+}
+
 bool fsync_wiederholt(int fd) {
     while (::fsync(fd) != 0)
         if (errno != EINTR) return false;
@@ -368,6 +395,14 @@ bool haelt_schon(const std::string& p, const std::string& bytes) {
 
 }  // namespace
 
+Sperre Sperre_nehmen(const std::string& pfad) {
+    Sperre s;
+    const std::string p = Pfad_aufloesen(pfad);
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (d.fd >= 0 && sperren(d.fd, p, false)) s.fd_ = std::exchange(d.fd, -1);
+    return s;
+}
+
 std::optional<std::string> Datei_lesen(const std::string& pfad) {
     return lesen(pfad, std::string::npos, "Datei_lesen");
 }
@@ -415,7 +450,13 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     Deskriptor d(-1);
     if (!neben_anlegen(p, neu, [&](const std::string& name) {
             d.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return d.fd >= 0;
+            if (d.fd < 0) return false;
+            // Locked until it is in place: what the start of another copy of the game clears
+            // away is only what no writer holds.
+            if (sperren(d.fd, name, true)) return true;
+            ::close(std::exchange(d.fd, -1));
+            errno = EEXIST;
+            return false;
         }))
         return false;
     // The new file takes the old one's permissions (a program stays one that can be started).
@@ -427,8 +468,9 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     // On the disk before its name is: a power cut after the rename finds the new bytes.
     gut = gut && fsync_wiederholt(d.fd);
     if (gut) schritt(Dateischritt::gesichert, neu);
-    gut = ::close(d.fd) == 0 && gut;
-    d.fd = -1;
+    // The lock goes with the last descriptor of the file: a second one keeps it over the rename.
+    const Deskriptor sperre(gut ? ::dup(d.fd) : -1);
+    gut = sperre.fd >= 0 && ::close(std::exchange(d.fd, -1)) == 0 && gut;
     if (!gut || ::rename(neu.c_str(), p.c_str()) != 0) {
         ::unlink(neu.c_str());
         return false;
@@ -444,8 +486,17 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     struct stat st {};
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string neu;
-    if (neben_anlegen(z, neu,
-                      [&](const std::string& name) { return ::link(q.c_str(), name.c_str()) == 0; })) {
+    Deskriptor sperre(-1);
+    if (neben_anlegen(z, neu, [&](const std::string& name) {
+            if (::link(q.c_str(), name.c_str()) != 0) return false;
+            // Locked until it is in place, as a replacement's new file is.
+            sperre.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (sperre.fd < 0) return false;
+            if (sperren(sperre.fd, name, true)) return true;
+            ::close(std::exchange(sperre.fd, -1));
+            errno = EEXIST;
+            return false;
+        })) {
         // The shared bytes reach the disk before the second name does.
         if (!sichern(q) || ::rename(neu.c_str(), z.c_str()) != 0) {
             ::unlink(neu.c_str());
@@ -575,15 +626,24 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
     for (const std::string& name : Ordner_eintraege(ordner)) {
         std::string_view datei;
         pid_t prozess = 0;
-        bool weg = nebenname_lesen(name, kMarke, datei, prozess);
-        // An earlier version's name, beside a file the game keeps there, of a process that is
-        // gone (or that had this run's number: no such name is of this version).
-        if (!weg && nebenname_lesen(name, kFruehere_Marke, datei, prozess) && prozess > 0 &&
-            (prozess == ::getpid() || (::kill(prozess, 0) != 0 && errno == ESRCH)))
+        const std::string p = o + "/" + cp1252_zu_utf8(name);
+        // This version's name: its writer holds it locked while it lives. The lock is kept while
+        // the name goes, so that no writer can be between its creation and its lock.
+        Deskriptor sperre(-1);
+        bool weg = false;
+        if (nebenname_lesen(name, kMarke, datei, prozess)) {
+            struct stat st {};
+            sperre.fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            weg = sperre.fd >= 0 && ::fstat(sperre.fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                  sperren(sperre.fd, p, false);
+        } else if (nebenname_lesen(name, kFruehere_Marke, datei, prozess) && prozess > 0 &&
+                   (prozess == ::getpid() || (::kill(prozess, 0) != 0 && errno == ESRCH))) {
+            // An earlier version's name, beside a file the game keeps there, of a process that is
+            // gone (or that had this run's number: no such name is of this version).
             weg = std::any_of(fruehere.begin(), fruehere.end(),
                               [&](const std::string& f) { return cp1252_gleich_ohne_fall(f, datei); });
+        }
         if (!weg) continue;
-        const std::string p = o + "/" + cp1252_zu_utf8(name);
         struct stat st {};
         if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(p.c_str()) == 0) {
             schritt(Dateischritt::geloescht, p);

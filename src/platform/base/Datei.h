@@ -39,6 +39,30 @@ using Dateischritt_Beobachter = void (*)(Dateischritt schritt, const std::string
                                          const std::string& ziel);
 Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter);
 
+// A lock on a file or folder on the disk, held as long as the Sperre lives (and never longer
+// than the process): how a writer tells others, also other processes, that what it writes
+// under a passing name is not left over. Locks of the file system's own, one per entry; a
+// second Sperre of the same entry is refused also within one process.
+class Sperre {
+public:
+    Sperre() = default;
+    ~Sperre() { loesen(); }
+    Sperre(Sperre&& andere) noexcept;
+    Sperre& operator=(Sperre&& andere) noexcept;
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    bool gehalten() const { return fd_ >= 0; }
+    void loesen();
+
+private:
+    friend Sperre Sperre_nehmen(const std::string& pfad);
+    int fd_ = -1;
+};
+// Locks the existing file or folder without waiting: held when nobody else holds it, and the
+// path names the locked entry still. Not held when another holds it, or when it cannot be
+// opened or is gone.
+Sperre Sperre_nehmen(const std::string& pfad);
+
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
 // A file that exists and carries no write permission for anyone: the game treats it as
@@ -62,7 +86,8 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // Textdatei_ersetzen, and the ini writes, which go through Datei_ersetzen):
 // - The new file is written beside the old one under a name of the game's own
 //   ("<name>.~bhm<process>.<count>", another count when that name is taken), flushed to the
-//   disk and renamed over the old name in one step; then the folder is flushed. Until the
+//   disk and renamed over the old name in one step; then the folder is flushed. From its
+//   creation until the rename the writer holds the new file locked (Sperre). Until the
 //   rename the old file stays whole; a power cut at any moment leaves the old or the new file;
 //   other names of the old file (hard links) keep the old bytes; the new file has the old
 //   one's permissions.
@@ -80,12 +105,14 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 //   the same file on disk (its Dateikennung and any other names it has stay). True.
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
 // Deletes what replacing files in the folder left beside them when a run was ended on the
-// way: every name of the form Datei_ersetzen gives its new files, of whatever process (call it
-// only where no replacement of this run can be under way in the folder: at the start), and
-// the names earlier versions gave ("<name>.~<process>.<count>") beside the files `fruehere`
-// names (their names without regard to case; the files the game keeps in that folder), of
-// a process that no longer runs or that had this one's number (this version gives no such
-// names). Nothing else, and no folder. The count of files deleted.
+// way: every name of the form Datei_ersetzen gives its new files whose writer is gone (a
+// writer holds its new file locked until it is renamed into place, so a second copy of the
+// game started in the same folder leaves the first one's replacements be; process numbers
+// repeat in containers and tell nothing), and the names earlier versions gave
+// ("<name>.~<process>.<count>") beside the files `fruehere` names (their names without regard
+// to case; the files the game keeps in that folder), of a process that no longer runs or that
+// had this one's number (this version gives no such names). Nothing else, and no folder. The
+// count of files deleted.
 int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::string>& fruehere = {});
 // Flushes the file's bytes to the disk (fsync); false on failure.
 bool Datei_sichern(const std::string& pfad);
