@@ -373,10 +373,11 @@ bool fertigen_pruefen(const std::string& name) {
 
 // Holds the lock of the save folder `pfad` where it exists; false when another holds it (a save
 // of another copy of the game running in the same folder, which puts its folders right itself).
+// Where the file system keeps no locks, nobody can tell: what is there is taken as cut off.
 bool frei_oder_gesperrt(const std::string& pfad, Sperre& sperre) {
     if (!Ordner_existiert(pfad)) return true;
     sperre = Sperre_nehmen(pfad);
-    return sperre.gehalten() || !Ordner_existiert(pfad);
+    return sperre.stand() != Sperrstand::belegt || !Ordner_existiert(pfad);
 }
 
 // True while another copy of the game writes a save of `name`.
@@ -607,12 +608,14 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     // right now may take a folder not yet locked for one cut off and clear it away: it is made
     // anew then.
     Sperre sperre;
-    for (int versuch = 0; versuch < 3 && !sperre.gehalten(); ++versuch) {
-        if (!Ordner_existiert(neu) && !Ordner_anlegen(neu)) break;
+    bool angelegt = false;
+    for (int versuch = 0; versuch < 3 && (versuch == 0 || sperre.stand() == Sperrstand::belegt); ++versuch) {
+        angelegt = Ordner_existiert(neu) || Ordner_anlegen(neu);
+        if (!angelegt) break;
         sperre = Sperre_nehmen(neu);
     }
-    if (!sperre.gehalten()) {
-        if (Ordner_existiert(neu)) return anderswo();
+    if (angelegt && sperre.stand() == Sperrstand::belegt && Ordner_existiert(neu)) return anderswo();
+    if (!angelegt || sperre.stand() == Sperrstand::belegt) {
         Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu);
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;

@@ -4,8 +4,10 @@
 //
 // BHM_ORDNERSYNC names another answer for a folder (EBADF, ENOTSUP, EOPNOTSUPP, or EIO for a
 // folder that could be flushed but failed; "0" lets the flush through), BHM_DATEISYNC one for
-// any other file (by default its flush goes through). Both are read at every call, so a
-// program may change them while it runs.
+// any other file (by default its flush goes through). BHM_SPERRE names the answer of every
+// flock (ENOLCK, EOPNOTSUPP, EINVAL: a file system that keeps no locks, as some shared folders
+// do; by default locks go through). All are read at every call, so a program may change them
+// while it runs.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -21,7 +23,7 @@ static int fehlernummer(const char* name, int vorgabe) {
         int nummer;
     } bekannte[] = {
         {"0", 0},     {"EINVAL", EINVAL}, {"EBADF", EBADF}, {"ENOTSUP", ENOTSUP}, {"EOPNOTSUPP", EOPNOTSUPP},
-        {"EIO", EIO}, {"ENOSPC", ENOSPC}};
+        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"ENOLCK", ENOLCK}};
     for (size_t i = 0; i < sizeof bekannte / sizeof bekannte[0]; ++i)
         if (strcmp(name, bekannte[i].name) == 0) return bekannte[i].nummer;
     return atoi(name);
@@ -54,6 +56,17 @@ int fsync(int fd) {
 int fdatasync(int fd) {
     static int (*echt)(int);
     return flush(fd, &echt, "fdatasync");
+}
+
+int flock(int fd, int operation) {
+    static int (*echt)(int, int);
+    const int fehler = fehlernummer(getenv("BHM_SPERRE"), 0);
+    if (fehler != 0) {
+        errno = fehler;
+        return -1;
+    }
+    if (!echt) *(void**)&echt = dlsym(RTLD_NEXT, "flock");
+    return echt(fd, operation);
 }
 
 // A program can ask for this to learn that it runs with the stand-in.

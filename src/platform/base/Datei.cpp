@@ -124,18 +124,21 @@ std::string Pfad_aufloesen(const std::string& pfad) {
     return ergebnis;
 }
 
-Sperre::Sperre(Sperre&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+Sperre::Sperre(Sperre&& andere) noexcept
+    : fd_(std::exchange(andere.fd_, -1)), stand_(std::exchange(andere.stand_, Sperrstand::ohne)) {}
 
 Sperre& Sperre::operator=(Sperre&& andere) noexcept {
     if (this != &andere) {
         loesen();
         fd_ = std::exchange(andere.fd_, -1);
+        stand_ = std::exchange(andere.stand_, Sperrstand::ohne);
     }
     return *this;
 }
 
 void Sperre::loesen() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (stand_ == Sperrstand::gehalten) stand_ = Sperrstand::ohne;
 }
 
 bool Datei_existiert(const std::string& pfad) {
@@ -306,13 +309,16 @@ std::string ordner_von(const std::string& p) {
 // Locks the open entry (waiting for the lock, or not) and checks that the on-disk path `p`
 // names it still: between an entry's creation and its lock, another may have taken it away as
 // left over, and another writer may have made a new one of the name.
-bool sperren(int fd, const std::string& p, bool warten) {
-    while (::flock(fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0)
-        if (errno != EINTR) return false;
+Sperrstand sperren(int fd, const std::string& p, bool warten) {
+    while (::flock(fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0) {
+        if (errno == EWOULDBLOCK) return Sperrstand::belegt;
+        if (errno != EINTR) return Sperrstand::ohne;
+    }
     struct stat offen {
     }, benannt{};
-    return ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-           offen.st_ino == benannt.st_ino;
+    const bool dieselbe = ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
+                          offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+    return dieselbe ? Sperrstand::gehalten : Sperrstand::belegt;
 }
 
 bool fsync_wiederholt(int fd) {
@@ -399,7 +405,9 @@ Sperre Sperre_nehmen(const std::string& pfad) {
     Sperre s;
     const std::string p = Pfad_aufloesen(pfad);
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (d.fd >= 0 && sperren(d.fd, p, false)) s.fd_ = std::exchange(d.fd, -1);
+    if (d.fd < 0) return s;
+    s.stand_ = sperren(d.fd, p, false);
+    if (s.stand_ == Sperrstand::gehalten) s.fd_ = std::exchange(d.fd, -1);
     return s;
 }
 
@@ -453,7 +461,7 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
             if (d.fd < 0) return false;
             // Locked until it is in place: what the start of another copy of the game clears
             // away is only what no writer holds.
-            if (sperren(d.fd, name, true)) return true;
+            if (sperren(d.fd, name, true) != Sperrstand::belegt) return true;
             ::close(std::exchange(d.fd, -1));
             errno = EEXIST;
             return false;
@@ -492,7 +500,7 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
             // Locked until it is in place, as a replacement's new file is.
             sperre.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             if (sperre.fd < 0) return false;
-            if (sperren(sperre.fd, name, true)) return true;
+            if (sperren(sperre.fd, name, true) != Sperrstand::belegt) return true;
             ::close(std::exchange(sperre.fd, -1));
             errno = EEXIST;
             return false;
@@ -635,7 +643,7 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
             struct stat st {};
             sperre.fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
             weg = sperre.fd >= 0 && ::fstat(sperre.fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                  sperren(sperre.fd, p, false);
+                  sperren(sperre.fd, p, false) == Sperrstand::gehalten;
         } else if (nebenname_lesen(name, kFruehere_Marke, datei, prozess) && prozess > 0 &&
                    (prozess == ::getpid() || (::kill(prozess, 0) != 0 && errno == ESRCH))) {
             // An earlier version's name, beside a file the game keeps there, of a process that is

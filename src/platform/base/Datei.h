@@ -43,6 +43,12 @@ Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter b
 // than the process): how a writer tells others, also other processes, that what it writes
 // under a passing name is not left over. Locks of the file system's own, one per entry; a
 // second Sperre of the same entry is refused also within one process.
+enum class Sperrstand {
+    gehalten,  // this Sperre holds the lock
+    belegt,    // another holds it, or the path names another entry now (or none)
+    ohne,      // no lock to be had: the entry cannot be opened, or the file system keeps no locks
+               // (some shared folders of virtual machines): nobody can tell a writer there
+};
 class Sperre {
 public:
     Sperre() = default;
@@ -51,16 +57,16 @@ public:
     Sperre& operator=(Sperre&& andere) noexcept;
     Sperre(const Sperre&) = delete;
     Sperre& operator=(const Sperre&) = delete;
-    bool gehalten() const { return fd_ >= 0; }
+    Sperrstand stand() const { return stand_; }
+    bool gehalten() const { return stand_ == Sperrstand::gehalten; }
     void loesen();
 
 private:
     friend Sperre Sperre_nehmen(const std::string& pfad);
     int fd_ = -1;
+    Sperrstand stand_ = Sperrstand::ohne;
 };
-// Locks the existing file or folder without waiting: held when nobody else holds it, and the
-// path names the locked entry still. Not held when another holds it, or when it cannot be
-// opened or is gone.
+// Locks the existing file or folder without waiting (see Sperrstand for what else it finds).
 Sperre Sperre_nehmen(const std::string& pfad);
 
 bool Datei_existiert(const std::string& pfad);
@@ -87,7 +93,8 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // - The new file is written beside the old one under a name of the game's own
 //   ("<name>.~bhm<process>.<count>", another count when that name is taken), flushed to the
 //   disk and renamed over the old name in one step; then the folder is flushed. From its
-//   creation until the rename the writer holds the new file locked (Sperre). Until the
+//   creation until the rename the writer holds the new file locked (Sperre), where the file
+//   system keeps locks. Until the
 //   rename the old file stays whole; a power cut at any moment leaves the old or the new file;
 //   other names of the old file (hard links) keep the old bytes; the new file has the old
 //   one's permissions.
@@ -108,7 +115,8 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
 // way: every name of the form Datei_ersetzen gives its new files whose writer is gone (a
 // writer holds its new file locked until it is renamed into place, so a second copy of the
 // game started in the same folder leaves the first one's replacements be; process numbers
-// repeat in containers and tell nothing), and the names earlier versions gave
+// repeat in containers and tell nothing; where the file system keeps no locks, nothing tells,
+// and they stay), and the names earlier versions gave
 // ("<name>.~<process>.<count>") beside the files `fruehere` names (their names without regard
 // to case; the files the game keeps in that folder), of a process that no longer runs or that
 // had this one's number (this version gives no such names). Nothing else, and no folder. The
