@@ -11,7 +11,7 @@
 // its counter runs out. Where writing, flushing and putting the save in place go on beside the
 // frames, that is waited for before the next one, untimed. BM_Speichern_ganz times a save until
 // it is in place on the disk. BM_F6 times the quick-load key: the load with its drawn progress
-// lines.
+// lines; BM_Laden_ohne_Bilder the same load without drawing them.
 //
 // BM_Bilder_beim_Speichern runs the game's frames back to back (the frame loop's frame: the
 // autosave counter and the look at a save beside the frames, the simulation steps of a frame at
@@ -350,5 +350,26 @@ void BM_F6(benchmark::State& state) {
         [] { speichern_abwarten(); });
 }
 BENCHMARK(BM_F6)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The progress lines of a load counted, not drawn.
+struct Statuszeilen : UiSeam {
+    int zeilen = 0;
+    void TPU_Ladestatus_add(const std::string&) override { ++zeilen; }
+};
+
+// The load's own work: the quick save loaded over the running game with an interface that draws
+// nothing, so that the frames of its progress lines do not hide it.
+void BM_Laden_ohne_Bilder(benchmark::State& state) {
+    if (!bereit(state)) return;
+    UiSeam& oberflaeche = Oberflaeche();
+    Statuszeilen zaehler;
+    Oberflaeche_setzen(&zaehler);
+    messen(
+        state, [] { return Persistenz().LSU_Laden(kName, "single\\") && SSL; }, [] { speichern_abwarten(); });
+    Oberflaeche_setzen(&oberflaeche);
+    Oberflaeche().Panelanzeigen(60);
+    state.counters["status_lines"] = static_cast<double>(zaehler.zeilen) / 15;
+}
+BENCHMARK(BM_Laden_ohne_Bilder)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
