@@ -1,21 +1,32 @@
-// Saving and loading a populated game as the game does it: the largest map (side 832)
-// generated from a fixed seed on the game's content and run for a century by its computer
-// clans, saved with its four image packs over the save of the same name (F5, the autosave),
-// and loaded back with the packs copied into Daten and the pack textures and lists made
-// anew, in a headless context (SDL_VIDEODRIVER=offscreen). The loading status lines are
-// counted but draw no frame here. Preparing the world takes some minutes.
+// Saving and loading a populated game as the player meets it: the whole program (window, fonts,
+// textures, interface, the backdrop behind the menu) in a copy of the built game folder, headless
+// (SDL_VIDEODRIVER=offscreen, SDL_AUDIODRIVER=dummy), playing the largest map (side 832)
+// generated from a fixed seed on the game's content and run for a century by its computer clans.
+// Preparing that world takes a minute: it is done once for a build folder and kept there as the
+// quick save of the century (bench_jahrhundert/ beside the built game folder), which every run
+// loads before it measures.
 //
-// F5 and the autosave are timed as long as they hold the frames: the game turned into bytes;
-// writing, flushing and putting the save in place go on beside the frames and are waited for
-// before the next one, untimed. BM_Speichern_ganz times a save until it is in place on the disk.
-// BM_Bilder_beim_Speichern runs frames back to back (the simulation steps of a frame at normal
-// speed, /1, or at top speed, /9, and the frame's look at the save) while a save finishes beside
-// them, BM_Bilder_ohne_Speichern the same frames without one: each frame must stay within the
-// 40 ms the frame loop gives it.
+// BM_F5 times the quick-save key as long as it holds the frames: the key's handler, as the frame
+// loop hands it the key. BM_Autosave times the frame loop's autosave step in the frame in which
+// its counter runs out. Where writing, flushing and putting the save in place go on beside the
+// frames, that is waited for before the next one, untimed. BM_Speichern_ganz times a save until
+// it is in place on the disk. BM_F6 times the quick-load key: the load with its drawn progress
+// lines; BM_Laden_ohne_Bilder the same load without drawing them.
 //
-// Each iteration is timed on its own; the counters give the median, the 99th percentile and
-// the longest, in milliseconds, and the size of the save folder.
+// BM_Bilder_beim_Speichern runs the game's frames back to back (the frame loop's frame: the
+// autosave counter and the look at a save beside the frames, the simulation steps of a frame at
+// normal speed, /1, or at top speed, /9, and the scene, the interface and the texts drawn and
+// swapped) from the frame after F5 to the one that announces the save, at least as many as
+// BM_Bilder_ohne_Speichern, which runs the same frames without a save. With /1 as the second
+// argument the third frame of each run also writes a setting into Config.ini through the ini
+// layer (as the options panel does): a small write on the frame thread, which may wait for the
+// save's flushes. Each frame must stay within the 40 ms the frame loop gives it.
+//
+// Each iteration is timed on its own; the counters give the median, the 99th percentile and the
+// longest, in milliseconds.
 #include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,61 +35,120 @@
 #include <string>
 #include <vector>
 
-#include "common/GLKontext.h"
+#include "app/Programm.h"
 #include "common/Inhaltswelt.h"
 #include "common/TempDir.h"
+#include "economy/Logik.h"
+#include "foundation/Config.h"
 #include "foundation/Fehler.h"
+#include "foundation/Info.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
 #include "persistence/Spielstaende.h"
 #include "population/Personen.h"
-#include "render/Renderdienste.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kJahre = 100;
+constexpr std::uint32_t kSeed = 7061;
+const char* const kName = "Quicksave";
 
-// The interactive edicts are written as the game writes them; the status lines are counted.
-struct Statuszeilen : UiSeam {
-    int zeilen = 0;
-    void TPU_Ladestatus_add(const std::string&) override { ++zeilen; }
-};
+// Waits for a save that goes on beside the frames; where the save ends on the frame thread there
+// is none to wait for.
+template <class S>
+auto abwarten(S& s, int) -> decltype(s.LSU_Speichern_abwarten()) {
+    s.LSU_Speichern_abwarten();
+}
+template <class S>
+void abwarten(S&, long) {}
+void speichern_abwarten() { abwarten(Persistenz(), 0); }
+
+double ms_seit(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 struct Spiel {
     bool bereit = false;
     std::string grund;
-    bhmtest::Kernwelt welt;
-    Renderdienste dienste;
-    Statuszeilen ui;
+    bhmtest::TempDir ordner;
+    Programm programm;
     int personen = 0;
 
     Spiel() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!bhmtest::GL_Kontext_bereit(&grund)) return;
-        Render_setzen(&dienste);
-        Oberflaeche_setzen(&ui);
-        if (!bhmtest::Inhaltswelt_starten(welt, 7061, 2, 9) || !SSL) {
-            grund = "no game folder or no world";
+        const fs::path gebaut = BHM_GAME_DIR;
+        fs::copy(gebaut, ordner.path(), fs::copy_options::recursive);
+        programm.erzeugen(ordner.folder());
+        programm.form.StarttimerTimer();
+        if (!programm.form.Eventtimer.aktiv) {
+            grund = "the program did not start";
             return;
         }
-        for (int i = 0; i < kJahre * bhmtest::Schritte_je_Jahr; ++i) bhmtest::Simulationsschritt();
+        // Reports are kept for the messages below and written nowhere.
+        Error_Silence = false;
+        Errorloger = false;
+        const fs::path jahrhundert = gebaut.parent_path() / "bench_jahrhundert" /
+                                     ("Seed" + std::to_string(kSeed) + "_" + std::to_string(kJahre));
+        const fs::path spielstand = ordner.path() / "save" / "single" / kName;
+        if (!fs::exists(jahrhundert / "script.ini") && !vorbereiten(jahrhundert)) return;
+        fs::remove_all(spielstand);
+        fs::create_directories(spielstand.parent_path());
+        fs::copy(jahrhundert, spielstand, fs::copy_options::recursive);
+        // The game as the player has it: loaded from the menu, the interface of the running game.
+        Persistenz().LSU_Laden(kName, "single\\");
+        Oberflaeche().Panelanzeigen(Spiel_laeuft() ? 60 : 1);
+        if (!SSL) {
+            grund = "the century could not be loaded: " + Fehlertext;
+            return;
+        }
         for (const Personenzeile& p : Personen) personen += p.Hunger() >= 1;
-        bereit = LSU_Speichern("Bench");
-        if (!bereit) grund = "the game could not be saved: " + Fehlertext;
+        // Every message shows, the announcement of a save with them.
+        GUI_Info_zuruecksetzen();
+        bereit = true;
     }
-    ~Spiel() {
-        Oberflaeche_setzen(nullptr);
-        Render_setzen(nullptr);
+
+    // Generates the world, runs the century and keeps its quick save in `jahrhundert`.
+    bool vorbereiten(const fs::path& jahrhundert) {
+        RandSeed = kSeed;
+        SingelGameTYPWahl = 2;
+        SingelGameGroessenWahl = 9;
+        SingelGamerohstoffWahl = SingelGamerohstoffWahl_Standard;
+        SingelGameKIanzahl = SingelGameKIanzahl_Standard;
+        SingelGameKILevel = SingelGameKILevel_Standard;
+        MG_Spiel_starten();
+        if (!SSL) {
+            grund = "no world";
+            return false;
+        }
+        for (int i = 0; i < kJahre * bhmtest::Schritte_je_Jahr; ++i) bhmtest::Simulationsschritt();
+        if (!LSU_Speichern(kName)) {
+            grund = "the century could not be saved: " + Fehlertext;
+            return false;
+        }
+        const fs::path zwischen = jahrhundert.string() + ".neu";
+        fs::remove_all(zwischen);
+        fs::create_directories(zwischen.parent_path());
+        fs::copy(ordner.path() / "save" / "single" / kName, zwischen, fs::copy_options::recursive);
+        fs::rename(zwischen, jahrhundert);
+        return true;
     }
 
     double ordnergroesse_mb() const {
         std::uintmax_t summe = 0;
-        for (const auto& e : fs::directory_iterator(welt.ordner().dir().path() / "save" / "single" / "Bench"))
+        for (const auto& e : fs::directory_iterator(ordner.path() / "save" / "single" / kName))
             if (e.is_regular_file()) summe += e.file_size();
         return static_cast<double>(summe) / 1e6;
+    }
+
+    // One frame of the frame loop, drawn to its end. Milliseconds.
+    double bild() {
+        const auto t0 = std::chrono::steady_clock::now();
+        programm.form.eventtimertimer();
+        glFinish();
+        return ms_seit(t0);
     }
 };
 
@@ -87,134 +157,219 @@ Spiel& spiel() {
     return s;
 }
 
-// `vorher` runs before each timed step, untimed.
-template <class F, class V = void (*)()>
-void messen(
-    benchmark::State& state, F schritt, V vorher = [] {}) {
-    Spiel& s = spiel();
-    if (!s.bereit) {
-        state.SkipWithError(s.grund.c_str());
-        return;
+bool bereit(benchmark::State& state) {
+    if (spiel().bereit) return true;
+    state.SkipWithError(spiel().grund.c_str());
+    return false;
+}
+
+struct Verteilung {
+    std::vector<double> ms;
+    void melden(benchmark::State& state, const std::string& vor) const {
+        if (ms.empty()) return;
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        state.counters[vor + "median_ms"] = s[s.size() / 2];
+        state.counters[vor + "p99_ms"] = s[std::min(s.size() - 1, s.size() * 99 / 100)];
+        state.counters[vor + "max_ms"] = s.back();
     }
-    std::vector<double> zeiten;
+};
+
+void spielzahlen(benchmark::State& state) {
+    state.counters["save_MB"] = spiel().ordnergroesse_mb();
+    state.counters["persons"] = spiel().personen;
+}
+
+// `vorher` runs before each timed step, untimed; `schritt` answers whether it did its work.
+template <class F, class V>
+void messen(benchmark::State& state, F schritt, V vorher) {
+    if (!bereit(state)) return;
+    Verteilung zeiten;
     for (auto _ : state) {
         state.PauseTiming();
         vorher();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        if (!schritt()) {
+        const bool gut = schritt();
+        zeiten.ms.push_back(ms_seit(t0));
+        if (!gut) {
             state.SkipWithError(("failed: " + Fehlertext).c_str());
             return;
         }
-        zeiten.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    state.counters["median_ms"] = zeiten[zeiten.size() / 2];
-    state.counters["p99_ms"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)];
-    state.counters["max_ms"] = zeiten.back();
-    state.counters["save_MB"] = s.ordnergroesse_mb();
-    state.counters["persons"] = s.personen;
+    speichern_abwarten();
+    zeiten.melden(state, "");
+    spielzahlen(state);
 }
 
-// F5 in a running game: the save over the last one of the same name, as long as it holds the
-// frames.
-void BM_Speichern_wie_im_Spiel(benchmark::State& state) {
-    messen(
-        state, [] { return LSU_Speichern("Bench", true, "Gespeichert als Quicksave"); },
-        [] { LSU_Speichern_abwarten(); });
-    LSU_Speichern_abwarten();
+// True when a save was announced since the messages were cleared.
+bool angesagt() {
+    for (int i = 0; i < GUI_Infoanzahl; ++i)
+        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246) return true;
+    return false;
 }
-BENCHMARK(BM_Speichern_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The autosave, as long as it holds the frames.
-void BM_Autosave_wie_im_Spiel(benchmark::State& state) {
+// F5 in the running game, as long as its key handler holds the frames.
+void BM_F5(benchmark::State& state) {
     messen(
-        state, [] { return LSU_Speichern("Bench", true, "Gespeichert als Autosave"); },
-        [] { LSU_Speichern_abwarten(); });
-    LSU_Speichern_abwarten();
+        state,
+        [] {
+            spiel().programm.form.FormKeyDown(plattform::VK_F5);
+            return true;
+        },
+        [] {
+            speichern_abwarten();
+            GUI_Info_leeren();
+        });
+    state.counters["announced"] = angesagt();
 }
-BENCHMARK(BM_Autosave_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F5)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The frame loop's autosave step in the frame in which its counter runs out, as long as it holds
+// the frames.
+void BM_Autosave(benchmark::State& state) {
+    messen(
+        state,
+        [] {
+            Logik_Autosave();
+            return Autosave_Zaehler == 0;
+        },
+        [] {
+            speichern_abwarten();
+            AutosaveCheck = true;
+            Kamera_ziehen = false;
+            Autosave_Zaehler = Autosave_time - 1;
+        });
+}
+BENCHMARK(BM_Autosave)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // A save from F5 until it is in place on the disk.
 void BM_Speichern_ganz(benchmark::State& state) {
-    messen(state, [] { return LSU_Speichern("Bench"); });
+    messen(
+        state, [] { return LSU_Speichern(kName); }, [] { speichern_abwarten(); });
 }
 BENCHMARK(BM_Speichern_ganz)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// One frame of the running game: its simulation steps (1 at normal speed, 9 at top speed) and
-// its look at a save that ends beside the frames. Milliseconds.
-double bild(int schritte) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < schritte; ++i) bhmtest::Simulationsschritt();
-    LSU_Speichern_melden();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+// The frames of a run: all of them, and the frame that wrote a setting.
+struct Bildlauf {
+    Verteilung alle, mit_schreiben;
+    int saves = 0;
+    void melden(benchmark::State& state) const {
+        alle.melden(state, "frame_");
+        mit_schreiben.melden(state, "write_frame_");
+        state.counters["frames"] = static_cast<double>(alle.ms.size());
+        state.counters["frames_over_40ms"] = static_cast<double>(
+            std::count_if(alle.ms.begin(), alle.ms.end(), [](double t) { return t > 40.0; }));
+        state.counters["saves"] = saves;
+    }
+};
 
-void bildzeiten(benchmark::State& state, const std::vector<double>& zeiten_unsortiert, int speicherungen) {
-    std::vector<double> zeiten = zeiten_unsortiert;
-    if (zeiten.empty()) return;
-    std::sort(zeiten.begin(), zeiten.end());
-    state.counters["frames"] = static_cast<double>(zeiten.size());
-    state.counters["frame_median_ms"] = zeiten[zeiten.size() / 2];
-    state.counters["frame_p99_ms"] = zeiten[std::min(zeiten.size() - 1, zeiten.size() * 99 / 100)];
-    state.counters["frame_max_ms"] = zeiten.back();
-    state.counters["frames_over_40ms"] =
-        static_cast<double>(std::count_if(zeiten.begin(), zeiten.end(), [](double t) { return t > 40.0; }));
-    state.counters["saves"] = speicherungen;
-}
-
-// Frames drawn while a save finishes beside them, from the frame after F5 to the one that sees
-// it in place; the counters give the frame times and the time until the save was in place.
+// Most frames a save took before it was announced, by speed; the runs without a save draw as many.
 int Bilder_je_Speichern[10] = {};
-void BM_Bilder_beim_Speichern(benchmark::State& state) {
-    if (!spiel().bereit) {
-        state.SkipWithError(spiel().grund.c_str());
-        return;
-    }
-    std::vector<double> zeiten, bis_gespeichert;
-    int speicherungen = 0;
-    for (auto _ : state) {
+constexpr int kMindestbilder = 20;
+constexpr int kSchreibbild = 2;
+
+// Frames back to back at the speed of the first argument until `fertig` answers true after a
+// frame (and at least `mindestens`); with the second argument set, frame kSchreibbild writes a
+// setting first.
+template <class F>
+int bilder(benchmark::State& state, Bildlauf& lauf, int mindestens, F fertig) {
+    Spielgeschwindigkeit = static_cast<int>(state.range(0)) - 1;
+    const bool schreiben = state.range(1) != 0;
+    int n = 0;
+    for (bool ende = false; !ende || n < mindestens; ++n) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (!LSU_Speichern("Bench", true, "Gespeichert als Quicksave")) {
-            state.SkipWithError(("failed: " + Fehlertext).c_str());
-            return;
+        if (schreiben && n == kSchreibbild) {
+            // A value that differs from the one in the file, so that the file is really written.
+            Autosave_time =
+                Autosave_time == Autosave_time_Vorgabe ? Autosave_time_Vorgabe + 1 : Autosave_time_Vorgabe;
+            Config_WriteInteger(Configdatei, "Allgemein", "Autosave_time", Autosave_time);
         }
-        int n = 0;
-        while (LSU_Speichern_laeuft()) {
-            zeiten.push_back(bild(static_cast<int>(state.range(0))));
-            ++n;
-        }
-        bis_gespeichert.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        int& bilder = Bilder_je_Speichern[state.range(0)];
-        bilder = std::max(bilder, n);
-        ++speicherungen;
+        const double ms = ms_seit(t0) + spiel().bild();
+        lauf.alle.ms.push_back(ms);
+        if (schreiben && n == kSchreibbild) lauf.mit_schreiben.ms.push_back(ms);
+        ende = ende || fertig();
+        // The autosave does not come between.
+        Autosave_Zaehler = 0;
     }
-    bildzeiten(state, zeiten, speicherungen);
-    std::sort(bis_gespeichert.begin(), bis_gespeichert.end());
-    state.counters["until_saved_median_ms"] = bis_gespeichert[bis_gespeichert.size() / 2];
+    return n;
 }
-BENCHMARK(BM_Bilder_beim_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The same frames with no save going on, as many as one save took at most.
+void BM_Bilder_beim_Speichern(benchmark::State& state) {
+    if (!bereit(state)) return;
+    Bildlauf lauf;
+    Verteilung bis_angesagt;
+    for (auto _ : state) {
+        speichern_abwarten();
+        GUI_Info_leeren();
+        const auto t0 = std::chrono::steady_clock::now();
+        spiel().programm.form.FormKeyDown(plattform::VK_F5);
+        const int n = bilder(state, lauf, kSchreibbild + 1, angesagt);
+        bis_angesagt.ms.push_back(ms_seit(t0));
+        int& meiste = Bilder_je_Speichern[state.range(0)];
+        meiste = std::max(meiste, n);
+        ++lauf.saves;
+    }
+    speichern_abwarten();
+    lauf.melden(state);
+    bis_angesagt.melden(state, "until_announced_");
+    Spielgeschwindigkeit = 0;
+}
+BENCHMARK(BM_Bilder_beim_Speichern)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({9, 0})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_Bilder_ohne_Speichern(benchmark::State& state) {
-    if (!spiel().bereit) {
-        state.SkipWithError(spiel().grund.c_str());
-        return;
-    }
-    std::vector<double> zeiten;
+    if (!bereit(state)) return;
+    speichern_abwarten();
+    Bildlauf lauf;
     for (auto _ : state)
-        for (int i = 0; i < std::max(Bilder_je_Speichern[state.range(0)], 20); ++i)
-            zeiten.push_back(bild(static_cast<int>(state.range(0))));
-    bildzeiten(state, zeiten, 0);
+        bilder(state, lauf, std::max(Bilder_je_Speichern[state.range(0)], kMindestbilder),
+               [] { return true; });
+    lauf.melden(state);
+    Spielgeschwindigkeit = 0;
 }
-BENCHMARK(BM_Bilder_ohne_Speichern)->Arg(1)->Arg(9)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilder_ohne_Speichern)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({9, 0})
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
-// F6: the save loaded over the running game.
-void BM_Laden_wie_im_Spiel(benchmark::State& state) {
-    messen(state, [] { return LSU_Laden("Bench", "single\\") && SSL; });
+// F6: the quick save loaded over the running game, with its progress lines drawn.
+void BM_F6(benchmark::State& state) {
+    messen(
+        state,
+        [] {
+            spiel().programm.form.FormKeyDown(plattform::VK_F6);
+            return SSL;
+        },
+        [] { speichern_abwarten(); });
 }
-BENCHMARK(BM_Laden_wie_im_Spiel)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F6)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The progress lines of a load counted, not drawn.
+struct Statuszeilen : UiSeam {
+    int zeilen = 0;
+    void TPU_Ladestatus_add(const std::string&) override { ++zeilen; }
+};
+
+// The load's own work: the quick save loaded over the running game with an interface that draws
+// nothing, so that the frames of its progress lines do not hide it.
+void BM_Laden_ohne_Bilder(benchmark::State& state) {
+    if (!bereit(state)) return;
+    UiSeam& oberflaeche = Oberflaeche();
+    Statuszeilen zaehler;
+    Oberflaeche_setzen(&zaehler);
+    messen(
+        state, [] { return Persistenz().LSU_Laden(kName, "single\\") && SSL; }, [] { speichern_abwarten(); });
+    Oberflaeche_setzen(&oberflaeche);
+    Oberflaeche().Panelanzeigen(60);
+    state.counters["status_lines"] = static_cast<double>(zaehler.zeilen) / 15;
+}
+BENCHMARK(BM_Laden_ohne_Bilder)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <system_error>
 #include <thread>
@@ -138,15 +139,54 @@ std::vector<std::string> dateien_von(const std::string& ordner) {
     return namen;
 }
 
+// Checksums of files read whole, by the file's state on the disk (Dateikennung: the file itself,
+// its size and when its bytes last changed). A pack is some megabytes and the same file serves
+// Daten and every save of the game (second names of one file); the game replaces a pack as a
+// whole (a new file) and never writes into one, and a change of its bytes by any other writer
+// moves the time of its last change. So a file in the very state in which it was read has the
+// checksum it had then. Kept only for a file whose bytes had not changed for a while when it was
+// read: the file system's clock moves in steps, and a change within the step of the reading
+// would not move it. Saves beside the frames and loads use it from their own threads.
+class Summengedaechtnis {
+public:
+    std::optional<std::uint32_t> finden(const Dateikennung& k) {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        for (const auto& [kennung, summe] : summen_)
+            if (kennung == k) return summe;
+        return std::nullopt;
+    }
+    void merken(const Dateikennung& k, std::uint32_t summe) {
+        const std::lock_guard<std::mutex> sperre(mutex_);
+        // The packs of a game or two; what is older goes.
+        if (summen_.size() >= 16) summen_.erase(summen_.begin());
+        summen_.emplace_back(k, summe);
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::pair<Dateikennung, std::uint32_t>> summen_;
+} Packsummen;
+
 // The record's entry of the file `name` of the folder `ordner` on the disk, read a block at a time
-// (a pack is some megabytes); nothing when it cannot be read.
+// (a pack is some megabytes), or known from the same file in the same state; nothing when it
+// cannot be read.
 std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std::string& name) {
+    const std::string pfad = ordner + "\\" + name;
+    const std::optional<Dateikennung> vorher = Datei_kennung(pfad);
+    if (vorher)
+        if (const std::optional<std::uint32_t> summe = Packsummen.finden(*vorher))
+            return LSU_Pruefeintrag{name, vorher->groesse, *summe};
+    // Two seconds are more than a step of any file system's clock.
+    const bool ruhig = vorher && Datei_ruht_seit(*vorher, std::int64_t{2} * 1000 * 1000 * 1000);
     LSU_Pruefeintrag e{name, 0, 0};
-    if (!Datei_stueckweise_lesen(ordner + "\\" + name, [&](std::string_view stueck) {
+    if (!Datei_stueckweise_lesen(pfad, [&](std::string_view stueck) {
             e.groesse += static_cast<std::int64_t>(stueck.size());
             e.summe = LSU_Pruefsumme(stueck, e.summe);
         }))
         return std::nullopt;
+    // The file read is the one measured before, unchanged while it was read.
+    if (ruhig && vorher->groesse == e.groesse && Datei_kennung(pfad) == vorher)
+        Packsummen.merken(*vorher, e.summe);
     return e;
 }
 
@@ -250,14 +290,32 @@ std::string textdatei_pruefen(const std::string& pfad, bool pflicht, std::int64_
     if (!abgebildet && !gelesen) return "Datei nicht lesbar";
     const std::string_view inhalt =
         abgebildet ? std::string_view(abgebildet->bytes) : std::string_view(*gelesen);
-    for (std::size_t i = 0; i < inhalt.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(inhalt[i]);
-        if (c < 32 && c != '\r' && c != '\n' && c != '\t')
-            return "keine Textdatei (Byte " + std::to_string(c) + " an Stelle " + std::to_string(i) + ")";
+    auto fremd = [](unsigned char c) { return (c < 32) & (c != '\r') & (c != '\n') & (c != '\t'); };
+    // One pass counts the control characters and the line ends together, a block at a time (which
+    // the compiler turns into vector code); only a file that holds such a character looks for
+    // where the first one stands.
+    std::size_t fremde = 0, n = 0;
+    for (std::size_t anfang = 0; anfang < inhalt.size(); anfang += 4096) {
+        const std::string_view block = inhalt.substr(anfang, 4096);
+        unsigned f = 0, z = 0;
+        for (const char b : block) {
+            const unsigned char c = static_cast<unsigned char>(b);
+            f += fremd(c);
+            z += c == '\n';
+        }
+        fremde += f;
+        n += z;
+    }
+    if (fremde > 0) {
+        const std::size_t i = static_cast<std::size_t>(
+            std::find_if(inhalt.begin(), inhalt.end(),
+                         [&](char c) { return fremd(static_cast<unsigned char>(c)); }) -
+            inhalt.begin());
+        return "keine Textdatei (Byte " + std::to_string(static_cast<unsigned char>(inhalt[i])) +
+               " an Stelle " + std::to_string(i) + ")";
     }
     if (!inhalt.empty() && inhalt.back() != '\n') return "Datei endet mitten in einer Zeile";
-    const auto n = std::count(inhalt.begin(), inhalt.end(), '\n');
-    if (n < zeilen)
+    if (static_cast<std::int64_t>(n) < zeilen)
         return "Datei hat " + std::to_string(n) + " Zeilen, die Tabelle " + std::to_string(zeilen) +
                " Zeilen";
     return {};

@@ -562,6 +562,12 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), inhalt});
             if (mit_liste && stelle != std::string::npos)
                 faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
+            // A control character in a digit's place: the file still ends its lines, and is no text.
+            if (stelle != std::string::npos && !ist_pack) {
+                std::string steuer = gut;
+                steuer[stelle] = '\x01';
+                faelle.push_back({"a control character", schreiben(steuer), inhalt});
+            }
             if (mit_liste && !gut.empty())
                 faelle.push_back({"the last line dropped", schreiben(ohne_zeile), scheitert});
             for (const Fall& f : faelle) pruefen(basis, name, f, mit_liste);
@@ -632,6 +638,46 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
     for (const char* pack : Packnamen) EXPECT_TRUE(Datei_lesen(daten + pack) == probe.at(pack)) << pack;
     for (const char* pack : Packnamen) ASSERT_TRUE(Bilddatei_speichern(daten + pack, anders));
     EXPECT_TRUE(dateien(spielstand("Probe")) == probe);
+}
+
+// A pack the game read its checksum of once, at a save or a load, is not read again while it
+// stays the same file in the same state; a pack changed in place after that is still found by the
+// next load. Where the change falls into the step of the file system's clock in which the pack
+// was last written (its time of change stays as it was), the checksum was never taken as known.
+TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNextLoad) {
+    ASSERT_TRUE(erzeugtes_spiel(2, 100)) << "the built game folder has no content";
+    struct Fall {
+        const char* name;
+        bool geruht;  // the pack had not changed for long when the game first read it
+    };
+    for (const Fall& f : {Fall{"Geruht", true}, Fall{"Frisch", false}}) {
+        SCOPED_TRACE(f.name);
+        // Daten's pack is written anew, as a new world's templates write it; each save names it.
+        const fs::path pack = programm() / "Daten" / "Iconpack.BMP";
+        const std::string bytes = lesen(pack);
+        fs::remove(pack);
+        std::ofstream(pack, std::ios::binary) << bytes;
+        const auto zeit =
+            fs::last_write_time(pack) - (f.geruht ? std::chrono::hours(1) : std::chrono::hours(0));
+        fs::last_write_time(pack, zeit);
+        ASSERT_TRUE(LSU_Speichern(f.name));
+        ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
+        ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
+        // One byte of the picture changed in place, the size kept.
+        const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
+        {
+            std::fstream datei(im_spielstand, std::ios::in | std::ios::out | std::ios::binary);
+            datei.seekp(static_cast<std::streamoff>(bytes.size() / 2));
+            datei.put(static_cast<char>(bytes[bytes.size() / 2] ^ 0x55));
+        }
+        // Within the clock's step of the pack's last change its time stays.
+        if (!f.geruht) fs::last_write_time(im_spielstand, zeit);
+        Fehler_zuruecksetzen();
+        EXPECT_FALSE(LSU_Laden(f.name, "single\\"));
+        EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+        // The pack goes back as it was, for the next case.
+        std::ofstream(im_spielstand, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+    }
 }
 
 // A save that fails over a generated game leaves the old save whole, byte for byte, and

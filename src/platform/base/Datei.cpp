@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -532,6 +533,12 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad) {
     return Dateikennung{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                         static_cast<std::int64_t>(st.st_size),
                         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool Datei_ruht_seit(const Dateikennung& kennung, std::int64_t ns) {
+    timespec jetzt{};
+    if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0) return false;
+    return static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec - kennung.zeit_ns >= ns;
 }
 
 bool Datei_loeschen(const std::string& pfad) {

@@ -151,6 +151,11 @@ struct Dateikennung {
 };
 // Nothing when the path is no readable file.
 std::optional<Dateikennung> Datei_kennung(const std::string& pfad);
+// True when the file in the state `kennung` had not changed for `ns` nanoseconds or more by now,
+// by the clock the file system stamps its files with. A file system's stamps move in steps: a
+// change within the step of an earlier look would leave the same state behind, but not once the
+// file has rested longer than a step.
+bool Datei_ruht_seit(const Dateikennung& kennung, std::int64_t ns);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
