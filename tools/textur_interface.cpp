@@ -149,12 +149,13 @@ void kennzahl(Leinwand& l, Rechteck r, const std::string& art, const std::string
 // The strip that the window backgrounds and the window frame stack row by row (models 176,
 // 27, 179, 180, 181 share its rectangle at 704, 64, squeezed to their sizes): parchment with a
 // wooden edge at the left and right only, whose rows run back the way they came, so that rows
-// stacked one below the other join without a line. The parchment runs on above the strip and
-// the tooltip panel lies below it, so that the smaller mipmap levels take parchment, not the
-// transparent key, into its top and bottom rows.
+// stacked one below the other join without a line. The parchment runs on above the strip up to
+// the pack's top edge and the tooltip panel lies below it, so that the smaller mipmap levels take
+// parchment, not the transparent key, into its top and bottom rows: the frame's bars down squeeze
+// the strip's 320 pixels into 14, and the level they are drawn from takes 32 rows into one.
 void bahn(Leinwand& l) {
     constexpr int x0 = 704, b = 320, y0 = 64, hoehe = 64;
-    for (int y = y0 - 16; y < y0 + hoehe; ++y) {
+    for (int y = 0; y < y0 + hoehe; ++y) {
         const int p = ((y - y0) % hoehe + hoehe) % hoehe;
         const int q = p < hoehe / 2 ? p : hoehe - 1 - p;
         for (int x = x0; x < x0 + b; ++x) {

@@ -67,8 +67,11 @@ inline constexpr int IFU_Objektinfo_Rand = -236;                                
 inline constexpr int IFU_Objektinfo_Slot_X = -236, IFU_Objektinfo_Slot_Abstand = 40;  // slot s
 inline constexpr int IFU_Objektinfo_Material_X = -236, IFU_Objektinfo_Material_Y = -62,
                      IFU_Objektinfo_Material_Abstand = 64;  // missing material k
-// Goods slot k's icon at (X + 40k, Y), its stock below it (the hot zones of Daten\UI.dat).
+// Goods slot k's icon at (X + 40k, Y), its stock below it (the hot zones of Daten\UI.dat): the
+// stock's base line, and the row below its outlined digits.
 inline constexpr int IFU_Objektinfo_Ware_X = -120, IFU_Objektinfo_Ware_Y = 42;
+inline constexpr int IFU_Objektinfo_Bestand_Y = IFU_Objektinfo_Ware_Y + 46;
+inline constexpr int IFU_Objektinfo_Bestand_unten = IFU_Objektinfo_Bestand_Y + 3;
 struct IFU_Knopf {
     int x, y, breite, hoehe;  // window-centred pixels
 };

@@ -20,6 +20,7 @@
 #include "ui/MouseOver.h"
 #include "foundation/Zeichenbreiten.h"
 #include "ui/Panelschalter.h"
+#include "ui/Statistiktexte.h"
 #include "platform/base/System.h"
 #include "ui/Fenster_Bau.h"
 #include "ui/Fenster_Lobby.h"
@@ -40,6 +41,10 @@ void tooltip(int nummer, int wert) {
 void ziel(int x1, int x2, int y1, int y2, int cx = IFU_Fenstermitte_X, int cy = IFU_Fenstermitte_Y) {
     MO_Tooltip_Ziel_Rahmen(cx + x1, cx + x2, cy + y1, cy + y2);
 }
+
+// A line of the big font around its base line: its letters above, the descenders and the outline
+// below.
+constexpr int kZeilenhoehe = 20, kUnterlaenge = 6;
 
 bool statistik_waren() { return Statistik_Kategorie == 1 || Statistik_Kategorie == 2; }
 
@@ -89,6 +94,10 @@ bool MO_Statmenu_Waren_waehlen(bool klick) {
             const int eintrag = IFU_Statmenu_Liste[static_cast<std::size_t>(k)];
             tooltip(99, eintrag);
             ziel(32 * c - 198, 32 * c - 166, 52 * i - 146, 52 * i - 114);
+            // The caption over the chart names the series shown: it stays in view.
+            const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+            MO_Tooltip_frei = {cx + TPU_Statistik_Zeile_X - 1, cy + TPU_Statistik_Zeile_Y - kZeilenhoehe,
+                               cx + TPU_Statistik_Textrand_rechts, cy + TPU_Statistik_Zeile_Y + kUnterlaenge};
             if (klick) {
                 Statistik_Reihe = eintrag;
                 if (Statistikmenue_offen) DiaU_Chart_erstellen(Statistik_Kategorie, Statistik_Reihe);

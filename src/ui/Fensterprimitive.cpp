@@ -18,8 +18,11 @@
 namespace {
 
 constexpr int kRahmenmodell_quer = 179, kRahmenmodell_Leiste = 27, kRahmenmodell_hoch = 180;
-// The frame of Fensterrahmen: 330 pixels wide, its strips 274 (28 pixels in from each side).
+// The frame of Fensterrahmen: 330 pixels wide, its strips 274 (28 pixels in from each side). Its
+// bars across reach 151 pixels above and below the centre; the pictures of the bars down are 14 x
+// 330 pixels.
 constexpr int kRahmen_Halbbreite = 165, kRahmen_Rand = 28, kRahmen_Leistenbreite = 274;
+constexpr int kRahmen_Halbhoehe = 151, kRahmen_hoch_Breite = 14, kRahmen_hoch_Laenge = 330;
 constexpr int kHintergrundmodell = 176, kKnopfmodell = 181;
 constexpr int kStufe_voll = 177, kStufe_leer = 178;
 
@@ -222,8 +225,19 @@ void IFU_Fensterrahmen_zeichnen(int X, int Y, int Halbbreite) {
     for (int dy : {-151, 137}) quer(kRahmenmodell_quer, -w, dy, 2 * w, 2 * kRahmen_Halbbreite);
     for (int dy : {-138, -83, -28, 27, 82})
         quer(kRahmenmodell_Leiste, -w + kRahmen_Rand, dy, 2 * (w - kRahmen_Rand), kRahmen_Leistenbreite);
-    IFU_Icon_zeichnen(X - w + 14, Y - 165, 1000, kRahmenmodell_hoch);
-    IFU_Icon_zeichnen(X + w - kRahmen_Rand, Y - 165, 1000, kRahmenmodell_hoch);
+    // The bars down end where the bars across end, above and below: their picture, longer, is
+    // drawn shortened to that length.
+    const auto hoch = [&](int dx) {
+        const Versatz versatz(X + dx, Y - kRahmen_Halbhoehe, 1000);
+        glScalef(1.0f, static_cast<float>(2 * kRahmen_Halbhoehe) / static_cast<float>(kRahmen_hoch_Laenge),
+                 1.0f);
+        if (const GLuint liste = ML_Interfacemodelle[static_cast<std::size_t>(kRahmenmodell_hoch)];
+            liste != 0)
+            glCallList(liste);
+        aufnehmen(X + dx, Y - kRahmen_Halbhoehe, X + dx + kRahmen_hoch_Breite, Y + kRahmen_Halbhoehe);
+    };
+    hoch(-w + kRahmen_Rand - kRahmen_hoch_Breite);
+    hoch(w - kRahmen_Rand);
 }
 
 void IFU_Fensterhintergrund_zeichnen(int X, int Y) {

@@ -287,7 +287,7 @@ void TPU_Objektinfotexte(int Objekt, int dy, int dx, int Durchgang) {
             if (ob->Slot_Raeumen(k) == 1) continue;
             const std::string bestand = TPU_Zahl(ob->Slot_Bestand(k));
             senke.Print2(cx + IFU_Objektinfo_Ware_X + 40 * k + (32 - TPU_Textbreite_Font2(bestand)) / 2,
-                         cy + IFU_Objektinfo_Ware_Y + 46, bestand);
+                         cy + IFU_Objektinfo_Bestand_Y, bestand);
             continue;
         }
         senke.Print(cx + slot_x[k], k == 1 || k == 4 ? cy + 58 : cy + 68,

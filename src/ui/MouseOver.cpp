@@ -1,5 +1,6 @@
 #include "ui/MouseOver.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/Arbeiterslots.h"
@@ -31,7 +32,7 @@
 #include "ui/Textoverlay.h"
 
 std::vector<std::vector<MO_Zone>> MO_Zonen;
-MO_Rechteck MO_Tooltip_Ziel;
+MO_Rechteck MO_Tooltip_Ziel, MO_Tooltip_frei;
 MO_Mausquelle_Funktion MO_Mausquelle = &plattform::Mausposition;
 MO_Aktion_Funktion MO_Aktion_ausfuehren = &MOAktion;
 
@@ -55,7 +56,11 @@ void tooltip(int nummer, int wert) {
 
 void warenslot_info(int k) {
     if (!OM_Objekt_gueltig(Gewaehltes_Objekt)) return;
-    if (Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)].Slot_Ware(k) >= 0) tooltip(82, 16 + 4 * k);
+    if (Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)].Slot_Ware(k) < 0) return;
+    tooltip(82, 16 + 4 * k);
+    // The slot's stock stands below its icon: the tooltip explains both.
+    MO_Tooltip_Ziel.unten =
+        std::max(MO_Tooltip_Ziel.unten, IFU_Fenstermitte_Y + IFU_Objektinfo_Bestand_unten);
 }
 
 void arbeiterslot_info(int s) {
@@ -176,16 +181,16 @@ void MO_Mauspositionen_setzen() {
 bool MO_Mouseover(bool click) {
     MO_Mauspositionen_setzen();
     Mouseoverfunktion_Nummer = 0;
-    MO_Tooltip_Ziel = {};
+    MO_Tooltip_Ziel = MO_Tooltip_frei = {};
 
     if (MO_Panel_Mouseover(click)) return true;
 
     if (const MO_Zone* z = zone_unter_Maus()) {
         const MO_Zone zone = *z;  // the action may reload the zones
-        MOInfo(zone[MO_Zone_Info]);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         zonengrenzen(zone, x1, x2, y1, y2);
         MO_Tooltip_Ziel_Rahmen(x1, x2, y1, y2);
+        MOInfo(zone[MO_Zone_Info]);
         if (click && MO_Aktion_ausfuehren)
             MO_Aktion_ausfuehren(zone[MO_Zone_Info], zone[MO_Zone_Aktion], zone[MO_Zone_Parameter]);
         return true;

@@ -35,6 +35,9 @@ extern MO_Rechteck MO_Tooltip_Ziel;
 // The same from the exclusive bounds x1 < x < x2, y1 < y < y2 of client pixels in which the
 // mouse found what it explains.
 void MO_Tooltip_Ziel_Rahmen(int x1, int x2, int y1, int y2);
+// A line the tooltip keeps clear of besides: what the window shows of the choice the player is
+// making (the caption over a chart). Empty when there is none.
+extern MO_Rechteck MO_Tooltip_frei;
 
 // Where the dispatcher reads the mouse (client pixels); the window's cursor by default.
 using MO_Mausquelle_Funktion = void (*)(int& x, int& y);

@@ -13,6 +13,7 @@
 #include "foundation/Ganzzahl.h"
 #include "foundation/Info.h"
 #include "foundation/Namen.h"
+#include "foundation/Schablonen.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
 #include "economy/Warenindex.h"
@@ -24,6 +25,7 @@
 #include "population/Briefe.h"
 #include "render/Interface.h"
 #include "render/Interfaceatlas.h"
+#include "render/Gebaeude.h"
 #include "render/Modelliste.h"
 #include "ui/Textausgabe.h"
 #include "ui/Rangliste.h"
@@ -212,19 +214,34 @@ int schirm_y(double y) {
     return static_cast<int>(std::floor((y + SY) * (Zoomstufe > 0 ? Zoomstufe : 20) / 20.0));
 }
 
-// Where the object under the mouse stands on the screen: the pick boxes of its cells and, for a
-// building, its picture (planned sites: the cells of the site under the mouse).
-MO_Rechteck objekt_rechteck() {
+// A box of world pixels, grown by the pieces put into it, and where it stands on the screen.
+struct Weltumriss {
     double l = 0, o = 0, r = 0, u = 0;
     bool da = false;
-    const auto dazu = [&](double x0, double y0, double x1, double y1) {
+    void dazu(double x0, double y0, double x1, double y1) {
         if (!da) {
             l = x0, o = y0, r = x1, u = y1;
             da = true;
             return;
         }
         l = std::min(l, x0), o = std::min(o, y0), r = std::max(r, x1), u = std::max(u, y1);
-    };
+    }
+    // The picture of building or ambient model `typ` drawn at (x, y).
+    void modell(int typ, double x, double y) {
+        if (typ < 0 || static_cast<std::size_t>(typ) >= ML_Gebaeudequads.size()) return;
+        for (const ML_Ecke& e : ML_Gebaeudequads[static_cast<std::size_t>(typ)])
+            dazu(x + e.x, y + e.y, x + e.x, y + e.y);
+    }
+    MO_Rechteck schirm() const {
+        if (!da) return {};
+        return {schirm_x(l), schirm_y(o), schirm_x(r) + 1, schirm_y(u) + 1};
+    }
+};
+
+// Where the object under the mouse stands on the screen: the pick boxes of its cells and, for a
+// building, its picture (planned sites: the cells of the site under the mouse).
+MO_Rechteck objekt_rechteck() {
+    Weltumriss w;
     const int code =
         MO_Objektart_unter_Maus == MO_Art_Planung ? -MO_Objekt_unter_Maus - 1000 : MO_Objekt_unter_Maus;
     int mx = 0, my = 0;
@@ -235,22 +252,27 @@ MO_Rechteck objekt_rechteck() {
         if (e.Index != code) continue;
         // Another planned site of the same type stands apart from the one under the mouse.
         if (code < 0 && (std::abs(e.x - mx) > 60 || std::abs(e.y - my) > 60)) continue;
-        dazu(e.x + 1, e.y + 11, e.x + 21, e.y + 25);
+        w.dazu(e.x + 1, e.y + 11, e.x + 21, e.y + 25);
     }
     if (code >= 0 && OM_Objekt_gueltig(code)) {
         const int c = Objekte[static_cast<std::size_t>(code)].Feld();
         const int n = MG_Kartengroesse;
-        const int t = MG_Feld_gueltig(c) ? Karte[static_cast<std::size_t>(c)].Ambiente() : -1;
-        if (n > 0 && t >= 0 && static_cast<std::size_t>(t) < ML_Gebaeudequads.size()) {
+        if (n > 0 && MG_Feld_gueltig(c)) {
+            const Kartenfeld& k = Karte[static_cast<std::size_t>(c)];
             const int x = c % n, y = c / n;
-            const double px = 20.0 * x + 10.0 * y + 5,
-                         py = -7.0 * Karte[static_cast<std::size_t>(c)].LandType() - 10.0 * y + 21;
-            for (const ML_Ecke& e : ML_Gebaeudequads[static_cast<std::size_t>(t)])
-                dazu(px + e.x, py + e.y, px + e.x, py + e.y);
+            w.modell(k.Ambiente(), 20.0 * x + 10.0 * y + 5, -7.0 * k.LandType() - 10.0 * y + 21);
         }
     }
-    if (!da) return {};
-    return {schirm_x(l), schirm_y(o), schirm_x(r) + 1, schirm_y(u) + 1};
+    return w.schirm();
+}
+
+// Where a highlighted cell of the placement preview stands on the screen: the part of its marker
+// that takes the mouse and the marker's picture.
+MO_Rechteck bauplatz_rechteck(const BPU_Eintrag& e) {
+    Weltumriss w;
+    w.dazu(e.x + 6, e.y + 12, e.x + 36, e.y + 22);
+    w.modell(ML_Gezeigtes_Modell(ML_Spezialtyp(SBU_ID_place)), e.x - 3, e.y + 11);
+    return w.schirm();
 }
 
 }  // namespace
@@ -471,6 +493,7 @@ void MO_Bauplatz_waehlen(int panel, int area, bool click) {
         Sichtliste_Index_unter_Maus = e.Index;
         Mouseoverfunktion_Nummer = Bau_Testmodus == 3 ? 20 : 27;
         Mouseoverfunktion_Wert = popup;
+        MO_Tooltip_Ziel = bauplatz_rechteck(e);
         if (!click) return;
         const bool startgebaeude = mensch.Startphase() == 1;
         if (!BPU_Baustelle_setzen(e.Index, Bau_Typ, SpielerID)) return;
@@ -492,7 +515,7 @@ void MO_Bauplatz_waehlen(int panel, int area, bool click) {
 }
 
 void MO_Panelstufe_zuruecksetzen() {
-    MO_Tooltip_Ziel = {};
+    MO_Tooltip_Ziel = MO_Tooltip_frei = {};
     MO_Objekt_gueltig = false;
     MO_Objekt_unter_Maus = -1;
     MO_Objektart_unter_Maus = 0;

@@ -26,10 +26,6 @@
 
 namespace {
 
-// The right end of the statistics window's texts: the background reaches 272 pixels right of
-// the centre.
-constexpr int kStatistik_Textrand_rechts = 260;
-
 // The caption of clan series s (1..26): label and value; an empty label for another series.
 std::pair<std::string, long long> clanreihe(int s, const Spielerzeile& p) {
     const long long m = p.Mitglieder();
@@ -109,11 +105,11 @@ void TPU_Statistiktexte(int dx, int dy) {
         const int abstand = n > 1 ? 469 / (n - 1) : 0;
         for (int i = 1; i <= n; ++i)
             senke.Print_zentriert(cx + 383 + dx, cy - 229 + (i - 1) * abstand, SBU_Warengruppen[i].Name);
-        senke.Print(cx - 240 + dx, cy + 8 + dy,
+        senke.Print(cx + TPU_Statistik_Zeile_X + dx, cy + TPU_Statistik_Zeile_Y + dy,
                     (Statistik_Kategorie == 1 ? "Warenbestand: " : "Produktion: ") +
                         TPU_Warentitel(Statistik_Reihe, "TPU_Statistiktexte"));
     } else if (Statistik_Kategorie == 3) {
-        senke.Print(cx - 240 + dx, cy + 8 + dy, "Clandaten:");
+        senke.Print(cx + TPU_Statistik_Zeile_X + dx, cy + TPU_Statistik_Zeile_Y + dy, "Clandaten:");
         const Spielerzeile* p = TPU_Mensch();
         if (!p) return;
         const auto [label, wert] = clanreihe(Statistik_Reihe, *p);
@@ -121,15 +117,15 @@ void TPU_Statistiktexte(int dx, int dy) {
         // A long caption moves left, up to the heading, so that it ends inside the window; one
         // that does not fit even there is written in the small font.
         const std::string zeile = label + TPU_Zahl(wert) + ")";
-        const int ende = cx + kStatistik_Textrand_rechts,
-                  frueheste = cx - 240 + TPU_Textbreite_Font1("Clandaten:") + 12;
+        const int ende = cx + TPU_Statistik_Textrand_rechts,
+                  frueheste = cx + TPU_Statistik_Zeile_X + TPU_Textbreite_Font1("Clandaten:") + 12;
         const bool gross = frueheste + TPU_Textbreite_Font1(zeile) <= ende;
         const int breite = gross ? TPU_Textbreite_Font1(zeile) : TPU_Textbreite_Font2(zeile);
         const int x = std::max(frueheste, std::min(cx - 90, ende - breite));
         if (gross)
-            senke.Print(x + dx, cy + 8 + dy, zeile);
+            senke.Print(x + dx, cy + TPU_Statistik_Zeile_Y + dy, zeile);
         else
-            senke.Print2(x + dx, cy + 8 + dy, zeile);
+            senke.Print2(x + dx, cy + TPU_Statistik_Zeile_Y + dy, zeile);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/Arbeiterslots.h"
@@ -52,18 +53,22 @@ bool popup_sichtbar(int n) {
     return ITP_Panel_sichtbar(ITP_SingelGameAktiv) || ITP_Panel_sichtbar(ITP_SingelGameTutorial);
 }
 
-// The tile at (X, Y), stretched to `breite` pixels where that is wider than the tile.
-void kachel(int X, int Y, int breite = TPU_Kachelbreite) {
+// The tile at (X, Y), stretched to `breite` pixels where that is wider than the tile. Turned
+// upside down it shows its lower edge at the top: the edge that closes a stack of tiles above.
+void kachel(int X, int Y, int breite = TPU_Kachelbreite, bool gestuerzt = false) {
+    int l = 0, o = 0, r = 0, u = 0;
+    if (!ML_Interfacemodell_Umriss(kKachel, l, o, r, u)) return;
     if (ML_Interfacepack) ML_Interfacepack->BindTexture(true);
-    if (breite > TPU_Kachelbreite) {
-        glPushMatrix();
-        glTranslatef(static_cast<float>(X), 0, 0);
-        glScalef(static_cast<float>(breite) / TPU_Kachelbreite, 1, 1);
-        IFU_Icon_zeichnen(0, Y, 100, kKachel);
-        glPopMatrix();
-    } else {
-        IFU_Icon_zeichnen(X, Y, 100, kKachel);
-    }
+    glPushMatrix();
+    glPushAttrib(GL_ENABLE_BIT);
+    glTranslatef(static_cast<float>(X), static_cast<float>(gestuerzt ? Y + o + u : Y), 0);
+    glScalef(static_cast<float>(std::max(breite, TPU_Kachelbreite)) / TPU_Kachelbreite,
+             gestuerzt ? -1.0f : 1.0f, 1);
+    // Turned over, the quad shows its back.
+    if (gestuerzt) glDisable(GL_CULL_FACE);
+    IFU_Icon_zeichnen(0, 0, 100, kKachel);
+    glPopAttrib();
+    glPopMatrix();
     if (ML_Interfacepack) ML_Interfacepack->UnbindTexture(true);
 }
 
@@ -250,6 +255,19 @@ std::optional<Hilfe> hilfe(int n) {
     switch (n) {
         case 55:
             return abrisshilfe();
+        // The three kinds of chart of the statistics window.
+        case 23:
+            return Hilfe{"Warenbestand",
+                         {"Wie viel dein Clan von einer Ware", "auf Lager hat, Jahr um Jahr.",
+                          W("Wähle rechts eine Gruppe, dann"), "oben eine Ware."}};
+        case 24:
+            return Hilfe{"Produktion",
+                         {"Wie viel dein Clan von einer Ware", "herstellt, Jahr um Jahr.",
+                          W("Wähle rechts eine Gruppe, dann"), "oben eine Ware."}};
+        case 25:
+            return Hilfe{"Clandaten",
+                         {"Die Zahlen deines Clans Jahr um Jahr:", "Mitglieder, Arbeit, Zufriedenheit,",
+                          W("Gebäude, Gold und Waren."), W("Wähle oben eine Reihe.")}};
         case 101:
             return Hilfe{"Neuen Hafen errichten",
                          {"Eins deiner Schiffe wird in", "einer anderen Region gelandet",
@@ -340,37 +358,32 @@ void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y) {
     if (Y > hoehe - 150) Y -= 150;
 }
 
-void TPU_Tooltip_platzieren(const MO_Rechteck& ziel, int breite, int hoehe, int fensterbreite,
-                            int fensterhoehe, int& X, int& Y) {
+void TPU_Tooltip_platzieren(const MO_Rechteck& ziel, const MO_Rechteck& frei, int breite, int hoehe,
+                            int fensterbreite, int fensterhoehe, int& X, int& Y) {
     // The background stands at (X - 90, Y + 3); two pixels lie between it and what it explains.
     constexpr int kLinks = 90, kOben = 3, kAbstand = 2;
     Y = std::max(std::min(Y, fensterhoehe - hoehe - kOben), -kOben);
-    const auto deckt = [&](int X_, int Y_) {
-        return X_ - kLinks < ziel.rechts && ziel.links < X_ - kLinks + breite && Y_ + kOben < ziel.unten &&
-               ziel.oben < Y_ + kOben + hoehe;
+    if (ziel.leer() || hoehe <= 0) return;
+    const auto deckt = [&](const MO_Rechteck& r, int X_, int Y_) {
+        return !r.leer() && X_ - kLinks < r.rechts && r.links < X_ - kLinks + breite &&
+               Y_ + kOben < r.unten && r.oben < Y_ + kOben + hoehe;
     };
-    if (ziel.leer() || hoehe <= 0 || !deckt(X, Y)) return;
-    if (ziel.unten + kAbstand + hoehe <= fensterhoehe) {
-        Y = ziel.unten + kAbstand - kOben;
-    } else if (ziel.oben - kAbstand - hoehe >= 0) {
-        Y = ziel.oben - kAbstand - hoehe - kOben;
-    } else if (ziel.rechts + kAbstand + breite <= fensterbreite) {
-        X = ziel.rechts + kAbstand + kLinks;
-    } else if (ziel.links - kAbstand - breite >= 0) {
-        X = ziel.links - kAbstand - breite + kLinks;
+    const auto frei_von_beiden = [&](int X_, int Y_) { return !deckt(ziel, X_, Y_) && !deckt(frei, X_, Y_); };
+    if (frei_von_beiden(X, Y)) return;
+    // Below, above, right, left: the first that fits the window and covers neither.
+    const std::pair<int, int> stellen[] = {{X, ziel.unten + kAbstand - kOben},
+                                           {X, ziel.oben - kAbstand - hoehe - kOben},
+                                           {ziel.rechts + kAbstand + kLinks, Y},
+                                           {ziel.links - kAbstand - breite + kLinks, Y}};
+    for (const auto& [X_, Y_] : stellen) {
+        const bool passt = X_ - kLinks >= 0 && X_ - kLinks + breite <= fensterbreite && Y_ + kOben >= 0 &&
+                           Y_ + kOben + hoehe <= fensterhoehe;
+        if (passt && frei_von_beiden(X_, Y_)) {
+            X = X_;
+            Y = Y_;
+            return;
+        }
     }
-}
-
-void TPU_Tooltip_Anker_Bauplatz(int x, int y, int breite, int hoehe, int& X, int& Y) {
-    int b = 0, h = 0;
-    popupgroesse(b, h);
-    constexpr int kOben = 100, kUnten = 112, kAbstand = 40;
-    const int links = breite / 2 - b / 2;
-    int oben = hoehe - kUnten - h;
-    if (x > links - kAbstand && x < links + b + kAbstand && y > oben - kAbstand) oben = kOben;
-    // The background stands at (X - 90, Y + 3).
-    X = links + 90;
-    Y = oben - 3;
 }
 
 void TPU_Tooltip() {
@@ -379,16 +392,11 @@ void TPU_Tooltip() {
     int X = 0, Y = 0;
     const Hintergrund h = hintergrund(N);
     const int breite = kachelhintergrund(N) ? h.breite : TPU_Kachelbreite;
-    if (N == 27 && Platzierungsmodus)
-        TPU_Tooltip_Anker_Bauplatz(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite(), Shell().Clienthoehe(), X,
-                                   Y);
-    else {
-        // A wider tile keeps as far from the right edge as the tile does.
-        TPU_Tooltip_Anker(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite() - (breite - TPU_Kachelbreite),
-                          Shell().Clienthoehe(), X, Y);
-        TPU_Tooltip_platzieren(MO_Tooltip_Ziel, h.breite, h.hoehe, Shell().Formbreite(),
-                               Shell().Clienthoehe(), X, Y);
-    }
+    // A wider tile keeps as far from the right edge as the tile does.
+    TPU_Tooltip_Anker(MoPosEcht_X, MoPosEcht_Y, Shell().Formbreite() - (breite - TPU_Kachelbreite),
+                      Shell().Clienthoehe(), X, Y);
+    TPU_Tooltip_platzieren(MO_Tooltip_Ziel, MO_Tooltip_frei, h.breite, h.hoehe, Shell().Formbreite(),
+                           Shell().Clienthoehe(), X, Y);
     MoPosFenstermitte_X = X;
     MoPosFenstermitte_Y = Y;
 
@@ -398,6 +406,9 @@ void TPU_Tooltip() {
     if (kachelhintergrund(N)) {
         for (int k = 0; k < 3; ++k) kachel(X - 90, Y + 3 + 30 * k, breite);
         for (int k = 1; k <= h.weitere_Kacheln; ++k) kachel(X - 90, Y + 63 + 16 * k, breite);
+        // The tiles have no edge at the top (a later tile would draw it across the text of the
+        // one before): the first tile, turned over, closes the stack.
+        kachel(X - 90, Y + 3, breite, true);
     } else if (popup) {
         popup_hintergrund(X, Y);
     } else if (N != 26 && N != 27 && N != 81 && N != 84) {
@@ -444,6 +455,9 @@ void TPU_Tooltip() {
         case 99:
             TPU_Wareninfo(X, Y, 0, 0, Mouseoverfunktion_Wert);
             break;
+        case 23:
+        case 24:
+        case 25:
         case 55:
         case 101:
         case 102:

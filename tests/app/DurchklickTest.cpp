@@ -3,7 +3,9 @@
 // the button does and nothing more: the building behind it is not picked, no info window opens,
 // no site is placed. Where nothing is drawn over the map, a click on the building still opens
 // its window. The wheel follows the same rule: it zooms only the open map; and a tooltip never
-// covers the button or figure it explains. At the window's first size and enlarged to 1920 x 1080.
+// covers the button or figure it explains (nor, while a building is placed, the highlighted cell,
+// nor in the statistics window the good and the chart's caption). At the window's first size and
+// enlarged to 1920 x 1080.
 #include <functional>
 #include <sstream>
 
@@ -237,6 +239,48 @@ void auf_das_Haus_klicken(Rundgang& g, int haus, const std::string& wo) {
     g.rechtsklicken(mitte);
 }
 
+// The highlighted cell whose marker's middle is at p, as the mouse finds it there.
+Rechteck markerzelle(Punkt p) { return {p.x - 15, p.y - 5, p.x + 15, p.y + 6}; }
+
+// While a building is placed, the tooltip of the highlighted cell under the mouse stands beside
+// that cell, and goes with the mouse from one cell to another; it covers neither.
+void bauplatz_tooltip(Rundgang& g, const std::string& wo) {
+    SCOPED_TRACE(wo + ": the tooltip of a highlighted cell");
+    const bool lief = !Pause;
+    if (lief) g.klicken("$MainPauseButtom");
+    const auto a = markierter_Platz();
+    ASSERT_TRUE(a);
+    const auto b = markierter_Platz([&](int feld) {
+        const auto p = markerpunkt(feld);
+        return p && std::abs(p->x - a->x) + std::abs(p->y - a->y) > 400;
+    });
+    ASSERT_TRUE(b) << "a second highlighted cell apart from the first";
+    const Punkt punkte[2] = {*a, *b};
+    Bild bilder[2];
+    Rechteck kaesten[2];
+    for (int i = 0; i < 2; ++i) {
+        g.bewegen(punkte[i]);
+        ASSERT_EQ(Mouseoverfunktion_Nummer, 27) << "the highlighted cell explains itself";
+        bilder[i] = g.foto(wo + "-bauplatz-" + std::to_string(i + 1));
+        kaesten[i] = Tooltipkasten(288, 128);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Rechteck zelle = markerzelle(punkte[i]);
+        const int abstand = Abstand(kaesten[i], zelle);
+        EXPECT_GE(abstand, 0) << "the tooltip of cell " << i + 1 << " covers it";
+        // Beside the marker's picture, which reaches a few pixels past the part the mouse finds.
+        EXPECT_LE(abstand, 16) << "the tooltip of cell " << i + 1 << " stands beside it";
+        // The other frame shows the tooltip elsewhere: here it shows the cell as it is, and the
+        // tooltip where it stands.
+        EXPECT_LT(Unterschied(bilder[i], bilder[1 - i], zelle), zelle.breite() * zelle.hoehe() / 20)
+            << "cell " << i + 1 << " in view";
+        EXPECT_GT(Unterschied(bilder[i], bilder[1 - i], kaesten[i]),
+                  kaesten[i].breite() * kaesten[i].hoehe() / 2)
+            << "the tooltip of cell " << i + 1 << " is drawn beside it";
+    }
+    if (lief) g.klicken("$MainPauseButtom");
+}
+
 // While a building is placed, a highlighted cell under a speed button takes no site from a click
 // on the button; where nothing covers it, it does.
 void beim_Bauen(Rundgang& g, int haustyp, const std::string& wo) {
@@ -253,6 +297,7 @@ void beim_Bauen(Rundgang& g, int haustyp, const std::string& wo) {
                     IFU_Fenstermitte_Y - 125 + 80 * (i / IFU_Bau_Spalten)});
     ASSERT_TRUE(Platzierungsmodus);
     g.frames(1);
+    ASSERT_NO_FATAL_FAILURE(bauplatz_tooltip(g, wo));
     const auto platz = markierter_Platz();
     ASSERT_TRUE(platz);
     int feld = -1;
@@ -335,6 +380,56 @@ void tooltips_daneben(Rundgang& g, const std::string& wo) {
     g.bewegen(ruhe);
 }
 
+// The statistics window's tooltips: a good's stands whole (a wooden edge closes it at the top)
+// beside its icon and leaves the caption over the chart in view; each of the three buttons of the
+// kinds of chart explains itself beside the button.
+void statistik_tooltips(Rundgang& g, const std::string& wo) {
+    SCOPED_TRACE(wo + ": the statistics window's tooltips");
+    const Punkt ruhe = offene_Karte(g);
+    g.rechtsklicken(ruhe);
+    const bool lief = !Pause;
+    if (lief) g.klicken("$MainPauseButtom");
+    g.klicken("$MainStatistikButtom");
+    ASSERT_TRUE(Statistikmenue_offen);
+    const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+    g.bewegen({cx, cy + 120});
+    ASSERT_EQ(Mouseoverfunktion_Nummer, 0) << "nothing to explain over the chart";
+    const Bild ohne = g.foto(wo + "-statistik");
+
+    const Rechteck ware{cx - 197, cy - 145, cx - 166, cy - 114},
+        ueberschrift{cx - 240, cy - 8, cx + 260, cy + 12};
+    g.bewegen(ware.mitte());
+    ASSERT_EQ(Mouseoverfunktion_Nummer, 99) << "the first good of the list explains itself";
+    const Bild mit = g.foto(wo + "-statistik-ware");
+    const Rechteck kasten = Tooltipkasten(274, 115);
+    EXPECT_LT(Unterschied(ohne, mit, ueberschrift), 10) << "the caption over the chart stays in view";
+    EXPECT_LT(Unterschied(ohne, mit, ware), 10) << "the good's icon stays in view";
+    EXPECT_GE(Abstand(kasten, ware), 0) << "the tooltip covers the good";
+    EXPECT_LT(Mittlere_Helligkeit(mit, {kasten.links + 8, kasten.oben, kasten.rechts - 8, kasten.oben + 2}),
+              400)
+        << "a wooden edge closes the tooltip at the top";
+    EXPECT_GT(
+        Mittlere_Helligkeit(mit, {kasten.links + 8, kasten.oben + 30, kasten.rechts - 8, kasten.oben + 32}),
+        550)
+        << "parchment inside";
+
+    for (int aktion : {293, 294, 295}) {
+        const auto knopf = g.zone(aktion);
+        ASSERT_TRUE(knopf);
+        g.bewegen(knopf->mitte());
+        EXPECT_NE(Mouseoverfunktion_Nummer, 0)
+            << "the button of chart kind " << aktion - 292 << " explains itself";
+        const Bild b = g.foto(wo + "-statistik-knopf-" + std::to_string(aktion - 292));
+        const Rechteck k = Tooltipkasten(274, 115);
+        EXPECT_LT(Unterschied(ohne, b, *knopf), knopf->breite() * knopf->hoehe() / 50)
+            << "the tooltip covers the button of chart kind " << aktion - 292;
+        EXPECT_GT(Unterschied(ohne, b, k), k.breite() * k.hoehe() / 3)
+            << "the tooltip of chart kind " << aktion - 292 << " is drawn";
+    }
+    g.rechtsklicken(ruhe);
+    if (lief) g.klicken("$MainPauseButtom");
+}
+
 TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
     Rundgang g("durchklick");
     ASSERT_TRUE(g.im_kleinsten_Spiel()) << "a click on a highlighted cell places the start building";
@@ -372,6 +467,7 @@ TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
     ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1280x700"));
     ASSERT_NO_FATAL_FAILURE(das_Rad(g, "1280x700"));
     ASSERT_NO_FATAL_FAILURE(tooltips_daneben(g, "1280x700"));
+    ASSERT_NO_FATAL_FAILURE(statistik_tooltips(g, "1280x700"));
 
     plattform::Eingabe_Fenstergroesse(1920, 1080);
     g.frames(2);
@@ -380,6 +476,7 @@ TEST(Rundgang, EinKlickAufDieLeisteTrifftNichtDieKarteDahinter) {
     ASSERT_NO_FATAL_FAILURE(auf_das_Haus_klicken(g, o, "1920x1080"));
     ASSERT_NO_FATAL_FAILURE(das_Rad(g, "1920x1080"));
     ASSERT_NO_FATAL_FAILURE(tooltips_daneben(g, "1920x1080"));
+    ASSERT_NO_FATAL_FAILURE(statistik_tooltips(g, "1920x1080"));
     ASSERT_NO_FATAL_FAILURE(beim_Bauen(g, haustyp, "1920x1080"));
 }
 

@@ -128,6 +128,16 @@ void klickflaechen_im_Fenster(Rundgang& g, const Bild& ohne, const Bild& mit) {
     ASSERT_TRUE(knopf) << "the info window of one's own building has a demolition button";
     EXPECT_GE(Unterschied(ohne, mit, *knopf), knopf->breite() * knopf->hoehe() * 9 / 10)
         << "the demolition button lies inside the window";
+    // The frame's bars down run from the bar across at the top to the one at the bottom, and not
+    // beyond: below the bottom bar the map stays as it was.
+    const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+    for (int x : {cx - IFU_Objektinfo_Halbbreite + 14, cx + IFU_Objektinfo_Halbbreite - 28}) {
+        const Rechteck oben{x + 1, cy - 136, x + 12, cy - 80}, unten{x, cy + 152, x + 14, cy + 166};
+        EXPECT_GE(Unterschied(ohne, mit, oben), oben.breite() * oben.hoehe() * 9 / 10)
+            << "the bar down at " << x - cx << " is drawn below the top bar";
+        EXPECT_LT(Unterschied(ohne, mit, unten), unten.breite() * unten.hoehe() / 10)
+            << "the bar down at " << x - cx << " stands out below the bottom bar";
+    }
 }
 
 // Hovering the demolition button shows its tooltip beside it.

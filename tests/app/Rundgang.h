@@ -91,6 +91,31 @@ inline int Farbvielfalt(const Bild& b, const Rechteck& r, int bis = 64) {
     return static_cast<int>(farben.size());
 }
 
+// The mean brightness (the sum of the three channels, 0..765) of the rectangle's pixels.
+inline int Mittlere_Helligkeit(const Bild& b, const Rechteck& r) {
+    long long summe = 0, n = 0;
+    for (int y = std::max(r.oben, 0); y < std::min(r.unten, b.hoehe); ++y)
+        for (int x = std::max(r.links, 0); x < std::min(r.rechts, b.breite); ++x, ++n)
+            summe += Helligkeit(b, x, y);
+    return n > 0 ? static_cast<int>(summe / n) : 0;
+}
+
+// Where the last frame drew a tooltip background of `breite` x `hoehe` pixels: the tooltip
+// leaves its anchor in the mouse's window-centred position, and its background stands at
+// (X - 90, Y + 3) of it.
+inline Rechteck Tooltipkasten(int breite, int hoehe) {
+    const int x = MoPosFenstermitte_X - 90, y = MoPosFenstermitte_Y + 3;
+    return {x, y, x + breite, y + hoehe};
+}
+
+// The gap in pixels between two rectangles that lie apart; -1 when they overlap.
+inline int Abstand(const Rechteck& a, const Rechteck& b) {
+    const int dx = std::max(a.links - b.rechts, b.links - a.rechts),
+              dy = std::max(a.oben - b.unten, b.oben - a.unten);
+    if (dx < 0 && dy < 0) return -1;
+    return std::max(dx, 0) + std::max(dy, 0);
+}
+
 // What a player sees of the map: the client area below the top bar and above the
 // bottom buttons.
 inline bool auf_der_Karte(Punkt p) { return 120 < p.x && p.x < 1160 && 140 < p.y && p.y < 560; }

@@ -19,6 +19,7 @@
 #include "population/Jobarchiv.h"
 #include "population/Personen.h"
 #include "population/Befehlsliste.h"
+#include "ui/Fenster_Bau.h"
 #include "ui/Fenstermaus.h"
 #include "world/Karte.h"
 
@@ -310,9 +311,17 @@ TEST(Rundgang, HafenWerftUndLuftschiffZurZweitenInsel) {
             g.bewegen(Punkt{IFU_Fenstermitte_X + 32, IFU_Fenstermitte_Y + 114});
             EXPECT_EQ(Mouseoverfunktion_Nummer, 102) << "the count's tooltip";
             g.foto("hafen-zahl");
-            g.bewegen(Punkt{IFU_Fenstermitte_X - 104, IFU_Fenstermitte_Y + 58});
+            // The slot's tooltip stands clear of the slot's stock below its icon.
+            const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+            g.bewegen(Punkt{cx, cy - 30});
+            ASSERT_EQ(Mouseoverfunktion_Nummer, 0);
+            const Bild ohne = g.foto("hafen-fenster");
+            g.bewegen(Punkt{cx - 104, cy + 58});
             EXPECT_EQ(Mouseoverfunktion_Nummer, 82) << "a free slot's tooltip";
-            g.foto("hafen-freier-platz");
+            const Rechteck bestand{cx - 120, cy + IFU_Objektinfo_Bestand_Y - 12, cx - 88,
+                                   cy + IFU_Objektinfo_Bestand_Y + 3};
+            EXPECT_LT(Unterschied(ohne, g.foto("hafen-freier-platz"), bestand), 10)
+                << "the tooltip covers the slot's stock";
         }
         g.rechtsklicken(ruhe);
     }

@@ -325,7 +325,7 @@ TEST_F(Objektinfo, WorkerSlotsGoodsSlotsAndMaterials) {
     // The frame holds the twelve slots and the button.
     const int w = IFU_Objektinfo_Halbbreite;
     EXPECT_EQ(Was(b, cx - w, cy - 151), M(179)) << "the frame";
-    EXPECT_EQ(Was(b, cx + w - 28, cy - 165), M(180));
+    EXPECT_EQ(Was(b, cx + w - 28, cy - 151), M(180));
     EXPECT_LE(cx - w + 28, slot_x(0));
     EXPECT_GE(cx + w - 28, slot_x(11) + 32);
     EXPECT_GE(cx + w - 28, cx + IFU_Abrissknopf.x + IFU_Abrissknopf.breite);

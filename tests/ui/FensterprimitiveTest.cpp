@@ -130,8 +130,10 @@ TEST(Fensterprimitive, FrameBackgroundAndClearingDialogAroundTheCentre) {
     Bild b = bhmtest::Bild_lesen();
     EXPECT_EQ(bhmtest::Pixel(b, 5, 19), fRot);
     for (int y : {32, 87, 142, 197}) EXPECT_EQ(bhmtest::Pixel(b, 33, y), fGruen) << y;
-    EXPECT_EQ(bhmtest::Pixel(b, 19, 5), fBlau);
-    EXPECT_EQ(bhmtest::Pixel(b, 307, 5), fBlau);
+    // The bars down begin where the bar across begins, not above it (nor end below the lower one).
+    EXPECT_EQ(bhmtest::Pixel(b, 19, 19), fBlau);
+    EXPECT_EQ(bhmtest::Pixel(b, 307, 19), fBlau);
+    EXPECT_EQ(bhmtest::Pixel(b, 19, 5), P{});
 
     // The windows with a frame (toggle switches, worker slots, the clearing dialog) draw their
     // contents first at depth 1000; under the strictly-less rule the interface pass draws windows

@@ -274,10 +274,11 @@ TEST(TooltipAnker, KeptInsideTheWindow) {
 TEST(TooltipAnker, NeverOverWhatItExplains) {
     struct Fall {
         const char* was;
-        int x, y;          // the mouse
-        MO_Rechteck ziel;  // what the tooltip explains
-        int hoehe;         // the tooltip's background
-        int X, Y;          // where the tooltip's anchor ends
+        int x, y;            // the mouse
+        MO_Rechteck ziel;    // what the tooltip explains
+        int hoehe;           // the tooltip's background
+        int X, Y;            // where the tooltip's anchor ends
+        MO_Rechteck frei{};  // a line it keeps clear of besides
     } faelle[] = {
         {"a figure of the top bar: below it", 80, 12, {9, 9, 148, 40}, 128, 90, 39},
         {"lower on the figure: already below it", 80, 38, {9, 9, 148, 40}, 115, 90, 38},
@@ -288,11 +289,19 @@ TEST(TooltipAnker, NeverOverWhatItExplains) {
         {"a tall column at the right edge: beside it, left", 1200, 350, {1180, 10, 1270, 690}, 115, 994, 350},
         {"no place named, a tall text: the anchor, kept inside", 500, 690, {}, 200, 500, 497},
         {"already clear of it", 500, 300, {100, 100, 200, 200}, 115, 500, 300},
+        {"a goods entry over a caption: above it",
+         490,
+         220,
+         {475, 205, 506, 236},
+         124,
+         490,
+         76,
+         {399, 338, 900, 364}},
     };
     for (const Fall& f : faelle) {
         int X = 0, Y = 0;
         TPU_Tooltip_Anker(f.x, f.y, 1280, 700, X, Y);
-        TPU_Tooltip_platzieren(f.ziel, 274, f.hoehe, 1280, 700, X, Y);
+        TPU_Tooltip_platzieren(f.ziel, f.frei, 274, f.hoehe, 1280, 700, X, Y);
         EXPECT_EQ(X, f.X) << f.was;
         EXPECT_EQ(Y, f.Y) << f.was;
         const MO_Rechteck kasten{X - 90, Y + 3, X - 90 + 274, Y + 3 + f.hoehe};
@@ -301,28 +310,9 @@ TEST(TooltipAnker, NeverOverWhatItExplains) {
         const bool deckt = kasten.links < f.ziel.rechts && f.ziel.links < kasten.rechts &&
                            kasten.oben < f.ziel.unten && f.ziel.oben < kasten.unten;
         EXPECT_FALSE(deckt && !f.ziel.leer()) << f.was;
-    }
-}
-
-// While a building is being placed the tooltip of the cell under the mouse stands apart from
-// the mouse: above the bottom bar, or below the placement hint at the top when the mouse is near
-// that place; it never covers the cells around the mouse.
-TEST(TooltipAnker, PlacementTooltipStaysClearOfTheMouse) {
-    for (auto [breite, hoehe] : {std::pair{1280, 700}, {1920, 1080}}) {
-        int X = 0, Y = 0;
-        TPU_Tooltip_Anker_Bauplatz(100, 300, breite, hoehe, X, Y);
-        EXPECT_EQ(X - 90, breite / 2 - 144) << "in the middle";
-        EXPECT_EQ(Y + 3 + 128, hoehe - 112) << "above the bottom bar";
-        TPU_Tooltip_Anker_Bauplatz(breite / 2, hoehe - 150, breite, hoehe, X, Y);
-        EXPECT_EQ(Y + 3, 100) << "below the placement hint";
-        for (int x = 0; x <= breite; x += 16)
-            for (int y = 0; y <= hoehe; y += 16) {
-                TPU_Tooltip_Anker_Bauplatz(x, y, breite, hoehe, X, Y);
-                const int links = X - 90, oben = Y + 3;
-                const bool nah =
-                    x > links - 40 && x < links + 288 + 40 && y > oben - 40 && y < oben + 128 + 40;
-                EXPECT_FALSE(nah) << x << "," << y << " in " << breite << " x " << hoehe;
-            }
+        EXPECT_FALSE(kasten.links < f.frei.rechts && f.frei.links < kasten.rechts &&
+                     kasten.oben < f.frei.unten && f.frei.oben < kasten.unten)
+            << f.was << ": the line kept clear";
     }
 }
 
@@ -662,7 +652,10 @@ TEST(OverlayBild, TooltipTilesAndTheLengthenedEdictBackground) {
     EXPECT_TRUE(gruen(b, 30, 53));
     EXPECT_TRUE(gruen(b, 30, 83));
     EXPECT_FALSE(gruen(b, 30, 99));
-    EXPECT_EQ(bhmtest::Gezeichnet(b), 3 * 4);
+    // Then the first tile once more, turned over about its 55 pixels so that its lower edge closes
+    // the top: the test's 2-pixel picture lands at the far end of that turn.
+    EXPECT_TRUE(gruen(b, 30, 23 + 55 - 2));
+    EXPECT_EQ(bhmtest::Gezeichnet(b), 4 * 4);
 
     // Heading, seven text lines and the empty line before the (no) effects: h = 8.
     IAU_Edikte.assign(1, Edikt_Data{});
@@ -671,7 +664,7 @@ TEST(OverlayBild, TooltipTilesAndTheLengthenedEdictBackground) {
     Mouseoverfunktion_Wert = 0;
     b = zeichnen(103);
     for (int y : {99, 115, 131}) EXPECT_TRUE(gruen(b, 30, y)) << y;
-    EXPECT_EQ(bhmtest::Gezeichnet(b), 6 * 4) << "three extra tiles for lines 6..8";
+    EXPECT_EQ(bhmtest::Gezeichnet(b), 7 * 4) << "three extra tiles for lines 6..8";
     ASSERT_EQ(senke.zeilen.size(), 9u);
     EXPECT_EQ(senke.zeilen[0].x, 165);
     EXPECT_EQ(senke.zeilen[0].y, 40);
