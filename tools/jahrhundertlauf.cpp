@@ -11,12 +11,19 @@
 // A construction site that has waited five years is shown as it passes five years and every half
 // year after (ALTE BAUSTELLE: what it lacks, what is ordered, the nearest seller, its carriers);
 // at the end the run names the oldest any site grew from year 20 on, between the reports too.
+// A person that has held one order (or one walk to a free spot) for more than a year and in the
+// last year came no nearer to its target, took no new stage of the order and got no new target,
+// is shown as it passes the year and every half year after (LANGER AUFTRAG: how long it has held
+// the order and how long it has come no nearer, where it stands and where it goes, its vitality
+// and its wait). A carrier whose seller lies far from it and far from its site walks for more than
+// a year and is not shown while it walks on. At the end the run names the longest any person held
+// one order, and the longest any person held one without coming nearer to its target.
 // Every month it checks that no unit is reserved, and no construction material ordered for a site,
 // for an order that no longer exists, and that no cell or rabbit hole stays reserved, no airship
 // counted and no settler asked for, for an order that no longer exists.
-// --streng also fails the run (exit code 1) on such a stale hold, on any error report and when the world
-// has no more persons at the end than at the start; with --mensch also when the
-// human clan had no child or has no more members than its founders.
+// --streng also fails the run (exit code 1) on such a stale hold, on a LANGER AUFTRAG, on any error
+// report and when the world has no more persons at the end than at the start; with --mensch also
+// when the human clan had no child or has no more members than its founders.
 //
 // --mensch also plays the human clan the way a player does, through what the build
 // window offers at each level (see "The human start" below), and prints with each report
@@ -133,6 +140,24 @@ struct Clanzahlen {
     long long geburten = 0, tode = 0, tode_jung = 0;
 };
 
+// The order a person holds, the step it took it and the last step it got on with it. An order
+// runs from the step its code leaves 0 (idle) or a walk to a free spot (2, 3) until the code goes
+// back to one of them; the stages of one order (a carrier's 350 and 351, a builder's 500 to 502)
+// are one order. A walk to a free spot is held the same way. The person gets on with its order
+// when it comes nearer to its target than it has been since it got that target, takes the
+// order's next stage or gets a new target.
+struct Auftragshalt {
+    int art = 0;  // 0 none, 1 a walk to a free spot, 2 an order
+    long long seit = 0;
+    int code = 0, ziel = -1, naechste = 0;  // stage, target, the nearest it came to that target
+    long long weiter = 0;                   // the step it last got on
+};
+
+int Auftragsart(int code) {
+    if (code <= 0) return 0;
+    return code == 2 || code == 3 ? 1 : 2;
+}
+
 struct Laufzahlen {
     std::vector<Clanzahlen> clan;
     long long geschaffen = 0, verfallen = 0;
@@ -146,6 +171,12 @@ struct Laufzahlen {
     std::vector<std::pair<int, int>> baustelle_von;  // per object: type and cell of that site
     double aelteste_ab_20 = 0;                       // years: the oldest any site grew from year 20 on
     std::string aelteste_ab_20_was;                  // its clan, kind and the year
+    std::vector<Auftragshalt> auftrag;               // per person row: the order it holds
+    double laengster_auftrag = 0;                    // years: the longest any person held one order
+    std::string laengster_auftrag_was;               // the person, its clan, the order and the year
+    double laengster_stillstand = 0;                 // years: the longest one came no nearer its target
+    std::string laengster_stillstand_was;
+    long long lange_auftraege = 0;  // orders shown as LANGER AUFTRAG
 };
 
 long long Schritt_nr = 0;
@@ -413,6 +444,24 @@ std::vector<std::string> Bindungen_pruefen(Bindungen& b) {
         b.ohne_Auftrag += std::max(0LL, n - menge(offen, k) - menge(getragen, k));
     Halter_pruefen(b, zeilen);
     return zeilen;
+}
+
+// Distance from the person's cell to its target, 0 when either lies outside the map.
+int Abstand_zum_Ziel(const Personenzeile& p) {
+    return MG_Feld_gueltig(p.Feld()) && MG_Feld_gueltig(p.Zielfeld()) ? FFU_Distanz(p.Feld(), p.Zielfeld())
+                                                                      : 0;
+}
+
+// A person that has held one order for more than a year without getting on with it for a year:
+// how long it has held the order and how long it has come no nearer its target, its clan, where it
+// stands and where it goes, its vitality and its wait.
+void Auftrag_zeigen(int person, double jahre, double still) {
+    const Personenzeile& p = Personen[static_cast<std::size_t>(person)];
+    std::printf(
+        "LANGER AUFTRAG: %.1f J (seit %.1f J nicht naeher), Person %d, Clan %d, Auftrag %d auf Feld %d, "
+        "Ziel %d (Abstand %d), Vitalitaet %d, Warten %d\n",
+        jahre, still, person, p.Spieler(), p.AuftragID(), p.Feld(), p.Zielfeld(), Abstand_zum_Ziel(p),
+        p.Hunger(), p.Wartezaehler());
 }
 
 // A site that has waited five years or more, shown as it passes five years and every half
@@ -1241,6 +1290,40 @@ int main(int argc, char** argv) {
                     ++l.geburten_gesamt[static_cast<std::size_t>(p.Spieler())];
                 }
                 b = {lebt, p.Spieler(), p.Alter(), p.Geburtstag(), p.Vorname(), p.Geschlecht()};
+                // The order the person holds, how long it has held it and how long it has come
+                // no nearer its target.
+                if (l.auftrag.size() < Personen.size()) l.auftrag.resize(Personen.size());
+                Auftragshalt& h = l.auftrag[r];
+                const int art = lebt ? Auftragsart(p.AuftragID()) : 0;
+                if (!dieselbe || art != h.art) h = {art, Schritt_nr};
+                if (art == 0) continue;
+                const int abstand = Abstand_zum_Ziel(p);
+                if (p.AuftragID() != h.code || p.Zielfeld() != h.ziel || abstand < h.naechste) {
+                    h.code = p.AuftragID();
+                    h.ziel = p.Zielfeld();
+                    h.naechste = abstand;
+                    h.weiter = Schritt_nr;
+                }
+                const auto jahre = [](long long schritte) {
+                    return static_cast<double>(schritte) / Schritte_je_Jahr;
+                };
+                const auto wer = [&] {
+                    return "Person " + std::to_string(r) + " Clan " + std::to_string(p.Spieler()) +
+                           " Auftrag " + std::to_string(p.AuftragID()) + " im Jahr " + std::to_string(jahr);
+                };
+                const long long gehalten = Schritt_nr - h.seit, still = Schritt_nr - h.weiter;
+                if (jahre(gehalten) > l.laengster_auftrag) {
+                    l.laengster_auftrag = jahre(gehalten);
+                    l.laengster_auftrag_was = wer();
+                }
+                if (still <= Schritte_je_Jahr) continue;
+                if (jahre(still) > l.laengster_stillstand) {
+                    l.laengster_stillstand = jahre(still);
+                    l.laengster_stillstand_was = wer();
+                }
+                l.lange_auftraege += still == Schritte_je_Jahr + 1;
+                if ((still - Schritte_je_Jahr - 1) % (Schritte_je_Jahr / 2) == 0)
+                    Auftrag_zeigen(static_cast<int>(r), jahre(gehalten), jahre(still));
             }
             // The orders' hold on goods, as the month ends (before its material is ordered again).
             if (Monatsschritt == Monatsticks)
@@ -1297,6 +1380,11 @@ int main(int argc, char** argv) {
         bindungen.felder, bindungen.loecher, bindungen.schiffe, bindungen.siedler);
     std::printf("Aelteste Baustelle ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n", l.aelteste_ab_20,
                 l.aelteste_ab_20_was.empty() ? "" : ", ", l.aelteste_ab_20_was.c_str());
+    std::printf("Laengster Auftrag einer Person: %.1f J%s%s\n", l.laengster_auftrag,
+                l.laengster_auftrag_was.empty() ? "" : ", ", l.laengster_auftrag_was.c_str());
+    std::printf("Lange Auftraege (ein Jahr nicht naeher am Ziel): %lld; der laengste: %.1f J%s%s\n",
+                l.lange_auftraege, l.laengster_stillstand, l.laengster_stillstand_was.empty() ? "" : ", ",
+                l.laengster_stillstand_was.c_str());
     bool gut = l.geldfehler == 0 && l.zaehlerfehler == 0;
     if (opt.streng) {
         const int personen_am_ende = lebende_personen();
@@ -1304,7 +1392,7 @@ int main(int argc, char** argv) {
                     personen_am_anfang, personen_am_ende, l.meldungen.size());
         const long long halter = bindungen.felder + bindungen.loecher + bindungen.schiffe + bindungen.siedler;
         gut = gut && l.meldungen.empty() && personen_am_ende > personen_am_anfang &&
-              bindungen.veraltet == 0 && halter == 0;
+              bindungen.veraltet == 0 && halter == 0 && l.lange_auftraege == 0;
         if (mensch.aktiv) {
             // The human clan lived through the years (so it ate), had children and grew.
             const int mitglieder = Spieler[static_cast<std::size_t>(SpielerID)].Mitglieder();

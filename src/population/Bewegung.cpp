@@ -231,6 +231,11 @@ int BU_Blockiert(int p, int c) {
     if (P(p).Wartezaehler() == 0) BU_Nachbar_wegschicken(c);
     if (!PM_Wartezaehler(p, 30)) return -1;
     if (BU_Ausweichen(p, c)) return 1;
+    // The one in the way has stepped aside: the cell is open and the walker goes on along its
+    // detour at its next step. Judged by the cell it left, a hungry walker gave its detour up
+    // here as if nobody had been on the way, walked straight back to the obstacle the detour
+    // went round and took the same detour again; in a crowd it never got past the first cells.
+    if (person_auf_feld(c, "BU_Blockiert") < 0) return -1;
     // A hungry walker gives its path up rather than wait for somebody standing still; so does
     // one of a ring of walkers waiting for each other, and the one behind it then swaps places
     // with it. Behind somebody who is on its way a hungry walker waits like any other: giving

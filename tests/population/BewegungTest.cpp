@@ -381,6 +381,51 @@ TEST(Bewegung, AHungryWalkerDropsItsDetourOnlyForSomebodyStandingStill) {
     }
 }
 
+// A hungry carrier takes its unit round the north end of a lake to a site south-east of it.
+// On the shore three walkers wait in its way, each for a worker who stands where its own
+// detour goes on. The carrier pushes each aside and walks on into the cell it cleared. Judged
+// by that empty cell, it gave its detour up as if nobody had been in its way, walked straight
+// back down the shore towards the water and found the same detour again: in a crowd that keeps
+// filling the shore, it never got round the lake.
+TEST(Bewegung, AHungryCarrierWalksOnPastWalkersItPushesAsideOnItsDetour) {
+    Handelnwelt welt;
+    SBU_Objekte = {bhmtest::Gebaeude("Lager", 2)};
+    SBU_Waren.assign(2, bhmtest::Ware());
+    for (int y = 3; y < 16; ++y)
+        for (int x = 6; x <= 8; ++x) W::K(W::feld(x, y)).LandType() = 0;
+    const int baustelle = W::gebaeude(W::feld(11, 14), 0);
+    W::O(baustelle).Baumaterial_Ware(0) = 1;
+    W::O(baustelle).Baumaterial_Rest(0) = 2;
+    const int t = W::walker(W::feld(5, 12), W::feld(11, 14), 351);
+    W::P(t).Auftragsziel2() = W::feld(11, 14);
+    W::P(t).WarenID() = 1;
+    W::P(t).Hunger() = 40;
+    std::vector<int> alle = {t};
+    for (int y : {9, 7, 5}) {
+        const int arbeiter = W::walker(W::feld(4, y), W::feld(4, y), 100);
+        W::P(arbeiter).Bewegungscounter() = 100000;
+        const int q = W::walker(W::feld(5, y), W::feld(1, y), 200);
+        PFU_Pfade.push_back({1, W::feld(4, y), W::feld(3, y), 0});
+        W::P(q).PfadID() = static_cast<int>(PFU_Pfade.size()) - 1;
+        W::P(q).Pfadschritt() = 1;
+        alle.push_back(q);
+    }
+    std::vector<int> verlassen;  // the cells the carrier has left
+    int schritte = 0;
+    for (; schritte < 2000 && W::O(baustelle).Baumaterial_Rest(0) == 2; ++schritte) {
+        const int vorher = W::P(t).Feld();
+        for (int p : alle) BU_Person_bewegen(p);
+        if (W::P(t).Feld() == vorher) continue;
+        EXPECT_EQ(std::count(verlassen.begin(), verlassen.end(), W::P(t).Feld()), 0)
+            << "back on " << W::P(t).Feld() % 16 << "," << W::P(t).Feld() / 16 << " in step " << schritte;
+        verlassen.push_back(vorher);
+    }
+    EXPECT_EQ(W::O(baustelle).Baumaterial_Rest(0), 1);
+    // Round the lake (28 cells) a cell every ten steps, and a few waits behind the three.
+    EXPECT_LT(schritte, 350);
+    for (std::size_t i = 1; i < alle.size(); ++i) EXPECT_NE(W::P(alle[i]).Feld() % 16, 5) << i;
+}
+
 TEST(Bewegung, AnIdlePersonCrowdedOnOneSideStepsToTheFreeOppositeCell) {
     Handelnwelt welt;
     const int c = W::feld(8, 8);
