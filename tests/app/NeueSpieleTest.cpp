@@ -1,5 +1,6 @@
 // New games one after another in one run of the program: each starts running from a clean
 // state, and none keeps what the one before it held.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <set>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
+#include "app/Neuspeicher.h"
 #include "app/Rundgang.h"
 #include "economy/Spieler.h"
 #include "foundation/Spielstatus.h"
@@ -23,33 +26,41 @@ namespace {
 
 using namespace bhmtest;
 
+// After the first game, the game's own heap comes back to what it held then, give or take what
+// its containers keep of their capacity: measured 17 KB more a game, 8 KB from the eighth game
+// on (the rabbits' schedule keeps a list for each of its 2048 steps, each as long as it ever
+// was), where the map of one game alone is 11 MB. A leak shows there from the game it happens
+// in on, also one that happens once. The threads beside the frames (the driver's, the sound's)
+// allocate through malloc, and what the game does in a frame does not depend on the machine's
+// speed: the figures are the same on a busy machine.
+constexpr long kEigen_kb = 256;
 #if defined(__SANITIZE_ADDRESS__)
-// The memory the program holds, in KB: the heap it has allocated and not freed. Freed
-// memory waits in the sanitizer's quarantine, so the resident set grows with every game
-// without saying anything about the program; the heap count is exact.
-long speicher_kb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
-// The games played, and how much more a game may hold than the one before: measured 17 KB
-// (containers that keep their capacity from one game to the next); one game's world is about
-// 16 MB. The count takes in the software GL driver's heap as well, which keeps a buffer of
-// about 5 MB more once its frames queued up on a busy machine, at any game of a run.
 constexpr int kSpiele = 3;
+// The memory the process holds, in KB: the heap it has allocated and not freed, the C
+// libraries' too (freed memory waits in the sanitizer's quarantine, so the resident set says
+// nothing about the program).
+long prozess_kb() { return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024); }
+// The software GL driver keeps a buffer of about 5 MB more once its frames queued up on a busy
+// machine, at any game of a run; what the game leaks into it (a texture or a list that is never
+// deleted) it leaks with every game. So the smallest step from one game to the next is bounded.
 constexpr long kSchritt_kb = 1024;
 #else
-// The memory the program holds, in KB: the resident set of this process, the heap and
-// what the GL driver keeps together; -1 where the system does not tell.
-long speicher_kb() {
+constexpr int kSpiele = 5;
+// The memory the process holds, in KB: its resident set; -1 where the system does not tell.
+long prozess_kb() {
     std::ifstream in("/proc/self/status");
     std::string zeile;
     while (std::getline(in, zeile))
         if (zeile.rfind("VmRSS:", 0) == 0) return std::stol(zeile.substr(6));
     return -1;
 }
-// The games played, and how much more a game may hold than the one before: measured 0.1 to
-// 0.3 MB at the smallest step; one game's world is about 45 MB. The driver's pools settle
-// within a game or two, with single steps up to 36 MB on a busy machine.
-constexpr int kSpiele = 5;
+// The GL driver's pools settle within a game or two, with single steps up to 36 MB on a busy
+// machine; the smallest step from one game to the next was 0.1 to 0.3 MB. The resident set
+// also falls where the heap gives memory back, so this guards the driver's side only.
 constexpr long kSchritt_kb = 8 * 1024;
 #endif
+// The game's own heap, in KB.
+long eigen_kb() { return static_cast<long>(Neuspeicher_belegt() / 1024); }
 
 // From the start screen through the set-up into a new game, a while with the start building's
 // placement preview on the map (the heaviest frames a game draws), then back to the start
@@ -74,21 +85,24 @@ void ein_spiel(Rundgang& g) {
 TEST(NeueSpiele, JedesBeginntSauberUndKeinesHaeuftSpeicherAn) {
     Rundgang g("neue-spiele");
     ASSERT_TRUE(g.am_Startbildschirm());
+    std::vector<long> eigen, prozess;
     std::ostringstream messung;
-    messung << " menu: " << speicher_kb() << " KB;";
-    long nach_dem_letzten = 0, kleinster_schritt = -1;
+    messung << " menu: " << eigen_kb() << " KB own, " << prozess_kb() << " KB in all;";
     for (int n = 1; n <= kSpiele; ++n) {
         ein_spiel(g);
         if (HasFatalFailure()) return;
-        const long jetzt = speicher_kb();
-        ASSERT_GT(jetzt, 0) << "the memory of the process cannot be read";
-        if (n > 1 && (kleinster_schritt < 0 || jetzt - nach_dem_letzten < kleinster_schritt))
-            kleinster_schritt = jetzt - nach_dem_letzten;
-        nach_dem_letzten = jetzt;
-        messung << " " << n << ": " << jetzt << " KB";
+        eigen.push_back(eigen_kb());
+        prozess.push_back(prozess_kb());
+        ASSERT_GT(prozess.back(), 0) << "the memory of the process cannot be read";
+        messung << " " << n << ": " << eigen.back() << " KB own, " << prozess.back() << " KB in all;";
     }
     std::cout << "Memory in the menu and after each new game:" << messung.str() << std::endl;
-    // What the program leaks, it leaks with every game; what the driver keeps, it keeps once.
+    for (int n = 2; n <= kSpiele; ++n)
+        EXPECT_LE(eigen[n - 1] - eigen[0], kEigen_kb)
+            << "the game holds more after game " << n << " than after the first:" << messung.str();
+    long kleinster_schritt = prozess[1] - prozess[0];
+    for (int n = 3; n <= kSpiele; ++n)
+        kleinster_schritt = std::min(kleinster_schritt, prozess[n - 1] - prozess[n - 2]);
     EXPECT_LE(kleinster_schritt, kSchritt_kb) << "every game held more than the one before:" << messung.str();
 }
 

@@ -1683,14 +1683,16 @@ TEST_F(Spielstaende, ALoadThatBreaksOffLeavesAnEmptyWorld) {
 
     // A table of the game whose file looks whole but whose rows are not (a row with fewer
     // fields than the table has) is found before the running game is given up: by the save's
-    // record, and by reading the table ahead where the save has no record.
+    // record, and by reading the table ahead in a save from before the record (neither the
+    // record nor the script's word of it), where the short row is all the load meets.
     kleines_spiel();
     const std::string p = (spielstand("Halb") / "P.sav").string();
     auto zeilen = *Textdatei_lesen(p);
     zeilen[1] = "40/5";
     ASSERT_TRUE(Textdatei_schreiben(p, zeilen));
     for (const bool mit_liste : {true, false}) {
-        if (!mit_liste) fs::remove(spielstand("Halb") / "Pruefsummen.sav");
+        if (!mit_liste) ohne_pruefliste("Halb");
+        if (HasFatalFailure()) return;
         const auto personen = Personen;
         const auto karte = Karte;
         Fehler_zuruecksetzen();

@@ -1,0 +1,190 @@
+// The player's saves while the game runs: the quick-save key, the save dialog and the autosave
+// turn the game into the bytes of its files on the frame, and the disk's part of the save (every
+// flush and rename) goes on beside the frames. The frame thread takes none of those steps, and
+// the frames go on while the save waits for the disk: its first flush is held until more frames
+// are drawn.
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Rundgang.h"
+#include "economy/Spieler.h"
+#include "foundation/Info.h"
+#include "foundation/Spielstatus.h"
+#include "persistence/Spielstaende.h"
+#include "platform/base/Datei.h"
+
+namespace {
+
+using namespace bhmtest;
+using namespace std::chrono_literals;
+
+// Frames the save's first flush waits for beside the frames, and how long at most: a save
+// that holds the frames shows as that wait running out, not as a test that hangs.
+constexpr long kBilder = 3;
+constexpr auto kHoechstens = 30s;
+
+// What the file layer did to the saves while one save ran.
+struct Beobachtung {
+    std::mutex m;
+    std::condition_variable weiter;
+    bool aktiv = false;
+    std::string ordner;  // the save folder on the disk; steps elsewhere are not the save's
+    std::thread::id bildfaden;
+    long bilder = 0;                    // frames drawn so far
+    std::vector<std::string> im_frame;  // flushes and renames on the frame thread
+    int nebenher = 0;                   // flushes and renames beside the frames
+    bool gehalten = false;              // the first flush beside the frames was held
+    long bilder_gehalten = 0;           // frames drawn while it was held
+    bool abgelaufen = false;            // the frames did not come while it was held
+} B;
+
+const char* art_name(Dateischritt art) {
+    switch (art) {
+        case Dateischritt::gesichert:
+            return "flush";
+        case Dateischritt::Ordner_gesichert:
+            return "folder flush";
+        case Dateischritt::umbenannt:
+            return "rename";
+        default:
+            return "step";
+    }
+}
+
+void beobachten(Dateischritt art, const std::string& pfad, const std::string&) {
+    if (art != Dateischritt::gesichert && art != Dateischritt::Ordner_gesichert &&
+        art != Dateischritt::umbenannt)
+        return;
+    std::unique_lock<std::mutex> lock(B.m);
+    if (!B.aktiv || pfad.rfind(B.ordner, 0) != 0) return;
+    if (std::this_thread::get_id() == B.bildfaden) {
+        B.im_frame.push_back(std::string(art_name(art)) + " " + pfad);
+        return;
+    }
+    ++B.nebenher;
+    if (art != Dateischritt::gesichert || B.gehalten) return;
+    B.gehalten = true;
+    const long ab = B.bilder;
+    B.abgelaufen = !B.weiter.wait_for(lock, kHoechstens, [&] { return B.bilder >= ab + kBilder; });
+    B.bilder_gehalten = B.bilder - ab;
+}
+
+// True while an info message of that event is on screen.
+bool angezeigt(int event) {
+    for (int i = 0; i < GUI_Infoanzahl; ++i)
+        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == event) return true;
+    return false;
+}
+
+void bild_gezeichnet() {
+    {
+        std::lock_guard<std::mutex> lock(B.m);
+        ++B.bilder;
+    }
+    B.weiter.notify_all();
+}
+
+// Watches the file layer while `speichern` starts a save as the player does and frames are
+// drawn until the save announces itself with `ansage`; checks that the frames never waited for
+// the disk and that the save is in place as `ordner` in save\single.
+void ohne_warten_gespeichert(Rundgang& g, const std::string& weg, const std::function<void()>& speichern,
+                             const std::string& ansage, const std::string& ordner) {
+    SCOPED_TRACE(weg);
+    {
+        std::lock_guard<std::mutex> lock(B.m);
+        B.aktiv = true;
+        B.im_frame.clear();
+        B.nebenher = 0;
+        B.gehalten = B.abgelaufen = false;
+        B.bilder_gehalten = 0;
+    }
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&beobachten);
+    speichern();
+    const bool angesagt = g.frames_bis_angesagt(ansage);
+    Dateischritt_Beobachter_setzen(vorher);
+    std::lock_guard<std::mutex> lock(B.m);
+    B.aktiv = false;
+    EXPECT_TRUE(angesagt) << "the save is announced as \"" << ansage << "\"";
+    const std::filesystem::path gespeichert = g.ordner().path() / "save" / "single" / ordner;
+    ASSERT_TRUE(std::filesystem::exists(gespeichert / "script.ini")) << "the save is in place";
+    const auto dateien = std::distance(std::filesystem::directory_iterator(gespeichert), {});
+    std::ostringstream im_frame;
+    for (std::size_t i = 0; i < B.im_frame.size() && i < 3; ++i) im_frame << "\n  " << B.im_frame[i];
+    if (B.im_frame.size() > 3) im_frame << "\n  ...";
+    EXPECT_TRUE(B.im_frame.empty()) << "the frame thread waited for the disk, at " << B.im_frame.size()
+                                    << " flushes and renames of the save:" << im_frame.str();
+    EXPECT_TRUE(B.gehalten) << "no file of the save was flushed beside the frames";
+    EXPECT_GT(B.nebenher, dateien) << "each file of the save and its folders are flushed beside the frames";
+    EXPECT_FALSE(B.abgelaufen) << "the frames stood while the save's first flush waited for them";
+    EXPECT_GE(B.bilder_gehalten, kBilder);
+}
+
+TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
+    Rundgang g("speichern-im-spiel");
+    {
+        std::lock_guard<std::mutex> lock(B.m);
+        B.bildfaden = std::this_thread::get_id();
+        B.ordner = (g.ordner().path() / "save").string();
+        B.bilder = 0;
+    }
+    auto foto = g.form().vor_dem_Tauschen;
+    g.form().vor_dem_Tauschen = [foto] {
+        bild_gezeichnet();
+        if (foto) foto();
+    };
+    // The smallest game with the start building placed; the autosave on at its shortest interval.
+    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=1\r\nAutosave_time=" +
+                                       std::to_string(Autosave_time_min) + "\r\n");
+    ASSERT_TRUE(g.starten());
+    g.frames(2);
+    g.kleinstes_Spiel_starten();
+    const auto platz = markierter_Platz();
+    ASSERT_TRUE(platz);
+    g.klicken(*platz);
+    g.frames(2);
+    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "the start building stands";
+
+    ohne_warten_gespeichert(
+        g, "quick save (F5)", [&] { g.taste(plattform::VK_F5); }, "Gespeichert als Quicksave", "Quicksave");
+
+    ohne_warten_gespeichert(
+        g, "save dialog",
+        [&] {
+            g.taste(plattform::VK_ESCAPE);
+            ASSERT_TRUE(ITP_Panel_sichtbar(ITP_InGameMain));
+            g.klicken("$Speicherpanel");
+            ASSERT_TRUE(ITP_Panel_sichtbar(ITP_Speicherpanel));
+            // The dialog offers the last name; the player types another.
+            for (int i = 0; i < 40 && !LSU_Speichername.empty(); ++i) g.taste(plattform::VK_BACK);
+            g.tippen("Am Fluss");
+            ASSERT_EQ(LSU_Speichername, "Am Fluss");
+            g.klicken("$Savenow");
+        },
+        "Gespeichert alsAm Fluss", "Am Fluss");
+
+    // The autosave comes from the frames' counter, the interval after the last save; the
+    // player sees it announced ten frames ahead. The game waits paused until then, which draws
+    // the frames quicker, and runs again for the save.
+    ohne_warten_gespeichert(
+        g, "autosave",
+        [&] {
+            const Rechteck pause = g.feld_da("$MainPauseButtom");
+            g.klicken(pause.mitte());
+            ASSERT_TRUE(Pause);
+            ASSERT_TRUE(g.frames_bis([] { return angezeigt(248); }, 2 * Autosave_time_min))
+                << "the autosave is announced ahead";
+            g.klicken(pause.mitte());
+            ASSERT_FALSE(Pause);
+        },
+        "Gespeichert als Autosave", "Autosave");
+}
+
+}  // namespace
