@@ -23,7 +23,8 @@
 // save's flushes. Each frame must stay within the 40 ms the frame loop gives it.
 //
 // Each iteration is timed on its own; the counters give the median, the 99th percentile and the
-// longest, in milliseconds.
+// longest, in milliseconds. The frames are measured once the first frames after the load have
+// been drawn (see aufwaermen).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -295,8 +296,25 @@ int bilder(benchmark::State& state, Bildlauf& lauf, int mindestens, F fertig) {
     return n;
 }
 
+// The first frames drawn after the load upload what the scene and the messages draw for the first
+// time (in every build alike, with or without a save): one save and its announcement, and some
+// frames after it, are drawn untimed before the frames are measured.
+void aufwaermen() {
+    static bool warm = false;
+    if (warm) return;
+    warm = true;
+    speichern_abwarten();
+    GUI_Info_leeren();
+    spiel().programm.form.FormKeyDown(plattform::VK_F5);
+    for (int n = 0; n < 200 && !angesagt(); ++n) spiel().bild();
+    for (int n = 0; n < 50; ++n) spiel().bild();
+    speichern_abwarten();
+    Autosave_Zaehler = 0;
+}
+
 void BM_Bilder_beim_Speichern(benchmark::State& state) {
     if (!bereit(state)) return;
+    aufwaermen();
     Bildlauf lauf;
     Verteilung bis_angesagt;
     for (auto _ : state) {
@@ -324,6 +342,7 @@ BENCHMARK(BM_Bilder_beim_Speichern)
 
 void BM_Bilder_ohne_Speichern(benchmark::State& state) {
     if (!bereit(state)) return;
+    aufwaermen();
     speichern_abwarten();
     Bildlauf lauf;
     for (auto _ : state)
