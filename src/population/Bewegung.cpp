@@ -66,6 +66,13 @@ int naechstes_Pfadfeld(int p) {
     return zeile[static_cast<std::size_t>(schritt)];
 }
 
+// The cell c lies next to the cell a.
+bool ein_Schritt(int a, int c) {
+    for (int d = 1; d <= 6; ++d)
+        if (PFU_Nachbarfeld(a, d) == c) return true;
+    return false;
+}
+
 // The person has an order and has not reached its target.
 bool auf_dem_Weg(int q) { return P(q).AuftragID() >= 1 && P(q).Feld() != P(q).Zielfeld(); }
 
@@ -115,6 +122,31 @@ bool unterwegs(int c) {
 void Pfadschritt_weiter(int p) {
     int& s = P(p).Pfadschritt();
     if (s < std::numeric_limits<int>::max()) s += 1;
+}
+
+// Pushed aside off its path, the walker stands beside it and its next path cell c is no
+// longer a step away: it walks back towards that cell a step at a time, keeping its place on
+// the path, and goes on along the path once it is next to it again. Held to the far cell, it
+// waited for it and jumped there across the cells between when it came free, or waited at a
+// distance for good behind somebody working there; pushed aside again and again in a crowd, it
+// drifted ever further from its path and waited years for a cell far away. Where the way back
+// cannot be walked it finds a new way from where it stands.
+void Pfad_zurueck(int p, int c) {
+    const int n = PFU_Nachbarfeld(P(p).Feld(), FFU_Richtung_zu_Feld(P(p).Feld(), c));
+    if (!MG_Feld_gueltig(n) || !PFU_Feld_begehbar(n)) {
+        PFU_Path_loeschen(p);
+        PFU_Path_berechnen(p);
+        return;
+    }
+    if (person_auf_feld(n, "BU_Pfad_folgen") < 0) {
+        BU_Schritt_ausfuehren(p, n);
+        return;
+    }
+    // A swap on the way back is no step along the path.
+    const int schritt = P(p).Pfadschritt();
+    const int antwort = BU_Blockiert(p, n);
+    if (antwort == 1) P(p).Pfadschritt() = schritt;
+    if (antwort == 2) PFU_Path_loeschen(p);
 }
 
 }  // namespace
@@ -201,6 +233,10 @@ void BU_Pfad_folgen(int p) {
         PFU_Path_berechnen(p);
         return;
     }
+    if (!ein_Schritt(P(p).Feld(), c)) {
+        Pfad_zurueck(p, c);
+        return;
+    }
     if (person_auf_feld(c, "BU_Pfad_folgen") < 0) {
         BU_Schritt_ausfuehren(p, c);
         Pfadschritt_weiter(p);
@@ -272,6 +308,14 @@ bool BU_Ausweichen(int p, int c) {
     // it again, and in a crowd where it had no free neighbour to be sent to, the walkers
     // behind it waited for years.
     if (P(q).AuftragID() >= 1 && P(q).Bewegungscounter() != 0) return false;
+    // Nor does one on its own target whose counter has just run out (it acts in its own turn
+    // of this step) with a walker bound for the same cell: the walker waits for its turn there.
+    // Swapped away, the one at work lost the cell to the walker, who began its own work on it;
+    // where several shared a working cell it changed hands at every stage, and in a crowd of
+    // them a gatherer waited for years to finish what it had begun. Somebody only passing
+    // through still swaps with it: where the only way round a lake runs over a fishing cell,
+    // fishers queueing for it would otherwise shut the way for everybody else.
+    if (P(q).AuftragID() >= 1 && P(q).Feld() == P(q).Zielfeld() && P(p).Zielfeld() == c) return false;
     const int a = P(p).Feld();
     // Somebody walking straight and waiting in a queue, with the walker right behind it going
     // its own way, keeps its place: a swap would only put it back a cell, and so for everyone

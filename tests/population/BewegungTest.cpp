@@ -426,6 +426,109 @@ TEST(Bewegung, AHungryCarrierWalksOnPastWalkersItPushesAsideOnItsDetour) {
     for (std::size_t i = 1; i < alle.size(); ++i) EXPECT_NE(W::P(alle[i]).Feld() % 16, 5) << i;
 }
 
+// Five fishers of one hut share a fishing cell on the shore: one fishes there, the other four
+// wait on the land around it. Each time the one on the cell has worked out a stage its counter
+// runs out, and in that step it has not acted yet. A waiting rival that swapped it away then
+// stood on the cell and began its own catch, and the one swapped away went back into the crowd
+// with its catch half done: the cell changed hands at every stage, and a fisher in a crowd of
+// them waited for years for three turns on the cell. One on the cell keeps it until its catch
+// is done; the others wait for their turn.
+TEST(Bewegung, AFisherKeepsItsCellUntilItsCatchIsDone) {
+    Handelnwelt welt;
+    Objekt_Item huette = bhmtest::Gebaeude("Produktion", 2);
+    huette.Slots[0] = {1, Benutzung_fishing};
+    SBU_Objekte = {huette};
+    SBU_Waren.assign(2, bhmtest::Ware());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 10; x < 16; ++x) W::K(W::feld(x, y)).LandType() = 0;
+    const int anker = W::feld(3, 8), fangplatz = W::feld(9, 8);
+    const int h = W::gebaeude(anker, 0);
+    W::slot(h, 0, 1, 0, 5);
+    std::vector<int> fischer;
+    for (int c : {fangplatz, W::feld(8, 8), W::feld(8, 9), W::feld(9, 7), W::feld(9, 9)}) {
+        const int f = W::walker(c, fangplatz, 100);
+        W::P(f).WarenID() = 1;
+        W::P(f).Auftragsziel2() = anker;
+        W::P(f).Wartezaehler() = 8 * static_cast<int>(fischer.size()) % 32;
+        fischer.push_back(f);
+    }
+    W::P(fischer[0]).Bewegungscounter() = 9;  // just arrived
+    auto am_Werk = [](int f) {
+        const int a = W::P(f).AuftragID();
+        return a >= 100 && a <= 102 && W::P(f).Feld() == W::P(f).Zielfeld();
+    };
+    int vertrieben = 0;
+    for (int schritt = 0; schritt < 6000 && W::O(h).Slot_Bestand(0) < 5; ++schritt)
+        for (int r : fischer) {
+            std::vector<int> vorher;
+            for (int f : fischer)
+                if (am_Werk(f)) vorher.push_back(f);
+            BU_Person_bewegen(r);
+            for (int f : vorher)
+                if (W::P(f).Feld() != W::P(f).Zielfeld() && W::P(f).AuftragID() <= 102) {
+                    ++vertrieben;
+                    ADD_FAILURE() << "fisher " << f << " moved off its cell in stage " << W::P(f).AuftragID()
+                                  << ", step " << schritt;
+                }
+        }
+    EXPECT_EQ(vertrieben, 0);
+    EXPECT_EQ(W::O(h).Slot_Bestand(0), 5) << "every fisher brought its catch home";
+    EXPECT_EQ(W::meldung(), "");
+}
+
+// A walker on a detour waits for somebody on its next path cell; a walker behind it pushes it
+// aside onto a cell beside its path. Its next path cell is then no longer a step away. It used
+// to wait for that far cell and, when it came free, to jump there across the cell between;
+// behind a worker it waited at a distance for good. Pushed aside again and again, a walker in a
+// crowd drifted ever further from its path and stood for years waiting for a cell far away. It
+// walks back to its path instead, a step at a time, and waits next to it like any walker.
+TEST(Bewegung, AWalkerPushedOffItsDetourWalksBackToItStepByStep) {
+    struct Fall {
+        const char* name;
+        int code, zaehler;  // of the one on the walker's next path cell
+        bool kommt_an;
+    };
+    const Fall faelle[] = {
+        {"somebody on its way rests on the cell", 3, 50, true},
+        {"a worker stays on the cell", 100, 100000, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Handelnwelt welt;
+        const int ziel = W::feld(9, 10), pfadfeld = W::feld(6, 8);
+        const int q = W::walker(W::feld(5, 8), ziel, 3);
+        PFU_Pfade = {{1, pfadfeld, W::feld(7, 8), W::feld(7, 9), 0}};
+        W::P(q).PfadID() = 0;
+        W::P(q).Pfadschritt() = 1;
+        const int vorn = W::walker(pfadfeld, f.code == 3 ? W::feld(6, 2) : pfadfeld, f.code);
+        W::P(vorn).Bewegungscounter() = f.zaehler;
+        // Bound for the walker's cell, it pushes the walker aside to (4,9).
+        const int hinten = W::walker(W::feld(4, 8), W::feld(5, 8), 3);
+        std::vector<int> alle = {q, vorn, hinten};
+        int schritte = 0;
+        for (; schritte < 1000 && W::P(q).Feld() != ziel; ++schritte)
+            for (int r : alle) {
+                const int vorher = W::P(q).Feld();
+                BU_Person_bewegen(r);
+                if (W::P(q).Feld() == vorher) continue;
+                const int d = FFU_Richtung_zu_Feld(vorher, W::P(q).Feld());
+                EXPECT_EQ(W::P(q).Feld(), vorher + FFU_Nachbarfeld(d))
+                    << "from " << vorher % 16 << "," << vorher / 16 << " to " << W::P(q).Feld() % 16 << ","
+                    << W::P(q).Feld() / 16 << " in step " << schritte;
+            }
+        if (f.kommt_an) {
+            EXPECT_EQ(W::P(q).Feld(), ziel);
+            EXPECT_LT(schritte, 200);
+        } else {
+            const int feld = W::P(q).Feld();
+            EXPECT_EQ(feld + FFU_Nachbarfeld(FFU_Richtung_zu_Feld(feld, pfadfeld)), pfadfeld)
+                << "it waits next to its path, not at " << feld % 16 << "," << feld / 16;
+            EXPECT_EQ(W::P(q).PfadID(), 0);
+            EXPECT_EQ(W::P(q).Pfadschritt(), 1) << "it still goes on along its detour";
+        }
+    }
+}
+
 TEST(Bewegung, AnIdlePersonCrowdedOnOneSideStepsToTheFreeOppositeCell) {
     Handelnwelt welt;
     const int c = W::feld(8, 8);
