@@ -113,13 +113,7 @@ struct Spiel {
 
     // Generates the world, runs the century and keeps its quick save in `jahrhundert`.
     bool vorbereiten(const fs::path& jahrhundert) {
-        RandSeed = kSeed;
-        SingelGameTYPWahl = 2;
-        SingelGameGroessenWahl = 9;
-        SingelGamerohstoffWahl = SingelGamerohstoffWahl_Standard;
-        SingelGameKIanzahl = SingelGameKIanzahl_Standard;
-        SingelGameKILevel = SingelGameKILevel_Standard;
-        MG_Spiel_starten();
+        bhmtest::Welt_erzeugen(kSeed, 2, 9);
         if (!SSL) {
             grund = "no world";
             return false;
@@ -312,6 +306,12 @@ void aufwaermen() {
     Autosave_Zaehler = 0;
 }
 
+// The runs of frames, with and without a save: normal speed, normal speed with the small write,
+// top speed.
+void bildlaeufe(benchmark::internal::Benchmark* b) {
+    b->Args({1, 0})->Args({1, 1})->Args({9, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
+}
+
 void BM_Bilder_beim_Speichern(benchmark::State& state) {
     if (!bereit(state)) return;
     aufwaermen();
@@ -333,12 +333,7 @@ void BM_Bilder_beim_Speichern(benchmark::State& state) {
     bis_angesagt.melden(state, "until_announced_");
     Spielgeschwindigkeit = 0;
 }
-BENCHMARK(BM_Bilder_beim_Speichern)
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({9, 0})
-    ->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilder_beim_Speichern)->Apply(bildlaeufe);
 
 void BM_Bilder_ohne_Speichern(benchmark::State& state) {
     if (!bereit(state)) return;
@@ -351,12 +346,7 @@ void BM_Bilder_ohne_Speichern(benchmark::State& state) {
     lauf.melden(state);
     Spielgeschwindigkeit = 0;
 }
-BENCHMARK(BM_Bilder_ohne_Speichern)
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({9, 0})
-    ->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bilder_ohne_Speichern)->Apply(bildlaeufe);
 
 // F6: the quick save loaded over the running game, with its progress lines drawn.
 void BM_F6(benchmark::State& state) {

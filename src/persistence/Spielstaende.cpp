@@ -438,22 +438,17 @@ bool frei_oder_gesperrt(const std::string& pfad, Sperre& sperre) {
     return sperre.stand() != Sperrstand::belegt || !Ordner_existiert(pfad);
 }
 
-// True while another copy of the game writes a save of `name`.
-bool anderswo_in_arbeit(const std::string& name) {
-    Sperre neu, fertig;
-    return !frei_oder_gesperrt(neuer_ordner(name), neu) || !frei_oder_gesperrt(fertiger_ordner(name), fertig);
-}
-
 // A save of `name` cut off (the program ended on the way) leaves its folders beside the saves.
 // A complete new game goes into place once its record shows it whole; with none, an old game
 // that was moved aside goes back; what is left over goes. A complete game that is not whole
 // takes no save's place: it goes aside as ~<name>.beschaedigt, and an old one stays. A save
-// another copy of the game is writing (it holds its folders locked) is left to that one.
-void unterbrochenen_aufraeumen(const std::string& name) {
+// another copy of the game is writing (it holds its folders locked) is left to that one: false
+// then.
+bool unterbrochenen_aufraeumen(const std::string& name) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
     const std::string fertig = fertiger_ordner(name);
     Sperre neu_sperre, fertig_sperre;
-    if (!frei_oder_gesperrt(neu, neu_sperre) || !frei_oder_gesperrt(fertig, fertig_sperre)) return;
+    if (!frei_oder_gesperrt(neu, neu_sperre) || !frei_oder_gesperrt(fertig, fertig_sperre)) return false;
     bool gesichert = true;
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
     if (Ordner_existiert(fertig) && !fertigen_pruefen(name)) {
@@ -496,6 +491,7 @@ void unterbrochenen_aufraeumen(const std::string& name) {
     if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt) &&
         LSU_Ordner_sichern(oben(ziel)) && LSU_Ordner_sichern(oben(alt)))
         Ordner_loeschen(alt);
+    return true;
 }
 
 // How a save ended.
@@ -647,7 +643,6 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     }
     // The new save is built beside the old one and takes its place at the end.
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
-    unterbrochenen_aufraeumen(name);
     auto anderswo = [&] {
         Fehler_melden(
             "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
@@ -655,7 +650,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
             ziel);
         return false;
     };
-    if (anderswo_in_arbeit(name)) return anderswo();
+    if (!unterbrochenen_aufraeumen(name)) return anderswo();
     // A game left beside the saves that could not be put in place stays untouched by a new save.
     if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, ein unterbrochener Spielstand liegt in: " +
@@ -682,7 +677,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     // script.ini stay: the script's keys are written into its text.
     Ordnerabbild abbild(neu, true);
     bool gut = true;
-    if (gut && Ordner_existiert(ziel)) {
+    if (Ordner_existiert(ziel)) {
         const std::string skript = eintrag_suchen(dateien_von(ziel), "script.ini");
         if (!skript.empty()) {
             const std::optional<std::string> bytes = Datei_lesen(ziel + "\\" + skript);

@@ -16,10 +16,9 @@
 
 namespace bhmtest {
 
-// Generates the world on the copied content (size choice 0: side 256); false when the
-// game folder has no content. Whether the game started is in SSL.
-inline bool Inhaltswelt_starten(Kernwelt& welt, std::uint32_t seed, int kartentyp, int groesse = 0) {
-    if (!Spielordner_kopieren(welt.ordner().dir().path())) return false;
+// Generates a world from the seed with the set-up's standard choices but map type and size, on
+// the content the program folder holds. Whether the game started is in SSL.
+inline void Welt_erzeugen(std::uint32_t seed, int kartentyp, int groesse) {
     RandSeed = seed;
     SingelGameTYPWahl = kartentyp;
     SingelGameGroessenWahl = groesse;
@@ -27,6 +26,13 @@ inline bool Inhaltswelt_starten(Kernwelt& welt, std::uint32_t seed, int kartenty
     SingelGameKIanzahl = SingelGameKIanzahl_Standard;
     SingelGameKILevel = SingelGameKILevel_Standard;
     MG_Spiel_starten();
+}
+
+// Generates the world on the copied content (size choice 0: side 256); false when the
+// game folder has no content. Whether the game started is in SSL.
+inline bool Inhaltswelt_starten(Kernwelt& welt, std::uint32_t seed, int kartentyp, int groesse = 0) {
+    if (!Spielordner_kopieren(welt.ordner().dir().path())) return false;
+    Welt_erzeugen(seed, kartentyp, groesse);
     return true;
 }
 

@@ -322,6 +322,18 @@ Sperrstand sperren(int fd, const std::string& p, bool warten) {
     return dieselbe ? Sperrstand::gehalten : Sperrstand::belegt;
 }
 
+// A writer's new entry under a passing name, just made and opened as `d`: locked until it is in
+// place, where the file system keeps locks, so that what the start of another copy of the game
+// clears away is only what no writer holds. False (errno EEXIST, `d` closed) when the name was
+// taken from under it before the lock: the caller makes the next name.
+bool neues_halten(Deskriptor& d, const std::string& name) {
+    if (d.fd < 0) return false;
+    if (sperren(d.fd, name, true) != Sperrstand::belegt) return true;
+    ::close(std::exchange(d.fd, -1));
+    errno = EEXIST;
+    return false;
+}
+
 bool fsync_wiederholt(int fd) {
     while (::fsync(fd) != 0)
         if (errno != EINTR) return false;
@@ -459,13 +471,7 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     Deskriptor d(-1);
     if (!neben_anlegen(p, neu, [&](const std::string& name) {
             d.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (d.fd < 0) return false;
-            // Locked until it is in place: what the start of another copy of the game clears
-            // away is only what no writer holds.
-            if (sperren(d.fd, name, true) != Sperrstand::belegt) return true;
-            ::close(std::exchange(d.fd, -1));
-            errno = EEXIST;
-            return false;
+            return neues_halten(d, name);
         }))
         return false;
     // The new file takes the old one's permissions (a program stays one that can be started).
@@ -498,13 +504,8 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     Deskriptor sperre(-1);
     if (neben_anlegen(z, neu, [&](const std::string& name) {
             if (::link(q.c_str(), name.c_str()) != 0) return false;
-            // Locked until it is in place, as a replacement's new file is.
             sperre.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            if (sperre.fd < 0) return false;
-            if (sperren(sperre.fd, name, true) != Sperrstand::belegt) return true;
-            ::close(std::exchange(sperre.fd, -1));
-            errno = EEXIST;
-            return false;
+            return neues_halten(sperre, name);
         })) {
         // The shared bytes reach the disk before the second name does.
         if (!sichern(q) || ::rename(neu.c_str(), z.c_str()) != 0) {
