@@ -194,12 +194,19 @@ const std::map<std::string, Motiv>& waren_motive() {
              l.linie(24, 4, 26, 26, pal::eisen);
              l.linie(11, 12, 18, 10, pal::glas_hell);
          }},
+        // A bolt of cloth on its side: the light cloth is outlined and banded in blue, so that it
+        // stands out on the parchment of the windows.
         {"Leinen",
          [](Leinwand& l) {
+             const Farbe rand = schattieren(pal::leinen, 0.45);
+             l.rechteck(3, 9, 22, 16, rand);
              l.rechteck(4, 10, 20, 14, pal::leinen);
+             for (int x = 7; x < 22; x += 4) l.linie(x, 10, x, 23, schattieren(pal::leinen, 0.8));
+             l.rechteck(4, 15, 20, 3, rgb(70, 100, 150));
+             l.ellipse(24, 17, 5, 8, rand);
              l.ellipse(24, 17, 4, 7, schattieren(pal::leinen, 0.85));
-             l.ellipse(24, 17, 1, 3, pal::holz);
-             for (int x = 6; x < 22; x += 4) l.linie(x, 10, x, 23, schattieren(pal::leinen, 0.9));
+             l.ellipse(24, 17, 2, 4, schattieren(pal::leinen, 0.6));
+             l.ellipse(24, 17, 1, 2, pal::holz);
          }},
         {"Mehl",
          [](Leinwand& l) {

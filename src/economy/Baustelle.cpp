@@ -85,12 +85,6 @@ bool alle_auf_karte(const std::vector<int>& zellen, const char* routine, int ank
     return true;
 }
 
-// Open-site factor of the clan's price: open sites - 1, at least 1.
-int kostenfaktor(int clan) {
-    if (!GU_Clan_gueltig(clan)) return 1;
-    return std::max(Spieler[static_cast<std::size_t>(clan)].Baustellen() - 1, 1);
-}
-
 // Creates the object on the anchor, registers it on its island and puts it into service
 // when it needs no material. The ambient of the anchor then shows the building.
 void objekt_erstellen(int anker, int typ, int clan, int registriert, bool mit_material) {
@@ -174,6 +168,16 @@ int BPU_Bauplatz_pruefen(int anker, const std::vector<Bauplatzfeld>& felder) {
     return n;
 }
 
+int BPU_Kostenfaktor(int clan) {
+    if (!GU_Clan_gueltig(clan)) return 1;
+    return std::max(Spieler[static_cast<std::size_t>(clan)].Baustellen() - 1, 1);
+}
+
+int BPU_Baukosten_max(int typ, int clan) {
+    if (!OM_Vorlage(typ, "BPU_Baukosten_max")) return 0;
+    return BPU_Baukosten(SBU_Bauplatz_Felderzahl(typ) + 1, clan);
+}
+
 bool BPU_Baustelle_setzen(int anker, int typ, int clan) {
     if (!OM_Vorlage(typ, "BPU_Baustelle_setzen")) return false;
     if (!GU_Clan_gueltig(clan)) {
@@ -185,7 +189,7 @@ bool BPU_Baustelle_setzen(int anker, int typ, int clan) {
     int n = 0;
     for (int c : zellen)
         if (MG_Feld_gueltig(c) && einzuebnen(c)) ++n;
-    const int kosten = n * kostenfaktor(clan);
+    const int kosten = BPU_Baukosten(n, clan);
     if (s.Gold() <= kosten) return false;
     if (BPU_Bauplatz_pruefen(anker, typ) == -1) {
         GUI_Info_add(280, anker, "");

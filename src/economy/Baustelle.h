@@ -23,6 +23,12 @@ public:
 int BPU_Bauplatz_pruefen(int anker, int typ);
 // The same for a type's footprint at hand (its row of SBU_Bauplaetze).
 int BPU_Bauplatz_pruefen(int anker, const std::vector<Bauplatzfeld>& felder);
+// The open-site factor of the clan's price: its open sites - 1, at least 1.
+int BPU_Kostenfaktor(int clan);
+// What a site that levels `zu_ebnen` cells costs the clan now; placing it needs more gold.
+inline int BPU_Baukosten(int zu_ebnen, int clan) { return zu_ebnen * BPU_Kostenfaktor(clan); }
+// The most a site of the type costs the clan now: every footprint cell to level.
+int BPU_Baukosten_max(int typ, int clan);
 // Places a construction site of the building type for the clan; true when placed.
 bool BPU_Baustelle_setzen(int anker, int typ, int clan);
 // Marks the cells to level and enters the building order (only from BPU_Baustelle_setzen).

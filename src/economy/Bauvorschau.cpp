@@ -126,9 +126,7 @@ void BPU_Baumodus_starten(int typ) {
     Bau_Typ = typ;
     BPU_Vorlage_merken(typ);
     if (OM_ist_Hafen(typ)) Bauplatz_Vorlage = -1;
-    int faktor = 1;
-    if (GU_Clan_gueltig(SpielerID))
-        faktor = std::max(Spieler[static_cast<std::size_t>(SpielerID)].Baustellen() - 1, 1);
+    const int faktor = BPU_Kostenfaktor(SpielerID);
     const BPU_Bebaubarkeit_merken merken;
     const std::vector<Bauplatzfeld>& felder = SBU_Bauplatz_Felder(typ);
     sichtbare_felder([&](int c, int px, int py) {

@@ -235,9 +235,8 @@ std::optional<std::string> platzierung(char code, const std::string& f) {
         return std::nullopt;
     if (code == 'n') return TPU_Format(f, {PM_Arbeitslose_in_Naehe(Sichtliste_Index_unter_Maus)});
     if (code == 'o') {
-        const Spielerzeile* s = TPU_Mensch();
-        if (!s) return std::string();
-        const long long anteil = 100LL * std::max(1, s->Baustellen() - 1);
+        if (!TPU_Mensch()) return std::string();
+        const long long anteil = 100LL * BPU_Kostenfaktor(SpielerID);
         return TPU_Format(f, {Sichtliste_Art_unter_Maus, std::string("= ("), anteil, std::string("%)")});
     }
     const Objekt_Item* v = TPU_Vorlage(Bau_Typ, routine);

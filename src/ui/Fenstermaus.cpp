@@ -80,6 +80,12 @@ bool MO_Warenraster_waehlen(bool klick) {
     return false;
 }
 
+MO_Rechteck MO_Statistik_Zeile() {
+    const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
+    return {cx + TPU_Statistik_Zeile_X - 1, cy + TPU_Statistik_Zeile_Y - kZeilenhoehe,
+            cx + TPU_Statistik_Textrand_rechts, cy + TPU_Statistik_Zeile_Y + kUnterlaenge};
+}
+
 bool MO_Statmenu_Waren_waehlen(bool klick) {
     if (!statistik_waren() || IFU_Statmenu_Liste.empty()) return false;
     const int h = static_cast<int>(IFU_Statmenu_Liste.size()) - 1;
@@ -94,10 +100,7 @@ bool MO_Statmenu_Waren_waehlen(bool klick) {
             const int eintrag = IFU_Statmenu_Liste[static_cast<std::size_t>(k)];
             tooltip(99, eintrag);
             ziel(32 * c - 198, 32 * c - 166, 52 * i - 146, 52 * i - 114);
-            // The caption over the chart names the series shown: it stays in view.
-            const int cx = IFU_Fenstermitte_X, cy = IFU_Fenstermitte_Y;
-            MO_Tooltip_frei = {cx + TPU_Statistik_Zeile_X - 1, cy + TPU_Statistik_Zeile_Y - kZeilenhoehe,
-                               cx + TPU_Statistik_Textrand_rechts, cy + TPU_Statistik_Zeile_Y + kUnterlaenge};
+            MO_Tooltip_frei = MO_Statistik_Zeile();
             if (klick) {
                 Statistik_Reihe = eintrag;
                 if (Statistikmenue_offen) DiaU_Chart_erstellen(Statistik_Kategorie, Statistik_Reihe);

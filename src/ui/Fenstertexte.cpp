@@ -6,6 +6,7 @@
 
 #include "economy/Arbeiterslots.h"
 #include "economy/Baumenue.h"
+#include "economy/Baustelle.h"
 #include "economy/Hilfen_Objekte.h"
 #include "economy/Objekte.h"
 #include "economy/Warenfluss.h"
@@ -90,7 +91,7 @@ void zaehltext(int typ, int x, int y) {
 // The texts and goods flow of the hovered type in its box. The goods flow stands in the hovered
 // cell's column of the box, below the cell (or above it when the cell is at the box's bottom),
 // its rows drawn closer together where a tall flow would not fit; the texts beside that column,
-// starting level with the cell's top.
+// starting at the box's top.
 void hoverbox(int typ, const IFU_Hoverbox& box, int cx, int cy, int Durchgang) {
     static constexpr const char* routine = "TPU_Baufenstertexte";
     TPU_Textsenke& senke = TPU_Senke();
@@ -117,9 +118,9 @@ void hoverbox(int typ, const IFU_Hoverbox& box, int cx, int cy, int Durchgang) {
     // The title's line reaches about 15 pixels above Y, the last line about 3 below its y.
     const int block = 26 + 16 * materialzeilen;
     const int X = box.links() ? spalte + breite + rand : bx + 12;
-    // Level with the hovered cell's top, unless that would take the last line past the box.
-    const int zelle_oben = box.oben() ? by : by + IFU_Hoverbox_H - IFU_Bau_Zelle_H;
-    const int Y = std::min(zelle_oben + 15, by + IFU_Hoverbox_H - 10 - block);
+    // At the box's top, whichever row the hovered cell is in: the title is read first, above or
+    // level with the goods flow, unless that would take the last line past the box.
+    const int Y = std::min(by + 15, by + IFU_Hoverbox_H - 10 - block);
     if (Durchgang == 4) {
         senke.Farbe(1, 1, 1);
         if (fluss) {
@@ -143,10 +144,8 @@ void hoverbox(int typ, const IFU_Hoverbox& box, int cx, int cy, int Durchgang) {
         senke.Farbe(0, 0, 0);
     }
     senke.Print(X, Y + 10, v->Titel);
-    const long long felder = static_cast<std::size_t>(typ) < SBU_Bauplaetze.size()
-                                 ? static_cast<long long>(SBU_Bauplaetze[typ].size())
-                                 : 0;
-    senke.Print2(X, Y + 26, "Max. Planierkosten: " + TPU_Zahl(felder - 1) + " Gold");
+    // The most a site of the type costs now, as placing it charges: every cell levelled.
+    senke.Print2(X, Y + 26, "Max. Planierkosten: " + TPU_Zahl(BPU_Baukosten_max(typ, SpielerID)) + " Gold");
     for (int k = 0; k < 4; ++k) {
         const Waren_Menge& m = v->Baukosten[k];
         if (m.WarenID <= 0) continue;
@@ -306,4 +305,12 @@ void TPU_Wareninfo(int x, int y, int dy, int dx, int Ware) {
     senke.Print(x - 40 + dx, y + 20 + dy, SBU_Waren[Ware].Titel);
     const auto zeilen = vier_zeilen(SBU_Waren[Ware].Text);
     for (int i = 0; i < 4; ++i) senke.Print2(x - 80 + dx, y + 46 + 16 * i + dy, zeilen[i]);
+}
+
+int TPU_Wareninfo_Breite(int Ware) {
+    if (Ware < 0 || static_cast<std::size_t>(Ware) >= SBU_Waren.size()) return 0;
+    int breite = 40 + TPU_Textbreite_Font1(SBU_Waren[Ware].Titel);
+    for (const std::string& z : vier_zeilen(SBU_Waren[Ware].Text))
+        breite = std::max(breite, TPU_Textbreite_Font2(z));
+    return breite;
 }

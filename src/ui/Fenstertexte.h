@@ -10,6 +10,9 @@ void TPU_Objektinfotexte(int Objekt, int dy, int dx, int Durchgang);
 // The production line of a building with counter Zaehler whose first goods slot has use Art.
 void TPU_Produktionszeile(int Zaehler, int Art, int Durchgang, std::string& Zeile);
 void TPU_Wareninfo(int x, int y, int dy, int dx, int Ware);
+// How wide the goods info of the ware is: from its lines' start (x - 80) to the end of its
+// widest line or of its title.
+int TPU_Wareninfo_Breite(int Ware);
 // The last position (1-based) from Von down to Bis whose character is Zeichen;
 // Von when there is none; the length when Von lies beyond it or Bis equals it.
 int TPU_Umbruchstelle(const std::string& Text, const std::string& Zeichen, int Von, int Bis);

@@ -620,13 +620,10 @@ int ITP_aktives_Panel_ID() {
     return -1;
 }
 
-void ITP_Popup_umbrechen(int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= ITP_PopUps.size()) return;
-    ITP_Popup& p = ITP_PopUps[static_cast<std::size_t>(i)];
-    const std::string& text = p[1];
-    for (std::size_t k = 2; k < p.size(); ++k) p[k].clear();
+std::vector<std::string> ITP_Text_umbrechen(const std::string& text, std::size_t hoechstens) {
+    std::vector<std::string> zeilen;
     std::size_t pos = 0;
-    for (std::size_t slot = 2; slot < p.size() && pos < text.size(); ++slot) {
+    while (zeilen.size() < hoechstens && pos < text.size()) {
         const std::size_t strich = text.find('\\', pos);
         std::string zeile = text.substr(pos, strich == std::string::npos ? std::string::npos : strich - pos);
         while (TPU_Textbreite_Font2(zeile) > ITP_Popup_Breite) {
@@ -634,8 +631,16 @@ void ITP_Popup_umbrechen(int i) {
             zeile.resize(leer == std::string::npos ? 0 : leer);
         }
         pos += zeile.size() + 1;
-        p[slot] = std::move(zeile);
+        zeilen.push_back(std::move(zeile));
     }
+    return zeilen;
+}
+
+void ITP_Popup_umbrechen(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= ITP_PopUps.size()) return;
+    ITP_Popup& p = ITP_PopUps[static_cast<std::size_t>(i)];
+    const std::vector<std::string> zeilen = ITP_Text_umbrechen(p[1], p.size() - 2);
+    for (std::size_t k = 2; k < p.size(); ++k) p[k] = k - 2 < zeilen.size() ? zeilen[k - 2] : std::string();
 }
 
 void ITP_Paneltabellen_leeren() {

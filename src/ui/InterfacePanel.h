@@ -138,6 +138,9 @@ int ITP_Bildnummer(const std::string& name);
 int ITP_aktives_Panel_ID();
 // Wraps the body of popup i into its display lines.
 void ITP_Popup_umbrechen(int i);
+// A text wrapped as a popup's body is: a line ends at each backslash and before the last blank
+// that keeps it within ITP_Popup_Breite pixels of the small font; at most `hoechstens` lines.
+std::vector<std::string> ITP_Text_umbrechen(const std::string& text, std::size_t hoechstens);
 // Empties the element tables and the popups (before a reload).
 void ITP_Paneltabellen_leeren();
 // Alignment code of an align keyword ("AlignLO" .. "AlignRU"); 1 for any other text.

@@ -32,6 +32,7 @@
 #include "ui/Textoverlay.h"
 
 std::vector<std::vector<MO_Zone>> MO_Zonen;
+std::map<int, MO_Hilfetext> MO_Hilfetexte;
 MO_Rechteck MO_Tooltip_Ziel, MO_Tooltip_frei;
 MO_Mausquelle_Funktion MO_Mausquelle = &plattform::Mausposition;
 MO_Aktion_Funktion MO_Aktion_ausfuehren = &MOAktion;
@@ -55,27 +56,31 @@ void tooltip(int nummer, int wert) {
 }
 
 void warenslot_info(int k) {
-    if (!OM_Objekt_gueltig(Gewaehltes_Objekt)) return;
-    if (Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)].Slot_Ware(k) < 0) return;
-    tooltip(82, 16 + 4 * k);
+    if (!MO_Warenslot_Tooltip(k)) return;
     // The slot's stock stands below its icon: the tooltip explains both.
     MO_Tooltip_Ziel.unten =
         std::max(MO_Tooltip_Ziel.unten, IFU_Fenstermitte_Y + IFU_Objektinfo_Bestand_unten);
 }
 
-void arbeiterslot_info(int s) {
-    const int o = Gewaehltes_Objekt;
-    if (!OM_Objekt_gueltig(o)) return;
-    const int person = OB_Arbeiter_des_Slots(o, s);
-    if (OM_Objekt_ist_Home(o)) {
-        if (person >= 0) tooltip(96, person);
-        return;
+// Reads the zones' texts: "info/heading/text" a line; a line that is not is reported and skipped.
+// Without the file the zones work as ever, only without texts of their own.
+void hilfetexte_laden() {
+    MO_Hilfetexte.clear();
+    const std::string pfad = Programmpfad + "Daten\\UI_Hilfe.txt";
+    const auto zeilen = Textdatei_lesen(pfad);
+    if (!zeilen) return;
+    for (std::size_t i = 0; i < zeilen->size(); ++i) {
+        const std::string& z = (*zeilen)[i];
+        if (z.empty()) continue;
+        const std::size_t a = z.find('/');
+        const std::size_t b = a == std::string::npos ? a : z.find('/', a + 1);
+        int info = 0;
+        if (b == std::string::npos || !FFU_Zahl_lesen(z.substr(0, a), info)) {
+            Fehler_melden("MO_UIdat_laden > fehlerhafte Zeile " + std::to_string(i + 1) + " in " + pfad);
+            continue;
+        }
+        MO_Hilfetexte[info] = {z.substr(a + 1, b - a - 1), ITP_Text_umbrechen(z.substr(b + 1), 6)};
     }
-    if (!OB_Slot_offen(o, s)) return;
-    if (OB_Slot_hat_Arbeiter(o, s))
-        tooltip(95, person);
-    else
-        tooltip(83);
 }
 
 // The zone of the live groups under the mouse, nullptr when none is.
@@ -164,9 +169,35 @@ void MO_UIdat_laden() {
         return;
     }
     MO_UIdat_gruppieren(roh);
+    hilfetexte_laden();
 }
 
-void MO_Zonen_leeren() { MO_Zonen.clear(); }
+void MO_Zonen_leeren() {
+    MO_Zonen.clear();
+    MO_Hilfetexte.clear();
+}
+
+bool MO_Warenslot_Tooltip(int k) {
+    if (!OM_Objekt_gueltig(Gewaehltes_Objekt)) return false;
+    if (Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)].Slot_Ware(k) < 0) return false;
+    tooltip(82, 16 + 4 * k);
+    return true;
+}
+
+void MO_Arbeiterslot_Tooltip(int s) {
+    const int o = Gewaehltes_Objekt;
+    if (!OM_Objekt_gueltig(o)) return;
+    const int person = OB_Arbeiter_des_Slots(o, s);
+    if (OM_Objekt_ist_Home(o)) {
+        if (person >= 0) tooltip(96, person);
+        return;
+    }
+    if (!OB_Slot_offen(o, s)) return;
+    if (OB_Slot_hat_Arbeiter(o, s))
+        tooltip(95, person);
+    else
+        tooltip(83);
+}
 
 void MO_Mauspositionen_setzen() {
     int x = 0, y = 0;
@@ -190,6 +221,7 @@ bool MO_Mouseover(bool click) {
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         zonengrenzen(zone, x1, x2, y1, y2);
         MO_Tooltip_Ziel_Rahmen(x1, x2, y1, y2);
+        if (Statistikmenue_offen) MO_Tooltip_frei = MO_Statistik_Zeile();
         MOInfo(zone[MO_Zone_Info]);
         if (click && MO_Aktion_ausfuehren)
             MO_Aktion_ausfuehren(zone[MO_Zone_Info], zone[MO_Zone_Aktion], zone[MO_Zone_Parameter]);
@@ -299,6 +331,7 @@ void MOInfo(int info) {
     if (info >= 78 && info <= 83) return warenslot_info(info - 78);
     if (info == 97 || info == 98) return tooltip(info);
     if (info == 151 || info == 152) return tooltip(info - 50);
-    if (info >= 200 && info <= 211) return arbeiterslot_info(info - 200);
+    if (info >= 200 && info <= 211) return MO_Arbeiterslot_Tooltip(info - 200);
+    if (MO_Hilfetexte.count(info)) return tooltip(MO_Hilfetext_Tooltip, info);
     Fehler_melden("MouseOverUnit > MOInfo : Infonummer nicht abgefangen :" + std::to_string(info));
 }

@@ -4,6 +4,7 @@
 // script panel, the hot zones of Daten\UI.dat, the letter column and the open
 // in-game windows. The first that takes the mouse ends the pass.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,18 @@ extern MO_Mausquelle_Funktion MO_Mausquelle;
 using MO_Aktion_Funktion = void (*)(int info, int aktion, int parameter);
 extern MO_Aktion_Funktion MO_Aktion_ausfuehren;
 
-// Loads and groups the hot zones of Daten\UI.dat.
+// The tooltip text a hot zone shows by its info number where no other tooltip belongs to that
+// number: a heading and the lines of its text, wrapped as a popup's body is.
+struct MO_Hilfetext {
+    std::string titel;
+    std::vector<std::string> zeilen;
+};
+// The texts by info number, from Daten\UI_Hilfe.txt (a line "info/heading/text" each).
+extern std::map<int, MO_Hilfetext> MO_Hilfetexte;
+// The tooltip number of a zone's own text; its value is the info number.
+inline constexpr int MO_Hilfetext_Tooltip = 85;
+
+// Loads and groups the hot zones of Daten\UI.dat and reads their texts.
 void MO_UIdat_laden();
 // Lines of the file before its first empty line.
 int MO_UIdat_Zeilen_zaehlen(const std::vector<std::string>& zeilen);
@@ -66,5 +78,11 @@ bool MOBedingung(int bedingung);
 bool MORahmen(int x1, int x2, int y1, int y2, int art);
 // Sets the tooltip selection of an info number.
 void MOInfo(int info);
-// The zones back to none (tests, a reload).
+// The tooltip of goods slot k of the shown object: its ware and stock, when the slot holds a ware
+// (true then).
+bool MO_Warenslot_Tooltip(int k);
+// The tooltip of worker slot s of the shown object: its worker or its free place when it is open;
+// a resident's family for a house. Nothing for a closed slot.
+void MO_Arbeiterslot_Tooltip(int s);
+// The zones and their texts back to none (tests, a reload).
 void MO_Zonen_leeren();

@@ -21,6 +21,7 @@
 #include "ui/InterfacePanel.h"
 #include "ui/MouseOver.h"
 #include "ui/Panelschalter.h"
+#include "ui/Paneltexte.h"
 #include "persistence/Spielstaende.h"
 #include "population/Briefe.h"
 #include "render/Interface.h"
@@ -275,6 +276,45 @@ MO_Rechteck bauplatz_rechteck(const BPU_Eintrag& e) {
     return w.schirm();
 }
 
+// The workshop's panel: a worker slot under the mouse explains its worker or its free place as
+// the info window's slots do, a closed one keeps the panel's own popup; a goods slot's picture,
+// with its stock below it, explains the ware and its stock.
+void werkstatt_mouseover(int p) {
+    for (int a = 0; a < feldanzahl(p); ++a) {
+        const int s = (*feld(p, a))[ITP_Maus_Aktion] - 262;
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        if (s < 0 || s > 11 || !feldgrenzen(p, a, x1, x2, y1, y2) || !MORahmen(x1, x2, y1, y2, 1)) continue;
+        MO_Arbeiterslot_Tooltip(s);
+        return;
+    }
+    if (static_cast<std::size_t>(p) >= ITP_Icons.size()) return;
+    const std::string name = "$ProduktionsWare";
+    const ITP_Icon_R& icons = ITP_Icons[static_cast<std::size_t>(p)];
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const ITP_Icon_Item& e = icons[i];
+        if (e.Art != 1 || e.Bilder.size() < 2 || e.Name.size() != name.size() + 1 ||
+            e.Name.rfind(name, 0) != 0)
+            continue;
+        const int k = e.Name.back() - '0';
+        if (k < 0 || k > 5) continue;
+        const int x = Draw_Ausrichtung_X(p, static_cast<int>(i)) + e.X,
+                  y = Draw_Ausrichtung_Y(p, static_cast<int>(i)) + e.Y;
+        MO_Rechteck r{x, y, x + ITP_Bildbreite(e.Bilder[1]), y + ITP_Bildhoehe(e.Bilder[1])};
+        // The stock of the slot is the text of the same name; its line ends 4 pixels below it.
+        if (static_cast<std::size_t>(p) < ITP_Texte.size()) {
+            const ITP_Text_R& texte = ITP_Texte[static_cast<std::size_t>(p)];
+            for (std::size_t t = 0; t < texte.size(); ++t)
+                if (texte[t].Text == e.Name)
+                    r.unten = std::max(r.unten, TPU_Anker_Y(p, static_cast<int>(t)) + texte[t].Y + 4);
+        }
+        if (MoPosEcht_X < r.links || MoPosEcht_X >= r.rechts || MoPosEcht_Y < r.oben ||
+            MoPosEcht_Y >= r.unten)
+            continue;
+        if (MO_Warenslot_Tooltip(k)) MO_Tooltip_Ziel = r;
+        return;
+    }
+}
+
 }  // namespace
 
 int MO_Align_X(int panel, int area) {
@@ -370,6 +410,7 @@ bool MO_Panel_Mouseover(bool click) {
     bool getroffen = false;
     for (int a = 0; a < feldanzahl(p); ++a)
         if (MO_Panelelement_pruefen(p, a, click)) getroffen = true;
+    if (ITP_Panel_sichtbar(ITP_ObjektProduktionPanel)) werkstatt_mouseover(p);
     if (!leiste) return true;
     if (getroffen || brief >= 0) {
         MO_Objekt_gueltig = MO_Info_unter_Maus = false;

@@ -214,18 +214,40 @@ void edikteffekt(int X, int Y) {
         s.Print2(X - 80, Y + 30 + 16 * k, TPU_Edikt_Effektzeilen[static_cast<std::size_t>(k)]);
 }
 
+// The goods slot the request names (its ware's field number in the shown object), or nullptr.
+const Objektzeile* warenslot_objekt(int w) {
+    if (!OM_Objekt_gueltig(Gewaehltes_Objekt) || w < 16 || w + 3 >= Objektfeld_Anzahl) return nullptr;
+    return &Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)];
+}
+
+std::string bestandszeile(long long bestand, long long reserviert) {
+    return "Von " + std::to_string(bestand) + " Bestand sind " + std::to_string(reserviert) +
+           W(" für Abholung reserviert.");
+}
+
+// The stock line is as wide as it is for a stock of four digits at least: the tooltip keeps its
+// size while the figures grow.
+constexpr long long kGroesste_Zahl = 9999;
+
 void warenslot(int X, int Y) {
     const int w = Mouseoverfunktion_Wert;
-    if (!OM_Objekt_gueltig(Gewaehltes_Objekt) || w < 16 || w + 3 >= Objektfeld_Anzahl) {
+    const Objektzeile* o = warenslot_objekt(w);
+    if (!o) {
         Fehler_melden("Showtext->Mouseoverfunktion: Warenslot nicht abgefangen = " +
                       std::to_string(Gewaehltes_Objekt) + "/" + std::to_string(w));
         return;
     }
-    const Objektzeile& o = Objekte[static_cast<std::size_t>(Gewaehltes_Objekt)];
-    TPU_Wareninfo(X, Y, 0, 0, o.feld(w));
-    TPU_Senke().Print2(X - 80, Y + 110,
-                       "Von " + std::to_string(o.feld(w + 1)) + " Bestand sind " +
-                           std::to_string(o.feld(w + 3)) + W(" für Abholung reserviert."));
+    TPU_Wareninfo(X, Y, 0, 0, o->feld(w));
+    TPU_Senke().Print2(X - 80, Y + 110, bestandszeile(o->feld(w + 1), o->feld(w + 3)));
+}
+
+// The lines of the open, empty workplace's help.
+const std::vector<std::string>& arbeitsplatzhilfe() {
+    static const std::vector<std::string> z = {
+        "Dieser Arbeitsplatz ist nicht besetzt.", "Wenn du mit der linken Taste auf den",
+        W("Arbeitsplatz drückst, kannst du eins"), "deiner Mitglieder fest einstellen.",
+        W("Genauso schmeißt du ihn wieder raus.")};
+    return z;
 }
 
 // The demolition button of the object info window: what a click does to the shown object.
@@ -253,6 +275,12 @@ std::optional<Hilfe> abrisshilfe() {
 // The fixed help text of a tooltip number, if it has one.
 std::optional<Hilfe> hilfe(int n) {
     switch (n) {
+        case MO_Hilfetext_Tooltip: {
+            // A hot zone's own text, by its info number.
+            const auto it = MO_Hilfetexte.find(Mouseoverfunktion_Wert);
+            if (it == MO_Hilfetexte.end()) return std::nullopt;
+            return Hilfe{it->second.titel, it->second.zeilen};
+        }
         case 55:
             return abrisshilfe();
         // The three kinds of chart of the statistics window.
@@ -320,8 +348,10 @@ Hintergrund hintergrund(int N) {
         h.breite = TPU_Tooltip_Kachelbreite(N);
         // Three tiles hold a heading and four lines; each further line of a help text lengthens
         // the background by its 16 pixels, so that the last line stands clear of the bottom edge.
+        // A goods slot's stock and the empty workplace's help have a fifth line.
         if (const std::optional<Hilfe> hi = hilfe(N))
             h.weitere_Kacheln = std::max(0, static_cast<int>(hi->zeilen.size()) - 4);
+        if (N == 82 || N == 83) h.weitere_Kacheln = 1;
         int tiefste = 60 + 16 * h.weitere_Kacheln;
         if (N == 96) tiefste = std::max(tiefste, 76);  // the family card's fourth tile
         if (N == 103) {
@@ -345,11 +375,24 @@ bool person_pruefen(int person) {
 
 int TPU_Tooltip_Kachelbreite(int N) {
     int breite = TPU_Kachelbreite;
+    const auto zeile = [&](int einzug, int b) { breite = std::max(breite, einzug + b + kText_Einzug); };
     if (const std::optional<Hilfe> h = hilfe(N))
-        for (const std::string& z : h->zeilen)
-            breite = std::max(breite, kText_Einzug + TPU_Textbreite_Font2(z) + kText_Einzug);
+        for (const std::string& z : h->zeilen) zeile(kText_Einzug, TPU_Textbreite_Font2(z));
+    // The empty workplace's lines start 40 pixels further in.
+    if (N == 83)
+        for (const std::string& z : arbeitsplatzhilfe()) zeile(kText_Einzug + 40, TPU_Textbreite_Font2(z));
+    if (N == 82)
+        if (const Objektzeile* o = warenslot_objekt(Mouseoverfunktion_Wert)) {
+            const int w = Mouseoverfunktion_Wert;
+            zeile(kText_Einzug, TPU_Wareninfo_Breite(o->feld(w)));
+            zeile(kText_Einzug,
+                  TPU_Textbreite_Font2(bestandszeile(std::max<long long>(o->feld(w + 1), kGroesste_Zahl),
+                                                     std::max<long long>(o->feld(w + 3), kGroesste_Zahl))));
+        }
     return breite;
 }
+
+int TPU_Tooltip_Hoehe(int N) { return hintergrund(N).hoehe; }
 
 void TPU_Tooltip_Anker(int x, int y, int breite, int hoehe, int& X, int& Y) {
     X = std::max(x, 90);
@@ -432,11 +475,8 @@ void TPU_Tooltip() {
             break;
         case 83:
             s.Print(X - 40, Y + 20, "Arbeitsplatz");
-            s.Print2(X - 40, Y + 46, "Dieser Arbeitsplatz ist nicht besetzt.");
-            s.Print2(X - 40, Y + 62, "Wenn du mit der linken Taste auf den");
-            s.Print2(X - 40, Y + 78, W("Arbeitsplatz drückst, kannst du eins"));
-            s.Print2(X - 40, Y + 94, "deiner Mitglieder fest einstellen.");
-            s.Print2(X - 40, Y + 110, W("Genauso schmeißt du ihn wieder raus."));
+            for (std::size_t k = 0; k < arbeitsplatzhilfe().size(); ++k)
+                s.Print2(X - 40, Y + 46 + 16 * static_cast<int>(k), arbeitsplatzhilfe()[k]);
             break;
         case 87:
             s.Print(X - 40, Y + 20, "Mousover-Funktionstest");
@@ -459,6 +499,7 @@ void TPU_Tooltip() {
         case 24:
         case 25:
         case 55:
+        case MO_Hilfetext_Tooltip:
         case 101:
         case 102:
         case 104:

@@ -12,6 +12,8 @@ inline constexpr int TPU_Kachelbreite = 274;
 // The width the tile background of tooltip N is drawn with: the tile's own, or wider where a
 // line of a fixed help text would run past it (the tile is stretched, 10 pixels to spare).
 int TPU_Tooltip_Kachelbreite(int N);
+// The height of the background of tooltip N as it is drawn now (0 for one without background).
+int TPU_Tooltip_Hoehe(int N);
 // The anchor of a tooltip for the mouse at (x, y) in a window of the given
 // outer size: at least (90, 20), at most 200 from the right edge, and moved
 // 150 up within 150 of the bottom.

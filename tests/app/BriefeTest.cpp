@@ -1,7 +1,8 @@
-// The player's walk with the founding letter: it waits as the pile of letters at the top right
-// until it is answered, by the letters button or by the key N as by a click on the pile; once it
-// is answered, the pile is gone in the next frame, stays gone, and a click where it stood opens
-// nothing. At the window's first size and enlarged to 1920 x 1080.
+// The player's walk with the founding letter: it waits as the pile of letters at the top right,
+// in view also while the ranking is shown, until it is answered, by the letters button or by the
+// key N as by a click on the pile; once it is answered, the pile is gone in the next frame, stays
+// gone, and a click where it stood opens nothing. At the window's first size and enlarged to
+// 1920 x 1080.
 #include "app/Rundgang.h"
 #include "economy/Spieler.h"
 #include "population/Briefe.h"
@@ -26,6 +27,18 @@ void beantworten(Rundgang& g, const std::string& wie, const std::function<void()
     ASSERT_EQ(BrU_Brief_Anzahl_sichtbar(SpielerID), 1) << "one letter waits";
     const Rechteck r = stapel(g);
     const Bild mit = g.foto(wie + "-brief");
+    // The ranking, shown beside the game, leaves the waiting letter in view.
+    ASSERT_FALSE(Rangliste_anzeigen);
+    g.klicken("$Ranglisteaktiv");
+    ASSERT_TRUE(Rangliste_anzeigen);
+    g.bewegen(ruhe);
+    const Bild rangliste = g.foto(wie + "-rangliste");
+    const int w = g.form().ClientWidth;
+    EXPECT_GT(Unterschied(mit, rangliste, {w - 240, 21, w, 400}), 5000) << "the ranking is drawn";
+    EXPECT_LT(Unterschied(mit, rangliste, r), r.breite() * r.hoehe() / 50) << "the ranking covers the letter";
+    g.klicken("$Ranglisteaktiv");
+    ASSERT_FALSE(Rangliste_anzeigen);
+    g.bewegen(ruhe);
     oeffnen();
     ASSERT_TRUE(Ediktfenster_offen) << "the letter's edict window opens";
     // The window's enact button: its place from the edict window's centre.

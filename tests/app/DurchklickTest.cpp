@@ -4,8 +4,8 @@
 // no site is placed. Where nothing is drawn over the map, a click on the building still opens
 // its window. The wheel follows the same rule: it zooms only the open map; and a tooltip never
 // covers the button or figure it explains (nor, while a building is placed, the highlighted cell,
-// nor in the statistics window the good and the chart's caption). At the window's first size and
-// enlarged to 1920 x 1080.
+// nor in the statistics window the good, the chart's caption or a series of the clan's figures).
+// At the window's first size and enlarged to 1920 x 1080.
 #include <functional>
 #include <sstream>
 
@@ -17,7 +17,9 @@
 #include "population/Briefe.h"
 #include "render/Interface.h"
 #include "ui/Fenster_Bau.h"
+#include "ui/MouseOver.h"
 #include "ui/Panelschalter.h"
+#include "ui/Tooltip.h"
 
 namespace {
 
@@ -426,6 +428,33 @@ void statistik_tooltips(Rundgang& g, const std::string& wo) {
         EXPECT_GT(Unterschied(ohne, b, k), k.breite() * k.hoehe() / 3)
             << "the tooltip of chart kind " << aktion - 292 << " is drawn";
     }
+
+    // The clan's figures: each of the 26 series explains itself beside its icon.
+    g.klicken(g.zone(295)->mitte());
+    ASSERT_EQ(Statistik_Kategorie, 3);
+    g.bewegen({cx, cy + 120});
+    const Bild reihen = g.foto(wo + "-clandaten");
+    for (int aktion = 296; aktion <= 321; ++aktion) {
+        const auto icon = g.zone(aktion);
+        ASSERT_TRUE(icon) << "series " << aktion - 295;
+        g.bewegen(icon->mitte());
+        ASSERT_EQ(Mouseoverfunktion_Nummer, MO_Hilfetext_Tooltip)
+            << "series " << aktion - 295 << " explains itself";
+        const auto text = MO_Hilfetexte.find(Mouseoverfunktion_Wert);
+        ASSERT_NE(text, MO_Hilfetexte.end());
+        EXPECT_FALSE(text->second.titel.empty() || text->second.zeilen.empty()) << "series " << aktion - 295;
+        if (aktion != 296 && aktion != 321) continue;
+        const Bild b = g.foto(wo + "-clandaten-" + std::to_string(aktion - 295));
+        const Rechteck k = Tooltipkasten(TPU_Tooltip_Kachelbreite(MO_Hilfetext_Tooltip),
+                                         TPU_Tooltip_Hoehe(MO_Hilfetext_Tooltip));
+        EXPECT_LT(Unterschied(reihen, b, *icon), icon->breite() * icon->hoehe() / 50)
+            << "the tooltip covers the icon of series " << aktion - 295;
+        EXPECT_LT(Unterschied(reihen, b, ueberschrift), 10) << "the caption over the chart stays in view";
+        EXPECT_GT(Unterschied(reihen, b, k), k.breite() * k.hoehe() / 3)
+            << "the tooltip of series " << aktion - 295 << " is drawn";
+    }
+    g.klicken(g.zone(293)->mitte());
+    ASSERT_EQ(Statistik_Kategorie, 1);
     g.rechtsklicken(ruhe);
     if (lief) g.klicken("$MainPauseButtom");
 }

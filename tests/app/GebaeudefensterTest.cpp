@@ -1,5 +1,6 @@
 // The player's walks through the windows of the buildings: a house's info window with its
 // demolition button (and the production panel's), and the build menu's pages.
+#include <map>
 #include <sstream>
 
 #include "app/Rundgang.h"
@@ -11,7 +12,10 @@
 #include "economy/Hilfen_Objekte.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Seams.h"
+#include "render/Interface.h"
 #include "ui/Fenster_Bau.h"
+#include "ui/InterfacePanel.h"
+#include "ui/Tooltip.h"
 
 namespace {
 
@@ -152,6 +156,100 @@ void abrisstooltip(Rundgang& g, const Bild& fenster, const std::string& foto) {
         << "the tooltip is drawn";
 }
 
+// Near-black pixels (the tooltips' text) in the rectangle.
+int schwarze_Pixel(const Bild& b, const Rechteck& r) {
+    int n = 0;
+    for (int y = std::max(r.oben, 0); y < std::min(r.unten, b.hoehe); ++y)
+        for (int x = std::max(r.links, 0); x < std::min(r.rechts, b.breite); ++x)
+            n += Helligkeit(b, x, y) < 30;
+    return n;
+}
+
+// Every area of the workshop's panel explains itself when hovered: its own popup, or on a worker
+// slot the worker's card, the free workplace's help, or why a closed slot is closed. Each goods
+// slot explains its ware and stock, and with a stock of four digits the stock's line stays inside
+// the tooltip's frame, clear of its right and bottom edges.
+void werkstatt_tooltips(Rundgang& g, int werk, const std::string& wo) {
+    SCOPED_TRACE(wo);
+    const int p = ITP_aktives_Panel_ID();
+    ASSERT_EQ(p, ITP_Panel_Schalter[ITP_ObjektProduktionPanel].ID);
+    const auto& felder = ITP_Mausfelder[static_cast<std::size_t>(p)];
+    ASSERT_GE(felder.size(), 12u);
+    const auto flaeche = [&](std::size_t a) {
+        const int x = felder[a][ITP_Maus_X] + MO_Align_X(p, static_cast<int>(a)),
+                  y = felder[a][ITP_Maus_Y] + MO_Align_Y(p, static_cast<int>(a));
+        return Rechteck{x, y, x + felder[a][ITP_Maus_W], y + felder[a][ITP_Maus_H]};
+    };
+    // The worker slot whose area holds the point; -1 for none.
+    const auto slot_bei = [&](Punkt q) {
+        for (std::size_t a = 0; a < felder.size(); ++a) {
+            const Rechteck r = flaeche(a);
+            const int aktion = felder[a][ITP_Maus_Aktion];
+            if (aktion >= 262 && aktion <= 273 && r.links < q.x && q.x < r.rechts && r.oben < q.y &&
+                q.y < r.unten)
+                return aktion - 262;
+        }
+        return -1;
+    };
+    for (std::size_t a = 0; a < felder.size(); ++a) {
+        const Rechteck r = flaeche(a);
+        g.bewegen(r.mitte());
+        const int s = slot_bei(r.mitte());
+        const std::string was = s >= 0 ? "worker slot " + std::to_string(s)
+                                       : "the area of action " + std::to_string(felder[a][ITP_Maus_Aktion]) +
+                                             " at " + std::to_string(r.links) + "," + std::to_string(r.oben);
+        const int soll = s < 0 || !OB_Slot_offen(werk, s) ? 106 : OB_Slot_hat_Arbeiter(werk, s) ? 95 : 83;
+        ASSERT_EQ(Mouseoverfunktion_Nummer, soll) << was << " explains itself";
+        if (soll != 106) continue;
+        ASSERT_GE(Mouseoverfunktion_Wert, 0) << was;
+        ASSERT_LT(static_cast<std::size_t>(Mouseoverfunktion_Wert), ITP_PopUps.size()) << was;
+        const ITP_Popup& popup = ITP_PopUps[static_cast<std::size_t>(Mouseoverfunktion_Wert)];
+        EXPECT_FALSE(popup[0].empty() || popup[2].empty()) << was << ": a heading and a text";
+        if (s >= 0) {
+            EXPECT_EQ(popup[0], "Gesperrter Arbeitsplatz") << was;
+        }
+    }
+    // A closed slot's tooltip is drawn beside it.
+    ASSERT_FALSE(OB_Slot_offen(werk, 11)) << "a workshop of one or two workplaces";
+    const Rechteck zu = *g.feld(273);
+    g.bewegen({zu.mitte().x, zu.oben + 2});
+    const Bild gesperrt = g.foto(wo + "-gesperrter-platz");
+    EXPECT_GE(Abstand(Tooltipkasten(288, TPU_Tooltip_Hoehe(106)), zu), 0)
+        << "the tooltip covers the closed slot";
+    EXPECT_GT(schwarze_Pixel(gesperrt, Tooltipkasten(288, TPU_Tooltip_Hoehe(106))), 500) << "and is written";
+
+    int waren = 0;
+    for (int k = 0; k < 6; ++k) {
+        Objektzeile& o = Objekte[static_cast<std::size_t>(werk)];
+        if (o.Slot_Ware(k) <= 0) continue;
+        ++waren;
+        const std::string name = "$ProduktionsWare" + std::to_string(k);
+        const ITP_Icon_R& icons = ITP_Icons[static_cast<std::size_t>(p)];
+        const auto e =
+            std::find_if(icons.begin(), icons.end(), [&](const ITP_Icon_Item& i) { return i.Name == name; });
+        ASSERT_NE(e, icons.end()) << name;
+        const int i = static_cast<int>(e - icons.begin());
+        const Punkt icon{Draw_Ausrichtung_X(p, i) + e->X + 16, Draw_Ausrichtung_Y(p, i) + e->Y + 16};
+        // The largest figures the slot can show.
+        const int bestand = o.Slot_Bestand(k), reserviert = o.Slot_Reserviert(k);
+        o.Slot_Bestand(k) = o.Slot_Reserviert(k) = 9999;
+        g.bewegen(icon);
+        EXPECT_EQ(Mouseoverfunktion_Nummer, 82) << "goods slot " << k << " explains itself";
+        EXPECT_EQ(Mouseoverfunktion_Wert, 16 + 4 * k);
+        const Bild b = g.foto(wo + "-ware-" + std::to_string(k));
+        const Rechteck t = Tooltipkasten(TPU_Tooltip_Kachelbreite(82), TPU_Tooltip_Hoehe(82));
+        EXPECT_GT(schwarze_Pixel(b, t), 500) << "the tooltip of goods slot " << k << " is written";
+        EXPECT_EQ(schwarze_Pixel(b, {t.rechts - 8, t.oben, t.rechts, t.unten}), 0)
+            << "goods slot " << k << ": the text runs into the tooltip's right edge";
+        EXPECT_EQ(schwarze_Pixel(b, {t.links, t.unten - 6, t.rechts, t.unten}), 0)
+            << "goods slot " << k << ": the text runs into the tooltip's bottom edge";
+        o.Slot_Bestand(k) = bestand;
+        o.Slot_Reserviert(k) = reserviert;
+    }
+    EXPECT_GE(waren, 1) << "the workshop shows a good";
+    g.bewegen(ruhe);
+}
+
 TEST(Rundgang, EinHausWirdUeberSeinInfofensterAbgerissen) {
     Rundgang g("abriss");
     ASSERT_NO_FATAL_FAILURE(starten(g));
@@ -239,6 +337,11 @@ TEST(Rundgang, EinHausWirdUeberSeinInfofensterAbgerissen) {
     ASSERT_TRUE(anklicken(g, werk, karte));
     ASSERT_TRUE(ITP_Panel_sichtbar(ITP_ObjektProduktionPanel)) << "a click opens the workshop's panel";
     g.foto("werkstatt");
+    ASSERT_NO_FATAL_FAILURE(werkstatt_tooltips(g, werk, "1280x700"));
+    plattform::Eingabe_Fenstergroesse(1920, 1080);
+    g.frames(2);
+    ASSERT_EQ(g.form().ClientWidth, 1920);
+    ASSERT_NO_FATAL_FAILURE(werkstatt_tooltips(g, werk, "1920x1080"));
     g.klicken("$ObjektAbriss");
     EXPECT_TRUE(ITP_Panel_sichtbar(ITP_SingelGameAktiv)) << "the game's bar comes back at once";
     EXPECT_GE(Objekte[static_cast<std::size_t>(werk)].Zustand(), 1) << zustand(werk);
@@ -269,6 +372,61 @@ std::vector<int> seite(const std::vector<int>& typen, std::size_t k) {
 std::vector<int> gezeigte_Typen() {
     const IFU_Bauseite s = IFU_Bauseite_lesen();
     return {s.begin(), s.end()};
+}
+
+// The build window names the most a site of a type costs now, the highlighted cell's tooltip
+// what this site costs, and the click takes that much and no more: with four open sites, where
+// every site costs three times its cells to level.
+TEST(Rundgang, DasBaufensterNenntDenPreisDenDerBauKostet) {
+    Rundgang g("baupreis");
+    ASSERT_NO_FATAL_FAILURE(starten(g));
+    ASSERT_NO_FATAL_FAILURE(spiel_mit_Startgebaeude(g));
+    g.klicken("$MainPauseButtom");
+    ASSERT_TRUE(Pause);
+    const int typ = erster_Typ({"Home"});
+    ASSERT_GE(typ, 0) << "the build window offers a house";
+    while (mensch().Baustellen() < 4) ASSERT_TRUE(bauen(g, typ));
+
+    Mitlesen lesen;
+    g.taste('B');
+    ASSERT_TRUE(Baufenster_offen);
+    const auto zelle = zelle_im_Baufenster(typ);
+    ASSERT_TRUE(zelle);
+    g.bewegen(*zelle);
+    ASSERT_EQ(Mouseoverfunktion_Nummer, 26);
+    lesen.leeren();
+    g.foto("baufenster");
+    const auto hoechstens = lesen.zahl_nach("Max. Planierkosten: ");
+    ASSERT_TRUE(hoechstens) << "the box names the price";
+
+    g.klicken(*zelle);
+    ASSERT_TRUE(Platzierungsmodus && Bau_Typ == typ);
+    g.frames(1);
+    // The dearest highlighted cell in view.
+    std::map<int, int> preis;
+    int teuerster = -1;
+    for (int i = 0; i <= BPU_Sichtliste_Ende && i < static_cast<int>(BPU_Sichtliste.size()); ++i) {
+        const BPU_Eintrag& e = BPU_Sichtliste[static_cast<std::size_t>(i)];
+        if (!auf_der_Karte({e.x + SX + 21, e.y + SY + 17})) continue;
+        preis[e.Index] = e.Art;
+        teuerster = std::max(teuerster, e.Art);
+    }
+    const auto platz =
+        markierter_Platz([&](int feld) { return preis.count(feld) && preis[feld] == teuerster; });
+    ASSERT_TRUE(platz);
+    g.bewegen(*platz);
+    ASSERT_EQ(Mouseoverfunktion_Nummer, 27) << "the highlighted cell explains itself";
+    lesen.leeren();
+    g.foto("bauplatz");
+    const auto angesagt = lesen.zahl_nach("Der Bau kostet hier ");
+    ASSERT_TRUE(angesagt) << "the cell's tooltip names the price";
+
+    const int gold = mensch().Gold();
+    ASSERT_TRUE(g.platz_klicken(*platz, [&] { return mensch().Baustellen() == 5; }));
+    const int bezahlt = gold - mensch().Gold();
+    EXPECT_GT(bezahlt, 0);
+    EXPECT_EQ(bezahlt, *angesagt) << "the click takes the price the cell named";
+    EXPECT_LE(bezahlt, *hoechstens) << "the build window named less than the site costs";
 }
 
 TEST(Rundgang, DasBaumenueBlaettertUeberSeineSeiten) {
@@ -417,6 +575,7 @@ TEST(Rundgang, DasBaufensterZeigtJedeZeileUnterDerMaus) {
 
         g.taste('B');
         ASSERT_TRUE(Baufenster_offen);
+        Mitlesen lesen;
         while (BMU_Seitenanfang > 1) g.klicken(g.zone(202)->mitte());
         for (std::size_t k = 0; k < seiten; ++k) {
             const std::string seite = groesse + " page " + std::to_string(k + 1);
@@ -455,7 +614,15 @@ TEST(Rundgang, DasBaufensterZeigtJedeZeileUnterDerMaus) {
                 g.bewegen(zelle(c, r).mitte());
                 ASSERT_EQ(Mouseoverfunktion_Nummer, 26) << wo;
                 ASSERT_EQ(Mouseoverfunktion_Wert, typ) << wo;
+                lesen.leeren();
                 const Bild bild = g.foto(groesse + "-s" + std::to_string(k + 1) + "-z" + std::to_string(i));
+                // The box's title is read first: level with the top row of its goods flow or
+                // above it, in whichever row the hovered cell is.
+                const auto titel = lesen.zeile(SBU_Objekte[static_cast<std::size_t>(typ)].Titel);
+                ASSERT_TRUE(titel) << wo;
+                for (const auto& f : {lesen.symbole, lesen.waren})
+                    for (const auto& e : f)
+                        EXPECT_LE(titel->y, e[1] + 32) << wo << ": the title stands under the goods flow";
                 // The hovered type's icon (and its count) where its cell stands, as at rest.
                 EXPECT_EQ(Unterschied(ruhig, bild, icon(c, r)), 0) << wo;
                 // Its box is drawn, inside the grid: outside the grid the window is as at rest.

@@ -160,6 +160,7 @@ protected:
         for (const char* o : {"Interface", "Panel"})
             fs::copy(spiel / o, ziel / o, fs::copy_options::recursive);
         fs::copy_file(spiel / "UI.dat", ziel / "UI.dat");
+        fs::copy_file(spiel / "UI_Hilfe.txt", ziel / "UI_Hilfe.txt");
         ITF_Interface_erzeugen(daten);
         ASSERT_EQ(Fehlertext, "") << "building the atlas";
     }

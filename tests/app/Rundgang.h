@@ -13,6 +13,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Programm.h"
 #include "platform/base/Zufall.h"
@@ -38,6 +40,7 @@
 #include "ui/InterfacePanel.h"
 #include "ui/MouseOver.h"
 #include "ui/MouseOver_Panel.h"
+#include "ui/Textsenke.h"
 #include "economy/Bauvorschau.h"
 #include "economy/Spieler.h"
 #include "world/Karte.h"
@@ -148,6 +151,64 @@ inline std::optional<Punkt> objekt_auf_dem_Schirm(int o) {
     }
     return std::nullopt;
 }
+
+// Reads what the frames print, as a player reads the screen, and hands every line on to be drawn
+// as before. The window texts are printed once per outline pass; the last pass is the black one.
+class Mitlesen : public TPU_Textsenke {
+public:
+    struct Zeile {
+        int x, y;
+        std::string text;
+    };
+    std::vector<Zeile> zeilen;
+    // The goods flow of the build window's box: interface models and goods {x, y, model or ware}.
+    std::vector<std::array<int, 3>> symbole, waren;
+
+    Mitlesen() : weiter_(TPU_Senke()), einsetzen_(*this) {}
+    void Print(int X, int Y, const std::string& T) override {
+        zeilen.push_back({X, Y, T});
+        weiter_.Print(X, Y, T);
+    }
+    void Print2(int X, int Y, const std::string& T) override {
+        zeilen.push_back({X, Y, T});
+        weiter_.Print2(X, Y, T);
+    }
+    void Print_zentriert(int X, int Y, const std::string& T) override {
+        zeilen.push_back({X, Y, T});
+        weiter_.Print_zentriert(X, Y, T);
+    }
+    void Farbe(float R, float G, float B) override { weiter_.Farbe(R, G, B); }
+    void Warenfluss(const std::vector<std::array<int, 3>>& s,
+                    const std::vector<std::array<int, 3>>& w) override {
+        symbole.insert(symbole.end(), s.begin(), s.end());
+        waren.insert(waren.end(), w.begin(), w.end());
+        weiter_.Warenfluss(s, w);
+    }
+    void leeren() {
+        zeilen.clear();
+        symbole.clear();
+        waren.clear();
+    }
+    // The last line printed that begins with `anfang`.
+    std::optional<Zeile> zeile(const std::string& anfang) const {
+        for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z)
+            if (z->text.rfind(anfang, 0) == 0) return *z;
+        return std::nullopt;
+    }
+    // The number that follows `anfang` in the last line printed that begins with it.
+    std::optional<long> zahl_nach(const std::string& anfang) const {
+        const auto z = zeile(anfang);
+        if (!z) return std::nullopt;
+        char* ende = nullptr;
+        const long n = std::strtol(z->text.c_str() + anfang.size(), &ende, 10);
+        if (ende == z->text.c_str() + anfang.size()) return std::nullopt;
+        return n;
+    }
+
+private:
+    TPU_Textsenke& weiter_;
+    TPU_Senke_einsetzen einsetzen_;
+};
 
 class Rundgang {
 public:

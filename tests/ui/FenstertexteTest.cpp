@@ -99,10 +99,12 @@ TEST(Fenstertexte, HoverBoxInTheLastColumnReachesLeftAndHidesTheCountsUnderIt) {
     TPU_Baufenstertexte(0, 0, 4);
     // The texts from the box's left edge, level with the hovered cell at its right.
     const int X = 400 - 253 + 84 * 2 + 12, Y = 300 - 165 + 15;
-    EXPECT_NE(welt.senke.finde("T5"), nullptr);
+    ASSERT_NE(welt.senke.finde("T5"), nullptr);
     EXPECT_EQ(*welt.senke.finde("T5"), (Gedruckt{'P', X, Y + 10, "T5"}));
-    EXPECT_EQ(*welt.senke.finde("Max. Planierkosten: 3 Gold"),
-              (Gedruckt{'2', X, Y + 26, "Max. Planierkosten: 3 Gold"}));
+    // The most the site costs: its four footprint cells, each at the price of one.
+    ASSERT_NE(welt.senke.finde("Max. Planierkosten: 4 Gold"), nullptr);
+    EXPECT_EQ(*welt.senke.finde("Max. Planierkosten: 4 Gold"),
+              (Gedruckt{'2', X, Y + 26, "Max. Planierkosten: 4 Gold"}));
     EXPECT_EQ(*welt.senke.finde("Baumaterial: 6*Stein"), (Gedruckt{'2', X, Y + 42, "Baumaterial: 6*Stein"}));
     // 24 types: rows 0..3 each six counts; the box hides columns 2..5 of rows 0..2 and the
     // hovered type keeps its count in its own cell.
@@ -118,6 +120,22 @@ TEST(Fenstertexte, HoverBoxInTheLastColumnReachesLeftAndHidesTheCountsUnderIt) {
     ASSERT_GE(welt.senke.farben.size(), 2u);
     EXPECT_EQ(welt.senke.farben[0], (std::array<float, 3>{1, 1, 1}));
     EXPECT_EQ(welt.senke.farben[1], (std::array<float, 3>{0, 0, 0}));
+}
+
+// The price the box names is what placing the site costs at most: every footprint cell levelled,
+// at the clan's open-site factor (open sites - 1, at least 1).
+TEST(Fenstertexte, HoverBoxNamesThePriceWithTheOpenSites) {
+    const std::pair<int, std::string> faelle[] = {{0, "4"}, {2, "4"}, {3, "8"}, {5, "16"}};
+    for (const auto& [offen, preis] : faelle) {
+        Bauwelt welt(4);
+        Spieler[0].Baustellen() = offen;
+        Mouseoverfunktion_Nummer = 26;
+        Mouseoverfunktion_Wert = 1;
+        TPU_Baufenstertexte(0, 0, 0);
+        EXPECT_NE(welt.senke.finde("Max. Planierkosten: " + preis + " Gold"), nullptr)
+            << offen << " open sites";
+        Mouseoverfunktion_Nummer = 0;
+    }
 }
 
 TEST(Fenstertexte, HoverBoxTextsAndGoodsFlowStandBesideTheHoveredCellOnEveryRow) {
@@ -175,14 +193,12 @@ TEST(Fenstertexte, HoverBoxTextsAndGoodsFlowStandBesideTheHoveredCellOnEveryRow)
             for (std::size_t a = 0; a < welt.senke.waren.size(); ++a)
                 for (std::size_t b = a + 1; b < welt.senke.waren.size(); ++b)
                     EXPECT_GE(std::abs(welt.senke.waren[a][1] - welt.senke.waren[b][1]), 32) << wo;
-            // The title beside the hovered cell, level with its top where the texts fit there.
+            // The title at the box's top, read first: level with the goods flow's first row or
+            // above it, whichever row the hovered cell is in.
             const Gedruckt* titel = welt.senke.finde("T" + std::to_string(i));
             ASSERT_NE(titel, nullptr) << wo;
-            if (!hoch) {
-                EXPECT_EQ(titel->y, zy + 25) << wo;
-            }
-            EXPECT_TRUE(titel->y - 15 >= zy - 80 && titel->y <= zy + 82 + 80)
-                << wo << ": within a row of the cell";
+            EXPECT_EQ(titel->y, by + 25) << wo;
+            for (const auto& w : welt.senke.waren) EXPECT_LE(titel->y, w[1] + 32) << wo << ": under the flow";
         }
     }
 }

@@ -69,6 +69,27 @@ TEST_F(Maus, UIdatFehler) {
     EXPECT_TRUE(MO_Zonen.empty());
 }
 
+// A zone's own text: its info number leads to the text of that number in UI_Hilfe.txt; a line
+// that is no "number/heading/text" is reported and the others stay.
+TEST_F(Maus, ZonentexteNachInfonummer) {
+    const std::string pfad = Programmpfad + "Daten\\UI_Hilfe.txt";
+    ASSERT_TRUE(Ordner_anlegen(Programmpfad + "Daten"));
+    ASSERT_TRUE(Datei_schreiben(pfad, "301/Mitglieder/Wie viele es sind.\r\nx1/Kopf/Text\r\n302/Gold\r\n"));
+    uidat("29/0/10/0/10/1/301/296/0\r\n");
+    EXPECT_EQ(Fehlertext, "MO_UIdat_laden > fehlerhafte Zeile 3 in " + pfad);
+    ASSERT_EQ(MO_Hilfetexte.size(), 1u) << "the bad lines are skipped";
+    EXPECT_EQ(MO_Hilfetexte[301].titel, "Mitglieder");
+    EXPECT_EQ(MO_Hilfetexte[301].zeilen, std::vector<std::string>{"Wie viele es sind."});
+    MOInfo(301);
+    EXPECT_EQ(Mouseoverfunktion_Nummer, MO_Hilfetext_Tooltip);
+    EXPECT_EQ(Mouseoverfunktion_Wert, 301);
+    Fehlertext.clear();
+    Mouseoverfunktion_Nummer = 0;
+    MOInfo(302);
+    EXPECT_EQ(Mouseoverfunktion_Nummer, 0) << "no text under that number";
+    EXPECT_EQ(Fehlertext, "MouseOverUnit > MOInfo : Infonummer nicht abgefangen :302");
+}
+
 TEST_F(Maus, RahmenSindStreng) {
     struct Fall {
         int x, y, art;

@@ -49,7 +49,8 @@ inline int& Maus_y() {
     return y;
 }
 
-// Copies the shipped panel scripts and UI.dat into the test's data folder (daten ends with "\\").
+// Copies the shipped panel scripts, UI.dat and its texts into the test's data folder (daten ends
+// with "\\").
 inline void Panelinhalt_kopieren(const std::string& daten) {
     namespace fs = std::filesystem;
     const fs::path quelle = fs::path(BHM_SOURCE_DIR) / "content" / "Daten";
@@ -57,6 +58,7 @@ inline void Panelinhalt_kopieren(const std::string& daten) {
     fs::create_directories(ziel);
     fs::copy(quelle / "Panel", ziel / "Panel", fs::copy_options::recursive);
     fs::copy_file(quelle / "UI.dat", ziel / "UI.dat");
+    fs::copy_file(quelle / "UI_Hilfe.txt", ziel / "UI_Hilfe.txt");
 }
 
 class Oberflaeche_sauber {

@@ -569,3 +569,49 @@ TEST_F(Panelinhalt, DerWegZurueckDesWarenrastersLiegtUeberDenWarenUndNimmtSeinen
 }
 
 }  // namespace
+
+namespace {
+
+// Every good's picture stands out on the parchment of the windows that list goods (the goods
+// chooser, the statistics window): at least a quarter of its drawn pixels differ clearly from
+// the parchment's mean colour, so that no light good fades into it.
+TEST_F(Panelinhalt, JedesWarenbildHebtSichVomPergamentAb) {
+    const std::string spiel = BHM_GAME_DIR;
+    Bild pack;
+    ASSERT_TRUE(Bilddatei_laden(spiel + "/Texture/aktiv/Interfacepack.bmp", pack));
+    // The window background's strip.
+    ML_Interfacemodell_Rechteck(176);
+    const ML_Rechteck zelle = ML_Zellrechteck;
+    const auto schluessel = [](const std::uint8_t* p) { return p[0] == 255 && p[1] == 0 && p[2] == 255; };
+    long long summe[3] = {0, 0, 0}, n = 0;
+    for (int y = 16 * zelle.Oben; y < 16 * zelle.Unten; ++y)
+        for (int x = 16 * zelle.Links; x < 16 * zelle.Rechts; ++x) {
+            const std::uint8_t* p = pack.Zeile(y) + 3 * x;
+            if (schluessel(p)) continue;
+            for (int c = 0; c < 3; ++c) summe[c] += p[c];
+            ++n;
+        }
+    ASSERT_GT(n, 1000) << "the background strip has a picture";
+    int waren = 0;
+    for (int w = 1;; ++w) {
+        const std::string ordner = spiel + "/Daten/Waren/" + std::to_string(w);
+        if (!std::filesystem::exists(ordner)) break;
+        Bild icon;
+        ASSERT_TRUE(Bilddatei_laden(ordner + "/Icon.BMP", icon)) << ordner;
+        int gezeichnet = 0, deutlich = 0;
+        for (int y = 0; y < icon.hoehe; ++y)
+            for (int x = 0; x < icon.breite; ++x) {
+                const std::uint8_t* p = icon.Zeile(y) + 3 * x;
+                if (schluessel(p)) continue;
+                ++gezeichnet;
+                long long abstand = 0;
+                for (int c = 0; c < 3; ++c) abstand += std::abs(p[c] - summe[c] / n);
+                deutlich += abstand > 90;
+            }
+        ++waren;
+        EXPECT_GE(4 * deutlich, gezeichnet) << "the picture of good " << w << " fades into the parchment";
+    }
+    EXPECT_GT(waren, 20);
+}
+
+}  // namespace
