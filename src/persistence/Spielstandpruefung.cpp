@@ -55,6 +55,16 @@ bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& g
 
 bool LSU_Pruefliste_Dateiname(std::string_view name) { return dateiname_gueltig(name); }
 
+std::optional<LSU_Pruefeintrag> LSU_Pruefeintrag_lesen(const std::string& pfad, const std::string& name) {
+    LSU_Pruefeintrag e{name, 0, 0};
+    if (!Datei_stueckweise_lesen(pfad, [&](std::string_view stueck) {
+            e.groesse += static_cast<std::int64_t>(stueck.size());
+            e.summe = LSU_Pruefsumme(stueck, e.summe);
+        }))
+        return std::nullopt;
+    return e;
+}
+
 bool LSU_Spielerdatei(std::string_view name) { return !name.empty() && name[0] == '.'; }
 
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
@@ -159,16 +169,17 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
         }
     }
     // What the record does not list was not saved with the game; a file of another spelling
-    // would be read in place of the one listed. A file of the player's that the game cannot read
-    // (the save carries such a file over unlisted) is none it could read in a listed one's place.
+    // would be read in place of the one listed. Only a plain file the game can address and read
+    // could be: a folder, a link, a pipe, a file the game cannot read or one whose name it cannot
+    // address is the player's (the save carries such entries over unlisted).
     if (vermerkt)
         for (const std::string& name : Ordner_eintraege(ordner)) {
-            if (name == LSU_Pruefliste_Name || name.empty() || LSU_Spielerdatei(name)) continue;
+            if (name == LSU_Pruefliste_Name || LSU_Spielerdatei(name) || !LSU_Pruefliste_Dateiname(name)) continue;
             if (std::any_of(eintraege->begin(), eintraege->end(),
                             [&](const LSU_Pruefeintrag& e) { return e.name == name; }))
                 continue;
             const std::string datei = ordner + "\\" + name;
-            if (Datei_existiert(datei) && !Datei_anfang_lesen(datei, 1)) continue;
+            if (Eintrag_ansehen(datei).art != Eintragsart::datei || !Datei_anfang_lesen(datei, 1)) continue;
             melde("Datei nicht in der Pruefliste", datei);
             gut = false;
         }
@@ -183,12 +194,12 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             }
             continue;
         }
-        const std::optional<std::string> inhalt = Datei_lesen(datei);
-        if (!inhalt) {
+        // A block at a time: a file of the player's the record lists may be of any size.
+        const std::optional<LSU_Pruefeintrag> gelesen = LSU_Pruefeintrag_lesen(datei, e->name);
+        if (!gelesen) {
             melde("Datei nicht lesbar", datei);
             gut = false;
-        } else if (inhalt->size() != static_cast<std::size_t>(e->groesse) ||
-                   LSU_Pruefsumme(*inhalt) != e->summe) {
+        } else if (gelesen->groesse != e->groesse || gelesen->summe != e->summe) {
             melde("Datei anders als gespeichert (Pruefsumme)", datei);
             gut = false;
         }

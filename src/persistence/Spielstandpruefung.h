@@ -42,6 +42,9 @@ struct LSU_Pruefeintrag {
 // The CRC-32 of the bytes, as the record gives it; `vorher` carries on the checksum of bytes
 // before them.
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher = 0);
+// The record's entry of the file `pfad` on the disk under the name `name`, read a block at a
+// time (a file of any size is never held whole); nothing when it cannot be read.
+std::optional<LSU_Pruefeintrag> LSU_Pruefeintrag_lesen(const std::string& pfad, const std::string& name);
 // True for a name the record can list: one folder entry.
 bool LSU_Pruefliste_Dateiname(std::string_view name);
 // True for a dotfile: the player's, in a save folder as anywhere.

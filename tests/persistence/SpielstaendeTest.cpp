@@ -140,6 +140,7 @@ protected:
     void TearDown() override {
         Oberflaeche_setzen(nullptr);
         LSU_Speichern_Haltepunkt = nullptr;
+        LSU_Ordner_sichern = &Ordner_sichern;
         Abbruch_bei = nullptr;
         LSU_Spielstand_Letzter = -1;
         for (auto& e : LSU_Spielstandliste) e = {};
@@ -1165,6 +1166,13 @@ TEST_F(Spielstaende, ASaveEndedAfterAnyStepLeavesTheOldOrTheNewGame) {
     }
 }
 
+// A save's folder flush that fails in the folder Flush_scheitert_in (relative to the program
+// folder).
+std::string Flush_scheitert_in;
+bool flush_scheitert(const std::string& pfad) {
+    return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
+}
+
 // The autosave returns once its files are written; the flushing and the renames go on beside
 // the frames, and a save or load that follows waits for them.
 TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt) {
@@ -1190,10 +1198,10 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     EXPECT_EQ(Personen[1].Hunger(), 44);
     for (const auto& e : fs::directory_iterator(programm() / "save"))
         EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
-    // A failure of the part beside the frames is still told: a file in the way of the folder
-    // that marks the new save complete.
+    // A failure of the part beside the frames is still told: the new folder cannot be flushed.
     Personen[1].Hunger() = 45;
-    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    Flush_scheitert_in = "save\\~Autosave.neu";
+    LSU_Ordner_sichern = &flush_scheitert;
     Fehler_zuruecksetzen();
     ASSERT_TRUE(LSU_Speichern("Autosave", true));
     for (int i = 0; i < 10000 && LSU_Speichern_laeuft(); ++i) {
@@ -1201,7 +1209,7 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     LSU_Speichern_abwarten();
-    fs::remove(programm() / "save" / "~Autosave.fertig");
+    LSU_Ordner_sichern = &Ordner_sichern;
     EXPECT_EQ(Fehlertext, "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
                               Programmpfad + "save\\single\\Autosave");
     ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
@@ -1244,11 +1252,12 @@ TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
     EXPECT_EQ(angesagt().size(), 1u);
 
     GUI_Info_zuruecksetzen();
-    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    Flush_scheitert_in = "save\\~Autosave.neu";
+    LSU_Ordner_sichern = &flush_scheitert;
     ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
     EXPECT_FALSE(LSU_Laden("Gibtsnicht", "single\\"));
+    LSU_Ordner_sichern = &Ordner_sichern;
     EXPECT_TRUE(angesagt().empty());
-    fs::remove(programm() / "save" / "~Autosave.fertig");
     GUI_Info_zuruecksetzen();
 }
 
@@ -1258,10 +1267,6 @@ TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
 // yet, and the one before is still aside. Neither "saved" nor "not saved, the old one stays" is
 // said then; the next start deletes the one aside once the folders can be flushed. The save's
 // answer says whether the new game is in place, on the calling thread as beside the frames.
-std::string Flush_scheitert_in;
-bool flush_scheitert(const std::string& pfad) {
-    return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
-}
 
 TEST_F(Spielstaende, AFolderFlushThatFailsIsToldAsWhatItIs) {
     struct Fall {
