@@ -244,9 +244,12 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         if (!Ordner_mitnehmen(alt, voll, geschrieben, mitgenommen, fehler))
             return scheitern(fehler, "kann nicht mitnehmen");
     } else if (!alt.empty()) {
-        for (const std::string& name : Ordner_eintraege(voll))
-            if (!geschrieben(name) && Eintrag_ansehen(voll + "\\" + name).art == Eintragsart::datei)
+        for (const std::string& name : Ordner_eintraege(voll)) {
+            const std::string datei = voll + "\\" + name;
+            if (!geschrieben(name) && Eintrag_ansehen(datei).art == Eintragsart::datei &&
+                Eintrag_benennbar(datei))
                 mitgenommen.push_back(name);
+        }
     }
     // A plain file of the player's is listed, so that a load finds it changed or put in the place
     // of one of the game's. Its bytes are flushed where they can be read; a file the game cannot
@@ -460,12 +463,14 @@ bool fremdes_beiseite(const std::string& pfad) {
     for (int n = 0; n < 1000; ++n) {
         const std::string frei = pfad + ".fremd" + (n ? std::to_string(n) : "");
         if (Eintrag_ansehen(frei).art == Eintragsart::fehlt && Pfad_umbenennen(pfad, frei)) {
-            Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
-                          pfad + "; er liegt nun unter: " + frei);
+            Fehler_melden(
+                "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
+                pfad + "; er liegt nun unter: " + frei);
             return true;
         }
     }
-    Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " + pfad);
+    Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " +
+                  pfad);
     return false;
 }
 
@@ -494,7 +499,8 @@ std::string beschaedigten_beiseite(const std::string& name) {
     // From the oldest kept on, each to the next number (free by then).
     for (std::size_t i = std::min(da.size(), bleiben); i-- > 0;)
         if (da[i] != static_cast<int>(i) + 1)
-            Pfad_umbenennen(beschaedigter_ordner(name, da[i]), beschaedigter_ordner(name, static_cast<int>(i) + 1));
+            Pfad_umbenennen(beschaedigter_ordner(name, da[i]),
+                            beschaedigter_ordner(name, static_cast<int>(i) + 1));
     const std::string neu = beschaedigter_ordner(name, 0), fertig = fertiger_ordner(name);
     return Eintrag_ansehen(neu).art == Eintragsart::fehlt && Pfad_umbenennen(fertig, neu) ? neu : fertig;
 }
@@ -514,7 +520,8 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     for (const std::string& pfad : {neu, fertig, alt}) frei = fremdes_beiseite(pfad) && frei;
     if (!frei) return true;
     Sperre neu_sperre, fertig_sperre, ziel_sperre;
-    if (!halten(neu, neu_sperre) || !halten(fertig, fertig_sperre) || !halten(ziel, ziel_sperre)) return false;
+    if (!halten(neu, neu_sperre) || !halten(fertig, fertig_sperre) || !halten(ziel, ziel_sperre))
+        return false;
     bool gesichert = true;
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
     // A complete game that came since the first look is held by the copy that made it.
@@ -551,10 +558,10 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
         if (!halten(neu, neu_sperre)) return false;
         if (entfernbar(neu_sperre) && Ordner_existiert(neu)) {
             Ordner_loeschen(neu);
-            Fehler_melden(Ordner_existiert(ziel)
-                              ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
-                              : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " +
-                                    ziel);
+            Fehler_melden(
+                Ordner_existiert(ziel)
+                    ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
+                    : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " + ziel);
         }
     }
     // An old game beside its successor goes once the successor is sure to be on the disk, and is

@@ -174,12 +174,15 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     // address is the player's (the save carries such entries over unlisted).
     if (vermerkt)
         for (const std::string& name : Ordner_eintraege(ordner)) {
-            if (name == LSU_Pruefliste_Name || LSU_Spielerdatei(name) || !LSU_Pruefliste_Dateiname(name)) continue;
+            if (name == LSU_Pruefliste_Name || LSU_Spielerdatei(name) || !LSU_Pruefliste_Dateiname(name))
+                continue;
             if (std::any_of(eintraege->begin(), eintraege->end(),
                             [&](const LSU_Pruefeintrag& e) { return e.name == name; }))
                 continue;
             const std::string datei = ordner + "\\" + name;
-            if (Eintrag_ansehen(datei).art != Eintragsart::datei || !Datei_anfang_lesen(datei, 1)) continue;
+            if (Eintrag_ansehen(datei).art != Eintragsart::datei || !Eintrag_benennbar(datei) ||
+                !Datei_anfang_lesen(datei, 1))
+                continue;
             melde("Datei nicht in der Pruefliste", datei);
             gut = false;
         }

@@ -1,5 +1,6 @@
 // Save games: the folder writer, the loader, the list of saved games and the dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -643,8 +645,10 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
 
 // A pack the game read its checksum of once, at a save or a load, is not read again while it
 // stays the same file in the same state; a pack changed in place after that is still found by the
-// next load. Where the change falls into the step of the file system's clock in which the pack
-// was last written (its time of change stays as it was), the checksum was never taken as known.
+// next load, also with the time of its last change set back as copying tools do (cp -p, touch -r,
+// rsync -t): the time its node changed, which no tool sets back, tells. Where the change falls
+// into the step of the file system's clock in which the pack last changed, the checksum was never
+// taken as known.
 TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNextLoad) {
     ASSERT_TRUE(erzeugtes_spiel(2, 100)) << "the built game folder has no content";
     struct Fall {
@@ -658,21 +662,21 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         const std::string bytes = lesen(pack);
         fs::remove(pack);
         std::ofstream(pack, std::ios::binary) << bytes;
-        const auto zeit =
-            fs::last_write_time(pack) - (f.geruht ? std::chrono::hours(1) : std::chrono::hours(0));
-        fs::last_write_time(pack, zeit);
         ASSERT_TRUE(LSU_Speichern(f.name));
+        // Longer than a step of any file system's clock since the save gave the pack its name.
+        if (f.geruht) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
-        // One byte of the picture changed in place, the size kept.
+        // One byte of the picture changed in place, the size kept, and the time of the last change
+        // set back.
         const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
+        const auto zeit = fs::last_write_time(im_spielstand);
         {
             std::fstream datei(im_spielstand, std::ios::in | std::ios::out | std::ios::binary);
             datei.seekp(static_cast<std::streamoff>(bytes.size() / 2));
             datei.put(static_cast<char>(bytes[bytes.size() / 2] ^ 0x55));
         }
-        // Within the clock's step of the pack's last change its time stays.
-        if (!f.geruht) fs::last_write_time(im_spielstand, zeit);
+        fs::last_write_time(im_spielstand, zeit);
         Fehler_zuruecksetzen();
         EXPECT_FALSE(LSU_Laden(f.name, "single\\"));
         EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
@@ -915,9 +919,160 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
+// Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,
+// never following a link: a file by its bytes, a link by its target, a pipe and a folder by their
+// kind; each but a folder with its node, which a second name of the entry keeps.
+std::map<std::string, std::string> wie_sie_stehen(const fs::path& ordner,
+                                                  const std::vector<std::string>& namen) {
+    std::map<std::string, std::string> stand;
+    auto beschreiben = [&](const fs::path& p) {
+        const fs::file_status art = fs::symlink_status(p);
+        std::string d =
+            fs::is_directory(art) ? "Ordner"
+            : fs::is_symlink(art) ? "Verweis auf " + fs::read_symlink(p).string()
+            : fs::is_fifo(art)
+                ? "Rohr"
+                : "Datei " +
+                      std::string(std::istreambuf_iterator<char>(std::ifstream(p, std::ios::binary).rdbuf()),
+                                  {});
+        struct stat st {};
+        if (!fs::is_directory(art) && ::lstat(p.c_str(), &st) == 0) d += " #" + std::to_string(st.st_ino);
+        stand[p.lexically_relative(ordner).string()] = d;
+    };
+    for (const std::string& n : namen) {
+        const fs::path p = ordner / n;
+        if (!fs::exists(fs::symlink_status(p))) continue;
+        beschreiben(p);
+        if (fs::is_directory(fs::symlink_status(p)))
+            for (const auto& e : fs::recursive_directory_iterator(p)) beschreiben(e.path());
+    }
+    return stand;
+}
+
+// Whatever stands under a name the game keeps for a save beside the saves and is no folder (a
+// link, also one to the save itself, or a plain file) is set aside at the next start under a name
+// of its own, with a report naming both, and never followed: the save stays whole and loads, and
+// the next save of the name goes through. Damaged games kept aside stay within a bound, the newest
+// three, also where an earlier version kept ten.
+TEST_F(Spielstaende, WhatStandsUnderANameTheGameKeepsIsSetAsideAndNeverCostsASave) {
+    const fs::path save = programm() / "save";
+    welt.ordner().dir().write("draussen/brief.txt", "von draussen");
+    auto datei = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "fremd"; };
+    auto verweis = [](const fs::path& ziel) {
+        return [ziel](const fs::path& p) { fs::create_symlink(ziel, p); };
+    };
+    struct Fall {
+        const char* name;  // in the folder save
+        std::function<void(const fs::path&)> anlegen;
+    };
+    const Fall faelle[] = {
+        {"~Halt.fertig", verweis(save / "single" / "Halt")},
+        {"~Halt.fertig", verweis("single/Halt")},
+        {"~Halt.fertig", datei},
+        {"~Halt.alt", datei},
+        {"~Halt.alt", verweis("single/Halt")},
+        {"~Halt.neu", datei},
+        {"~Halt.neu", verweis(programm() / "draussen")},
+    };
+    auto werte = [](const std::map<std::string, std::string>& stand) {
+        std::vector<std::string> w;
+        for (const auto& [name, wert] : stand) w.push_back(wert);
+        return w;
+    };
+    for (const Fall& f : faelle) {
+        fs::remove_all(save);
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        f.anlegen(save / f.name);
+        const auto gelegt = wie_sie_stehen(save, {f.name});
+        const std::vector<std::string> b = berichte([] { LSU_Spielstaende_aufraeumen(); });
+        const std::string pfad = Programmpfad + "save\\" + f.name;
+        EXPECT_EQ(
+            b,
+            std::vector<std::string>{
+                "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
+                pfad + "; er liegt nun unter: " + pfad + ".fremd"})
+            << gelegt.begin()->second;
+        EXPECT_EQ(werte(wie_sie_stehen(save, {std::string(f.name) + ".fremd"})), werte(gelegt)) << f.name;
+        for (const char* n : {"~Halt.neu", "~Halt.fertig", "~Halt.alt"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(save / n))) << f.name << ": " << n;
+        EXPECT_EQ(lesen(programm() / "draussen" / "brief.txt"), "von draussen") << f.name;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 40) << f.name;
+        Personen[1].Hunger() = 99;
+        EXPECT_TRUE(LSU_Speichern("Halt")) << f.name << ": " << Fehlertext;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 99) << f.name;
+    }
+
+    // A save cut off complete but damaged, twice, beside ten damaged games an earlier version kept
+    // aside, one of whose names holds a plain file.
+    auto beschaedigt = [&](int n) { return save / ("~Halt.beschaedigt" + (n ? std::to_string(n) : "")); };
+    LSU_Speichern_Haltepunkt = &abbrechen_bei;
+    ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern("damaged", false, "fertig"));
+    for (int n = 0; n < 10; ++n) {
+        fs::create_directories(beschaedigt(n));
+        std::ofstream(beschaedigt(n) / (std::to_string(n) + ".txt")) << n;
+    }
+    fs::remove_all(beschaedigt(5));
+    datei(beschaedigt(5));
+    for (const int runde : {1, 2}) {
+        if (runde == 2) {
+            Personen[1].Hunger() = 99;
+            Abbruch_bei = "fertig";
+            EXPECT_THROW(LSU_Speichern("Halt"), Abbruch);
+            Abbruch_bei = nullptr;
+        }
+        const fs::path fertig = save / "~Halt.fertig";
+        std::string p = lesen(fertig / "P.sav");
+        const std::size_t stelle = p.find_first_of("0123456789");
+        p[stelle] = p[stelle] == '9' ? '0' : static_cast<char>(p[stelle] + 1);
+        fs::remove(fertig / "P.sav");
+        std::ofstream(fertig / "P.sav", std::ios::binary) << p;
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        EXPECT_EQ(Fehlertext, "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " +
+                                  Programmpfad + "save\\single\\Halt; der unterbrochene liegt unter: " +
+                                  Programmpfad + "save\\~Halt.beschaedigt")
+            << runde;
+        EXPECT_FALSE(fs::exists(fertig)) << runde;
+        EXPECT_EQ(lesen(beschaedigt(0) / "P.sav"), p) << runde << ": the newest first";
+        // The newest three, each one number on.
+        EXPECT_TRUE(fs::exists(beschaedigt(1) / (runde == 1 ? "0.txt" : "P.sav"))) << runde;
+        EXPECT_TRUE(fs::exists(beschaedigt(2) / (runde == 1 ? "1.txt" : "0.txt"))) << runde;
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(save))
+            kept += e.is_directory() && e.path().filename().string().starts_with("~Halt.beschaedigt");
+        EXPECT_EQ(kept, 3) << runde;
+        EXPECT_EQ(lesen(save / "~Halt.beschaedigt5.fremd"), "fremd") << runde;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << runde << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 40) << runde;
+        EXPECT_TRUE(LSU_Speichern("Halt")) << runde << ": " << Fehlertext;
+    }
+    LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// The other copy's save begins while this one puts a save cut off in place: its new folder, made
+// and locked after the first look, is locked at the first rename here.
+struct Spaeter_gesperrt {
+    static inline fs::path neu;
+    static inline Sperre sperre;
+    static void beim_umbenennen(Dateischritt schritt, const std::string&, const std::string&) {
+        if (schritt != Dateischritt::umbenannt || sperre.gehalten()) return;
+        fs::create_directory(neu);
+        sperre = Sperre_nehmen(neu.string());
+    }
+};
+
 // Another copy of the game, started in the same folder while this one writes a save, leaves that
 // save's folders as they are at its start, its listing and its loads, and saves nothing under
-// the name meanwhile. Once the writer is gone without finishing, its save is put right as any
+// the name meanwhile; so while it puts a save in place and has not yet deleted the one before.
+// What it holds is looked at again when it would be deleted: a save it began after the first look
+// keeps its new folder. Once the writer is gone without finishing, its save is put right as any
 // save cut off.
 TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
     struct Fall {
@@ -930,6 +1085,7 @@ TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
         {"while its files are written", "schreiben", "~Halt.neu", 40},
         {"complete, the old one in place", "fertig", "~Halt.fertig", 99},
         {"between the renames", "alt", "~Halt.fertig", 99},
+        {"in place, the old one still aside", "ziel", "single/Halt", 99},
     };
     auto baum = [&] {
         std::vector<std::string> namen;
@@ -967,30 +1123,143 @@ TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
         ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
         EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
     }
+
+    ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern("put in place at the start", false, "fertig"));
+    Spaeter_gesperrt::neu = programm() / "save" / "~Halt.neu";
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&Spaeter_gesperrt::beim_umbenennen);
+    const std::vector<std::string> b = berichte([] { LSU_Spielstaende_aufraeumen(); });
+    Dateischritt_Beobachter_setzen(vorher);
+    ASSERT_TRUE(Spaeter_gesperrt::sperre.gehalten());
+    EXPECT_TRUE(fs::is_directory(Spaeter_gesperrt::neu)) << "deleted under the other copy's lock";
+    EXPECT_EQ(
+        b, std::vector<std::string>{"LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel});
+    Spaeter_gesperrt::sperre.loesen();
+    Fehler_zuruecksetzen();
+    LSU_Spielstaende_aufraeumen();
+    EXPECT_EQ(Fehlertext, "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel);
+    EXPECT_FALSE(fs::exists(Spaeter_gesperrt::neu));
+    Personen[1].Hunger() = 1;
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 99);
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
-// What the player keeps in a save folder besides the game: a file manager's dotfile is carried
-// over by every save and never listed, so that rewriting or removing it (or a record of an
-// earlier version that listed it) never keeps the save from loading; a file of the player's the
-// game cannot read is carried over too and holds up no save. A game written into a folder that
-// holds a save already loads.
+// Where the file system keeps no locks, another copy of the game that starts while this one puts
+// its save in place takes the complete save for one cut off and puts it in place itself: this save
+// is in place then all the same and says so, never that it failed. Where locks are kept, the other
+// copy leaves it to this one. Either way the save is in place and nothing is left beside the saves.
+const char* Andere_Kopie_bei = nullptr;
+bool Andere_Kopie_gestartet = false;
+void andere_kopie_startet(const char* schritt) {
+    if (Andere_Kopie_gestartet || std::string(schritt) != Andere_Kopie_bei) return;
+    Andere_Kopie_gestartet = true;
+    LSU_Spielstaende_aufraeumen();
+}
+
+TEST_F(Spielstaende, ASaveAnotherCopyPutInPlaceIsToldAsSaved) {
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    for (const char* schritt : {"fertig", "alt"}) {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        Personen[1].Hunger() = 99;
+        Andere_Kopie_bei = schritt;
+        Andere_Kopie_gestartet = false;
+        LSU_Speichern_Haltepunkt = &andere_kopie_startet;
+        bool gespeichert = false;
+        const std::vector<std::string> b = berichte([&] { gespeichert = LSU_Speichern("Halt"); });
+        LSU_Speichern_Haltepunkt = nullptr;
+        EXPECT_TRUE(Andere_Kopie_gestartet) << schritt;
+        EXPECT_TRUE(gespeichert) << schritt;
+        EXPECT_EQ(std::count(b.begin(), b.end(),
+                             "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel),
+                  0)
+            << schritt;
+        for (const auto& e : fs::directory_iterator(programm() / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << schritt << e.path();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << schritt << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 99) << schritt;
+    }
+}
+
+// What the player or a tool keeps in a save folder besides the game (dotfiles, folders, links,
+// pipes, files whose names the game cannot address, of any size) is carried over by every save as
+// it stands, the very entries under second names: never read, never followed (a link to a file or
+// a folder out of the save, to a dotfile of the save in whichever order the folder lists them, to
+// nothing), never listed, never a reason for the save or the load to fail. So a file manager's
+// dotfile is carried over by every save and never listed, so that rewriting or removing it (or a
+// record of an earlier version that listed it) never keeps the save from loading. A game written
+// into a folder that holds a save already loads.
 TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) {
     kleines_spiel();
     ASSERT_TRUE(LSU_Speichern("Halt"));
+    const fs::path halt = spielstand("Halt");
     const std::string notiz = "[Desktop Entry]\r\nIcon=folder-games\r\n";
-    welt.ordner().dir().write("save/single/Halt/.directory", notiz);
-    welt.ordner().dir().write("save/single/Halt/.thumbnails/klein.png", "png");
-    // A file that answers every read with an error.
-    fs::create_symlink("/proc/self/mem", spielstand("Halt") / "unlesbar");
-    ASSERT_FALSE(Datei_lesen((spielstand("Halt") / "unlesbar").string()).has_value());
-    Personen[1].Hunger() = 77;
-    ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
-    EXPECT_EQ(lesen(spielstand("Halt") / ".directory"), notiz);
-    EXPECT_TRUE(fs::is_symlink(spielstand("Halt") / "unlesbar"));
-    const std::string liste = lesen(spielstand("Halt") / "Pruefsummen.sav");
-    EXPECT_EQ(liste.find(".directory"), std::string::npos) << liste;
-    EXPECT_EQ(liste.find("unlesbar"), std::string::npos) << liste;
+    const std::string bild("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    welt.ordner().dir().write("draussen/brief.txt", "von draussen");
+    struct Eintrag {
+        const char* name;
+        std::function<void(const fs::path&)> anlegen;
+    };
+    auto datei = [](const std::string& bytes) {
+        return [bytes](const fs::path& p) {
+            fs::create_directories(p.parent_path());
+            std::ofstream(p, std::ios::binary) << bytes;
+        };
+    };
+    auto verweis = [](const fs::path& ziel) {
+        return [ziel](const fs::path& p) { fs::create_symlink(ziel, p); };
+    };
+    const Eintrag spielers[] = {
+        {".directory", datei(notiz)},
+        {".thumbnails",
+         [&](const fs::path& p) {
+             datei(bild)(p / "klein.png");
+             datei(bild + "gross")(p / "gross" / "bild.png");
+         }},
+        {"Bilder",
+         [&](const fs::path& p) {
+             datei("Karte")(p / "karte.txt");
+             datei("")(p / ".versteckt");
+         }},
+        // A file that answers every read with an error.
+        {"unlesbar", verweis("/proc/self/mem")},
+        // Links to the dotfile, some listed before it, some after.
+        {"verweis0", verweis(".directory")},
+        {"verweis1", verweis(".directory")},
+        {"verweis2", verweis(".directory")},
+        {"verweis3", verweis(".directory")},
+        {"verweis4", verweis(".directory")},
+        {"verweis5", verweis(".directory")},
+        {".verweis", verweis(".thumbnails/klein.png")},
+        {"oben", verweis("..")},
+        {"draussen", verweis(programm() / "draussen" / "brief.txt")},
+        {"kaputt", verweis("fehlt")},
+        {".rohr", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"日本.txt", datei("Notiz in einer fremden Schrift")},
+    };
+    std::vector<std::string> namen;
+    for (const Eintrag& e : spielers) {
+        e.anlegen(halt / e.name);
+        namen.push_back(e.name);
+    }
+    ASSERT_FALSE(Datei_lesen((halt / "unlesbar").string()).has_value());
+    const auto gelegt = wie_sie_stehen(halt, namen);
+    for (const int hunger : {76, 77}) {
+        Personen[1].Hunger() = hunger;
+        ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+    }
+    EXPECT_EQ(wie_sie_stehen(halt, namen), gelegt);
+    EXPECT_EQ(lesen(programm() / "draussen" / "brief.txt"), "von draussen");
+    const std::string liste = lesen(halt / "Pruefsummen.sav");
+    for (const char* name : {".directory", ".thumbnails", "klein.png", "Bilder", "karte", "unlesbar",
+                             "verweis", "oben", "draussen", "kaputt", ".rohr", "txt"})
+        EXPECT_EQ(liste.find(name), std::string::npos) << name << " listed in\n" << liste;
+    Personen[1].Hunger() = 1;
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 77);
 
     // The record as an earlier version wrote it, with the dotfile listed.
     const auto eintraege = LSU_Pruefliste_lesen(liste);

@@ -312,7 +312,8 @@ TEST(Datei, AReplacementHoldsItsNewFileLockedUntilItIsInPlace) {
         EXPECT_TRUE(ersetzt) << f.art;
         EXPECT_EQ(Sperrblick::schritte, f.schritte) << f.art;
         for (const std::string& b : Sperrblick::befunde) ADD_FAILURE() << f.art << ": " << b;
-        EXPECT_TRUE(Sperre_nehmen(dir.folder() + "Config.ini").gehalten()) << f.art << ": let go once in place";
+        EXPECT_TRUE(Sperre_nehmen(dir.folder() + "Config.ini").gehalten())
+            << f.art << ": let go once in place";
     }
 }
 

@@ -152,6 +152,12 @@ Eintragskennung Eintrag_ansehen(const std::string& pfad) {
     return {art, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+bool Eintrag_benennbar(const std::string& pfad) {
+    const std::string p = Pfad_aufloesen(pfad);
+    const std::string name = p.substr(p.find_last_of('/') + 1);
+    return cp1252_zu_utf8(utf8_zu_1252(name)) == name;
+}
+
 bool Datei_existiert(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad)) return true;
     std::error_code ec;
@@ -775,8 +781,8 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
 }
 
 bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
-                      const std::function<bool(const std::string&)>* auslassen, std::vector<std::string>* dateien,
-                      std::string& fehler);
+                      const std::function<bool(const std::string&)>* auslassen,
+                      std::vector<std::string>* dateien, std::string& fehler);
 
 // Carries the entry `name` of the open folder `von` into the open folder `nach` (see
 // Ordner_mitnehmen). `anzeige` is the entry's path for a report.
@@ -826,8 +832,8 @@ bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::st
 // Carries every entry of the open folder `von` into the open folder `nach`; at the top, those
 // `auslassen` names are left out and the plain files the game can address go into `dateien`.
 bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
-                      const std::function<bool(const std::string&)>* auslassen, std::vector<std::string>* dateien,
-                      std::string& fehler) {
+                      const std::function<bool(const std::string&)>* auslassen,
+                      std::vector<std::string>* dateien, std::string& fehler) {
     std::vector<std::string> namen;
     if (!namen_lesen(von, namen)) {
         fehler = anzeige;
@@ -848,8 +854,8 @@ bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
 }  // namespace
 
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
-                      const std::function<bool(const std::string&)>& auslassen, std::vector<std::string>& dateien,
-                      std::string& fehler) {
+                      const std::function<bool(const std::string&)>& auslassen,
+                      std::vector<std::string>& dateien, std::string& fehler) {
     fehler.clear();
     const Deskriptor von(::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const Deskriptor nach(::open(Pfad_aufloesen(neu).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -81,6 +81,10 @@ struct Eintragskennung {
     bool operator==(const Eintragskennung&) const = default;
 };
 Eintragskennung Eintrag_ansehen(const std::string& pfad);
+// True when the entry the path finds is named on the disk as the game names it: a name with a
+// letter Windows-1252 lacks is found by the game's name with a '?' in its place, and two such
+// names are one to the game.
+bool Eintrag_benennbar(const std::string& pfad);
 
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
@@ -231,5 +235,5 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 // plain files carried from `alt` itself whose names the game can address. False when an entry
 // could not be carried (`fehler` names it): what was carried so far stays in `neu`.
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
-                      const std::function<bool(const std::string&)>& auslassen, std::vector<std::string>& dateien,
-                      std::string& fehler);
+                      const std::function<bool(const std::string&)>& auslassen,
+                      std::vector<std::string>& dateien, std::string& fehler);
