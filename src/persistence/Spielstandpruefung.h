@@ -13,7 +13,8 @@
 //   without it, and with any file in its folder that the record does not list.
 //   Names beginning with a dot are the player's, never the game's (file managers
 //   leave such): never listed, never checked, never a reason to refuse. Nor is
-//   an unlisted file the game cannot read. A save without the record and without that key
+//   an unlisted folder, link, pipe, file the game cannot read or file whose name it
+//   cannot address. A save without the record and without that key
 //   (written before them) is checked as before; one with a record but without
 //   the key (the record's first version, which did not yet list the files
 //   carried over) is checked against its record, extra files allowed.
