@@ -71,9 +71,8 @@ std::string LSU_Letzter_Speichername;
 
 namespace {
 
-// The three icon packs and the building atlas a saved game carries.
-const char* const Packs[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP"};
-const char* const Atlas = "Gebaeudepack.BMP";
+// The building atlas among the packs a saved game carries.
+const char* const Atlas = LSU_Bildpakete[std::size(LSU_Bildpakete) - 1];
 
 // A save name must be one folder name.
 bool name_gueltig(const std::string& name) {
@@ -110,7 +109,7 @@ std::string eintrag_suchen(const std::vector<std::string>& eintraege, const std:
 bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine,
                     bool (*kopieren)(const std::string&, const std::string&, const std::string&)) {
     bool gut = true;
-    for (const char* name : {Packs[0], Packs[1], Packs[2], Atlas}) {
+    for (const char* name : LSU_Bildpakete) {
         if (!Datei_existiert(von + name)) {
             Fehler_melden(routine + " > Bildpaket fehlt: " + von + name);
             continue;
@@ -190,12 +189,12 @@ std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std
 // bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
 // a file keeps the spelling the old save `alt` (empty: none; it may be `voll` itself) gave it,
 // and whatever else the old save holds is carried over as it stands (Ordner_mitnehmen). Last the
-// record of every file, their checksums taken from the bytes in memory and, for the packs and the
-// plain files carried over, from reading them a block at a time; then the folder is flushed.
-// Dotfiles, folders, links and the like are the player's (a file manager's note on the folder, its
-// thumbnails, say): carried over, never listed, never read, never followed. So is a file of the
-// player's that the game cannot read, or whose name it cannot address. False when a file could
-// not be written or kept (reported to `melden`).
+// record of the game's files (LSU_Spielname), their checksums taken from the bytes in memory and,
+// for the packs and a file of the game's carried over (a pack the running game lacks), from
+// reading them a block at a time; then the folder is flushed. Every other entry is the player's
+// (a note, a film, a file manager's dotfile or thumbnails, links): carried over, never listed,
+// never read, never followed. False when a file could not be written or kept (reported to
+// `melden`).
 bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& dateien,
                       const std::string& alt, void (*melden)(const std::string&)) {
     const std::vector<std::string> alte = alt.empty() ? std::vector<std::string>{} : dateien_von(alt);
@@ -218,7 +217,7 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     // The packs, taken into the folder when the game was turned into bytes (a missing one was
     // reported then).
     const std::vector<std::string> da = dateien_von(voll);
-    for (const char* pack : {Packs[0], Packs[1], Packs[2], Atlas}) {
+    for (const char* pack : LSU_Bildpakete) {
         const std::string e = eintrag_suchen(da, pack);
         if (e.empty()) continue;
         const std::string alter_name = eintrag_suchen(alte, e);
@@ -234,31 +233,34 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         namen.push_back(name);
     }
     // What the old save holds beyond this one's files stays as it stands: the player's own files
-    // and folders, say. Its record is replaced by this save's.
+    // and folders, say. Its record is replaced by this save's. Under a name of the game's only a
+    // file the game can read is carried: whatever else stands there could not be listed, and
+    // would cost the save its load.
     auto geschrieben = [&](const std::string& name) {
         return !eintrag_suchen(namen, name).empty() || cp1252_gleich_ohne_fall(name, LSU_Pruefliste_Name);
+    };
+    auto spieldatei = [](const std::string& datei) {
+        return Eintrag_ansehen(datei).art == Eintragsart::datei && Datei_anfang_lesen(datei, 1);
     };
     std::vector<std::string> mitgenommen;
     if (!alt.empty() && alt != voll) {
         std::string fehler;
-        if (!Ordner_mitnehmen(alt, voll, geschrieben, mitgenommen, fehler))
+        auto auslassen = [&](const std::string& name) {
+            return geschrieben(name) || (LSU_Spielname(name) && !spieldatei(alt + "\\" + name));
+        };
+        if (!Ordner_mitnehmen(alt, voll, auslassen, mitgenommen, fehler))
             return scheitern(fehler, "kann nicht mitnehmen");
     } else if (!alt.empty()) {
-        for (const std::string& name : Ordner_eintraege(voll)) {
-            const std::string datei = voll + "\\" + name;
-            if (!geschrieben(name) && Eintrag_ansehen(datei).art == Eintragsart::datei &&
-                Eintrag_benennbar(datei))
+        for (const std::string& name : Ordner_eintraege(voll))
+            if (!geschrieben(name) && LSU_Spielname(name) && spieldatei(voll + "\\" + name))
                 mitgenommen.push_back(name);
-        }
     }
-    // A plain file of the player's is listed, so that a load finds it changed or put in the place
-    // of one of the game's. Its bytes are flushed where they can be read; a file the game cannot
-    // read is as sure on the disk as its owner left it, and so is what is never listed.
+    // A file of the game's carried over is listed and flushed like those written; the player's
+    // are as sure on the disk as their owner left them.
     for (const std::string& name : mitgenommen) {
-        if (LSU_Spielerdatei(name) || !LSU_Pruefliste_Dateiname(name)) continue;
+        if (!LSU_Spielname(name)) continue;
         const std::optional<LSU_Pruefeintrag> summe = datei_summe(voll, name);
-        if (!summe) continue;
-        if (!Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
+        if (!summe || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
         eintraege.push_back(*summe);
         namen.push_back(name);
     }
@@ -268,18 +270,6 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + voll);
     return false;
 }
-
-// Every file of a saved game besides its image packs: text written line by line, each line
-// ended. The first four are the game itself (map, persons, clans, objects): without them no
-// game can be built from the folder; a unit does without any other that is missing.
-const char* const Spieldateien[] = {
-    "Map.sav",     "P.sav",         "G.sav",      "OB.sav",     "F.sav",      "H.sav",      "HA.sav",
-    "HS.sav",      "W.sav",         "WRU.sav",    "AAU.sav",    "ERU.sav",    "EDU.sav",    "NGUCN.sav",
-    "NGUFN.sav",   "NGUMN.sav",     "NGUACN.sav", "SBUO.sav",   "SBUW.sav",   "SBUS.sav",   "SBUBG.sav",
-    "SBUAS.sav",   "SBMA.sav",      "SBUKIN.sav", "SBUKIW.sav", "SBUKIR.sav", "SBUQUS.sav", "SBUWVOS.sav",
-    "SBUPVOS.sav", "DiaUV2.sav",    "BMU.sav",    "LGKSWA.sav", "LGKWWA.sav", "LGKSWG.sav", "GUSPA.sav",
-    "BrU.sav",     "IAU_Edikt.sav", "SUT.sav",    "OBMA.sav",   "Pat.sav",    "script.ini"};
-constexpr std::size_t Pflichtdateien = 4;
 
 bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0; }
 
@@ -346,16 +336,15 @@ bool dateien_pruefen(const std::string& pfad, const LSU_Groessen& g) {
         gut = false;
     };
     auto zeilen = [](int hoechster) { return static_cast<std::int64_t>(hoechster) + 1; };
-    for (std::size_t i = 0; i < std::size(Spieldateien); ++i) {
-        const std::string name = Spieldateien[i], datei = pfad + "\\" + name;
+    for (std::size_t i = 0; i < std::size(LSU_Spieldateien); ++i) {
+        const std::string name = LSU_Spieldateien[i], datei = pfad + "\\" + name;
         const std::int64_t n = name == "P.sav"    ? zeilen(g.PA)
                                : name == "G.sav"  ? zeilen(g.GA)
                                : name == "OB.sav" ? zeilen(g.OA)
                                                   : 0;
-        melden(textdatei_pruefen(datei, i < Pflichtdateien, n), datei);
+        melden(textdatei_pruefen(datei, i < LSU_Pflichtdateien, n), datei);
     }
-    for (const char* name : Packs) melden(pack_pruefen(pfad + "\\" + name), pfad + "\\" + name);
-    melden(pack_pruefen(pfad + "\\" + Atlas), pfad + "\\" + Atlas);
+    for (const char* name : LSU_Bildpakete) melden(pack_pruefen(pfad + "\\" + name), pfad + "\\" + name);
     return gut;
 }
 
@@ -717,8 +706,8 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
 bool LSU_Spiel_speichern(const std::string& ordner) {
     const std::string voll = Programmpfad + ordner;
     Ordnerabbild abbild(voll, true);
-    // Files of an earlier save in the folder are taken as an old save's: written anew or kept and
-    // listed, never taken for a pack.
+    // The game's files of an earlier save in the folder are taken as an old save's: written anew in
+    // the spelling they have there, never taken for a pack; everything else is the player's.
     return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), voll, &Fehler_melden);
 }
 
@@ -889,9 +878,9 @@ void datei_einlesen(Ordnerabbild& abbild, const std::string& pfad, const std::st
 // record, and the game's files (whose sizes were checked) where the record gives them the size
 // they have. Files of another size, others and unreadable ones are left on the disk for the checks
 // to find. The image packs stay on the disk too: the pictures are built from them only where they
-// are not those of the game running already; so do the player's files the record lists, which the
-// game never reads. `stueckweise` gets those two kinds where the record lists them, for their
-// checksums, which are taken a block at a time.
+// are not those of the game running already; `stueckweise` gets those the record lists, for their
+// checksums, which are taken a block at a time. The player's files are never read, also where
+// the record of an earlier version lists them.
 void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<std::string>& stueckweise) {
     auto einlesen = [&](const std::string& name) { datei_einlesen(abbild, pfad, name); };
     std::optional<std::vector<LSU_Pruefeintrag>> liste;
@@ -901,22 +890,20 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<
         einlesen(liste_name);
         if (const Abbilddatei* d = abbild.finden(liste_name)) liste = LSU_Pruefliste_lesen(d->bytes);
     }
-    auto einer_von = [](const std::string& name, std::initializer_list<const char*> liste) {
-        return std::any_of(liste.begin(), liste.end(),
+    auto einer_von = [](const std::string& name, const auto& spielnamen) {
+        return std::any_of(std::begin(spielnamen), std::end(spielnamen),
                            [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
     };
     for (const std::string& name : namen) {
-        if (LSU_Spielerdatei(name) || (abbild.finden(name) && abbild.finden(name)->name == name)) continue;
+        if (abbild.finden(name) && abbild.finden(name)->name == name) continue;
         const LSU_Pruefeintrag* gelistet = nullptr;
         if (liste)
             for (const LSU_Pruefeintrag& e : *liste)
                 if (e.name == name) gelistet = &e;
         if (gelistet && Datei_groesse(pfad + "\\" + name) != gelistet->groesse) continue;
-        const bool spieldatei = std::any_of(std::begin(Spieldateien), std::end(Spieldateien),
-                                            [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
-        if (spieldatei && !einer_von(name, {Packs[0], Packs[1], Packs[2], Atlas}))
+        if (einer_von(name, LSU_Spieldateien))
             einlesen(name);
-        else if (gelistet)
+        else if (gelistet && einer_von(name, LSU_Bildpakete))
             stueckweise.push_back(name);
     }
 }

@@ -439,17 +439,18 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // one is a whole file of its kind, the game loads and runs. The save's files are never changed.
 // A save the game wrote carries its record and says so in its script: every damage, also what
 // looks whole (a digit changed, the last line dropped, an optional file emptied or missing, the
-// record itself missing, a file added or one of another spelling), is refused before the running
-// game is touched (its rows and its map stay): not one such load changes the game. A save from
-// before the record (no record, no mark) is checked as before it existed.
+// record itself missing, a file of the game's in another spelling), is refused before the running
+// game is touched (its rows and its map stay): not one such load changes the game. Whatever
+// becomes of the player's own files is no damage: such a save loads. A save from before the
+// record (no record, no mark) is checked as before it existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
-    // The player's own file in the old save is carried over by the next save and listed.
+    // The player's own file in the old save is carried over by the next save, unlisted.
     ASSERT_TRUE(LSU_Speichern("Gut"));
     welt.ordner().dir().write("save/single/Gut/notiz.txt", "eigene Notiz 17\r\n");
     schritte(20);
     ASSERT_TRUE(LSU_Speichern("Gut"));
-    ASSERT_NE(lesen(spielstand("Gut") / "Pruefsummen.sav").find("notiz.txt/"), std::string::npos);
+    ASSERT_EQ(lesen(spielstand("Gut") / "Pruefsummen.sav").find("notiz.txt"), std::string::npos);
     // The same game as a save from before the record.
     fs::copy(spielstand("Gut"), spielstand("Alt"));
     ohne_pruefliste("Alt");
@@ -475,6 +476,8 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         std::string art;
         std::function<void(const fs::path&)> verderben;
         Ausgang ausgang;
+        // False where what is done befalls the player's own file: no damage to the save.
+        bool schaden = true;
     };
     // Loads the save `Kaputt`, made from the folder `basis` with `name` (empty: none) left out and
     // then damaged, over the running game.
@@ -501,7 +504,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         // Emptying an empty file changes nothing: no damage to count.
         const bool gleich = !name.empty() && fs::is_regular_file(spielstand("Kaputt") / name) &&
                             beschaedigt == lesen(spielstand(basis) / name);
-        if (!gleich)
+        if (!gleich && f.schaden)
             (mit_liste ? (geladen ? mit_liste_geladen : mit_liste_refused)
                        : (geladen ? ohne_liste_geladen : ohne_liste_refused)) += 1;
         if (!geladen) {
@@ -544,39 +547,39 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             // The last line dropped: the file still ends with a line end.
             std::size_t vorletzte = gut.size() < 2 ? std::string::npos : gut.rfind('\n', gut.size() - 2);
             const std::string ohne_zeile = vorletzte == std::string::npos ? "" : gut.substr(0, vorletzte + 1);
-            // Without its record a save loads with an optional file emptied or missing, as before;
-            // a file the game never reads is no matter then.
+            // Without its record a save loads with an optional file emptied or missing, as before.
             const Ausgang leer = mit_liste && !gut.empty() ? scheitert
                                  : ist_pflicht || ist_pack ? scheitert
                                                            : laedt;
             const Ausgang ohne = mit_liste ? scheitert : ist_pflicht ? scheitert : laedt;
-            const Ausgang inhalt = !mit_liste && fremd ? laedt : scheitert;
             std::vector<Fall> faelle = {
                 {"missing", [](const fs::path&) {}, ohne},
-                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); },
-                 mit_liste || !fremd ? scheitert : laedt},
-                {"empty", [](const fs::path& p) { std::ofstream{p}; }, fremd && !mit_liste ? laedt : leer},
+                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, scheitert},
+                {"empty", [](const fs::path& p) { std::ofstream{p}; }, leer},
                 {"random bytes", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zufall; },
-                 inhalt},
+                 scheitert},
             };
             auto schreiben = [](const std::string& bytes) {
                 return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
             };
-            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), inhalt});
+            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), scheitert});
             if (mit_liste && stelle != std::string::npos)
                 faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
             // A control character in a digit's place: the file still ends its lines, and is no text.
             if (stelle != std::string::npos && !ist_pack) {
                 std::string steuer = gut;
                 steuer[stelle] = '\x01';
-                faelle.push_back({"a control character", schreiben(steuer), inhalt});
+                faelle.push_back({"a control character", schreiben(steuer), scheitert});
             }
             if (mit_liste && !gut.empty())
                 faelle.push_back({"the last line dropped", schreiben(ohne_zeile), scheitert});
+            // Whatever becomes of the player's note, the save loads.
+            if (fremd)
+                for (Fall& f : faelle) f = {f.art, f.verderben, laedt, false};
             for (const Fall& f : faelle) pruefen(basis, name, f, mit_liste);
         }
-    // Files the record does not list: one added, one of a listed name in another spelling (the
-    // loader would read it in the listed one's place), a copy of a listed one under another name.
+    // Files the record does not list: one of a listed name in another spelling (the loader would
+    // read it in the listed one's place), and one of the player's added.
     auto dazu = [&](const std::string& datei, const std::string& bytes) {
         return [datei, bytes](const fs::path& p) {
             std::ofstream(p.parent_path() / datei, std::ios::binary) << bytes;
@@ -585,7 +588,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     const std::string ob = lesen(spielstand("Gut") / "OB.sav");
     for (const bool mit_liste : {true, false}) {
         const std::vector<Fall> fremde = {
-            {"a file added", dazu("zusatz.sav", "1/2/3\r\n"), mit_liste ? scheitert : laedt},
+            {"a file of the player's added", dazu("zusatz.sav", "1/2/3\r\n"), laedt, false},
             {"a second spelling", dazu("Ob.sav", ob), mit_liste ? scheitert : laedt},
         };
         for (const Fall& f : fremde) pruefen(mit_liste ? "Gut" : "Alt", "", f, mit_liste);
@@ -687,8 +690,9 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
 
 // A save that fails over a generated game leaves the old save whole, byte for byte, and
 // loadable; the next save that works keeps the player's own files and the old spellings, and
-// lists them in its record. A file put into a save or renamed after it was written makes it one
-// the game did not write: refused with the file named.
+// lists the game's files in its record. A file of the game's renamed after it was written makes
+// it one the game did not write: refused with the file named; a note of the player's put beside
+// it is no reason.
 TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     ASSERT_TRUE(erzeugtes_spiel(2, 50)) << "the built game folder has no content";
     ASSERT_TRUE(LSU_Speichern("Halt"));
@@ -709,11 +713,11 @@ TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     fs::rename(spielstand("Halt") / "P.sav", spielstand("Halt") / "p.sav");
     const auto geaendert = dateien(spielstand("Halt"));
     const std::vector<std::string> gemeldet = berichte([] { EXPECT_FALSE(LSU_Laden("Halt", "single\\")); });
-    for (const char* datei : {"notiz.txt", "p.sav"})
+    for (const auto& [datei, mal] : {std::pair{"notiz.txt", 0}, std::pair{"p.sav", 1}})
         EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(),
                              "LSU_Laden > Datei nicht in der Pruefliste: " + Programmpfad +
                                  "save\\single\\Halt\\" + datei),
-                  1)
+                  mal)
             << datei;
 
     schritte(100);
@@ -917,6 +921,17 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
         Fehler_zuruecksetzen();
     }
     LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// The bytes this process has read so far, by every thread of it (the system's count of its read
+// calls); -1 where the system does not tell.
+std::int64_t gelesene_bytes() {
+    std::ifstream io("/proc/self/io");
+    std::string schluessel;
+    std::int64_t wert = 0;
+    while (io >> schluessel >> wert)
+        if (schluessel == "rchar:") return wert;
+    return -1;
 }
 
 // Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,
@@ -1184,20 +1199,22 @@ TEST_F(Spielstaende, ASaveAnotherCopyPutInPlaceIsToldAsSaved) {
     }
 }
 
-// What the player or a tool keeps in a save folder besides the game (dotfiles, folders, links,
-// pipes, files whose names the game cannot address, of any size) is carried over by every save as
-// it stands, the very entries under second names: never read, never followed (a link to a file or
-// a folder out of the save, to a dotfile of the save in whichever order the folder lists them, to
-// nothing), never listed, never a reason for the save or the load to fail. So a file manager's
-// dotfile is carried over by every save and never listed, so that rewriting or removing it (or a
-// record of an earlier version that listed it) never keeps the save from loading. A game written
-// into a folder that holds a save already loads.
+// What the player or a tool keeps in a save folder besides the game (notes, films, dotfiles,
+// folders, links, pipes, files whose names the game cannot address, of any size) is carried over
+// by every save as it stands, the very entries under second names: never read, never followed (a
+// link to a file or a folder out of the save, to a dotfile of the save in whichever order the
+// folder lists them, to nothing), never listed, never a reason for the save or the load to fail.
+// So adding, rewriting or removing such a file after a save (also where a record of an earlier
+// version lists it) never keeps the save from loading. Only what stands under a name of the
+// game's is the game's: another spelling of one is refused. A game written into a folder that
+// holds a save already loads.
 TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) {
     kleines_spiel();
     ASSERT_TRUE(LSU_Speichern("Halt"));
     const fs::path halt = spielstand("Halt");
     const std::string notiz = "[Desktop Entry]\r\nIcon=folder-games\r\n";
     const std::string bild("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const std::string notizen = "erste Fassung\r\n";
     welt.ordner().dir().write("draussen/brief.txt", "von draussen");
     struct Eintrag {
         const char* name;
@@ -1224,6 +1241,7 @@ TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) 
              datei("Karte")(p / "karte.txt");
              datei("")(p / ".versteckt");
          }},
+        {"notizen.txt", datei(notizen)},
         // A file that answers every read with an error.
         {"unlesbar", verweis("/proc/self/mem")},
         // Links to the dotfile, some listed before it, some after.
@@ -1246,68 +1264,159 @@ TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) 
         namen.push_back(e.name);
     }
     ASSERT_FALSE(Datei_lesen((halt / "unlesbar").string()).has_value());
+    // A film of the player's, larger than any file of the game and sparse: a save or a load that
+    // read it whole would show in the bytes the process reads.
+    const fs::path film = halt / "film.mp4";
+    const std::int64_t gross = std::int64_t{3} << 30;
+    {
+        std::ofstream f(film, std::ios::binary);
+        f.seekp(gross - 4);
+        f << "ende";
+    }
+    auto film_stand = [&] {
+        struct stat st {};
+        EXPECT_EQ(::lstat(film.c_str(), &st), 0);
+        std::ifstream f(film, std::ios::binary);
+        f.seekg(-4, std::ios::end);
+        std::string ende(4, ' ');
+        f.read(ende.data(), 4);
+        return std::to_string(st.st_ino) + "/" + std::to_string(st.st_size) + "/" + ende;
+    };
+    const std::string film_gelegt = film_stand();
+    ASSERT_GE(gelesene_bytes(), 0);
     const auto gelegt = wie_sie_stehen(halt, namen);
+    std::int64_t vorher = gelesene_bytes();
     for (const int hunger : {76, 77}) {
         Personen[1].Hunger() = hunger;
         ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
     }
+    EXPECT_LT(gelesene_bytes() - vorher, gross) << "the film was read";
     EXPECT_EQ(wie_sie_stehen(halt, namen), gelegt);
+    EXPECT_EQ(film_stand(), film_gelegt);
     EXPECT_EQ(lesen(programm() / "draussen" / "brief.txt"), "von draussen");
     const std::string liste = lesen(halt / "Pruefsummen.sav");
-    for (const char* name : {".directory", ".thumbnails", "klein.png", "Bilder", "karte", "unlesbar",
-                             "verweis", "oben", "draussen", "kaputt", ".rohr", "txt"})
+    for (const char* name : {".directory", ".thumbnails", "klein.png", "Bilder", "karte", "notizen",
+                             "unlesbar", "verweis", "oben", "draussen", "kaputt", ".rohr", "txt", "film"})
         EXPECT_EQ(liste.find(name), std::string::npos) << name << " listed in\n" << liste;
     Personen[1].Hunger() = 1;
+    vorher = gelesene_bytes();
     ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_LT(gelesene_bytes() - vorher, gross) << "the film was read";
     EXPECT_EQ(Personen[1].Hunger(), 77);
 
-    // The record as an earlier version wrote it, with the dotfile listed.
-    const auto eintraege = LSU_Pruefliste_lesen(liste);
-    ASSERT_TRUE(eintraege.has_value());
-    std::vector<LSU_Pruefeintrag> alt = *eintraege;
-    alt.push_back({".directory", static_cast<std::int64_t>(notiz.size()), LSU_Pruefsumme(notiz)});
-    std::sort(alt.begin(), alt.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    std::string alte_liste;
-    for (const LSU_Pruefeintrag& e : alt)
-        alte_liste += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
-    alte_liste +=
-        "Summe/" + std::to_string(alt.size()) + "/" + std::to_string(LSU_Pruefsumme(alte_liste)) + "\r\n";
-    ASSERT_TRUE(LSU_Pruefliste_lesen(alte_liste).has_value());
+    // The record as an earlier version wrote it beside `jetzt`, the record of the save as it is:
+    // the player's dotfile and plain files listed as they were at the save (the film by its size;
+    // that version read it whole for its checksum).
+    auto frueher = [&](const std::string& jetzt) {
+        const auto eintraege = LSU_Pruefliste_lesen(jetzt);
+        EXPECT_TRUE(eintraege.has_value()) << jetzt;
+        std::vector<LSU_Pruefeintrag> alt = eintraege.value_or(std::vector<LSU_Pruefeintrag>{});
+        std::erase_if(alt, [](const LSU_Pruefeintrag& e) {
+            return e.name == ".directory" || e.name == "notizen.txt" || e.name == "film.mp4";
+        });
+        alt.push_back({".directory", static_cast<std::int64_t>(notiz.size()), LSU_Pruefsumme(notiz)});
+        alt.push_back({"notizen.txt", static_cast<std::int64_t>(notizen.size()), LSU_Pruefsumme(notizen)});
+        alt.push_back({"film.mp4", gross, 4711});
+        std::sort(alt.begin(), alt.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        std::string text;
+        for (const LSU_Pruefeintrag& e : alt)
+            text += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
+        text += "Summe/" + std::to_string(alt.size()) + "/" + std::to_string(LSU_Pruefsumme(text)) + "\r\n";
+        EXPECT_TRUE(LSU_Pruefliste_lesen(text).has_value());
+        return text;
+    };
 
+    // Whatever becomes of the player's files after a save, under a record of either kind: the
+    // save loads, and the next save carries them as they stand, unlisted and unread.
     struct Fall {
         const char* name;
-        bool alte_liste;
         std::function<void()> tun;
     };
+    const std::vector<std::string> notizdateien = {".directory", "notizen.txt", "neu.txt"};
     const Fall faelle[] = {
-        {"as saved", false, [] {}},
-        {"rewritten by the file manager", false,
+        {"as saved", [] {}},
+        {"the dotfile rewritten by the file manager",
          [&] { welt.ordner().dir().write("save/single/Halt/.directory", "[Desktop Entry]\r\nIcon=x\r\n"); }},
-        {"removed", false, [&] { fs::remove(spielstand("Halt") / ".directory"); }},
-        {"listed by an earlier record, rewritten", true,
-         [&] { welt.ordner().dir().write("save/single/Halt/.directory", "anders\r\n"); }},
-        {"listed by an earlier record, removed", true,
-         [&] { fs::remove(spielstand("Halt") / ".directory"); }},
+        {"the dotfile removed", [&] { fs::remove(halt / ".directory"); }},
+        {"a note added", [&] { welt.ordner().dir().write("save/single/Halt/neu.txt", "dazu\r\n"); }},
+        {"the note changed",
+         [&] { welt.ordner().dir().write("save/single/Halt/notizen.txt", "zweite\r\n"); }},
+        {"the note removed", [&] { fs::remove(halt / "notizen.txt"); }},
     };
-    for (const Fall& f : faelle) {
-        welt.ordner().dir().write("save/single/Halt/.directory", notiz);
-        welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav", f.alte_liste ? alte_liste : liste);
-        f.tun();
-        Personen[1].Hunger() = 1;
-        Fehler_zuruecksetzen();
-        EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
-        EXPECT_EQ(Personen[1].Hunger(), 77) << f.name;
-    }
+    for (const bool alte_liste : {false, true})
+        for (const Fall& f : faelle) {
+            const std::string was =
+                std::string(f.name) + (alte_liste ? " (a record of the earlier kind)" : "");
+            welt.ordner().dir().write("save/single/Halt/.directory", notiz);
+            welt.ordner().dir().write("save/single/Halt/notizen.txt", notizen);
+            fs::remove(halt / "neu.txt");
+            const std::string jetzt = lesen(halt / "Pruefsummen.sav");
+            welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav",
+                                      alte_liste ? frueher(jetzt) : jetzt);
+            f.tun();
+            const auto wie_vorher = wie_sie_stehen(halt, notizdateien);
+            Personen[1].Hunger() = 1;
+            Fehler_zuruecksetzen();
+            vorher = gelesene_bytes();
+            EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << was << ": " << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), 77) << was;
+            EXPECT_TRUE(LSU_Speichern("Halt")) << was << ": " << Fehlertext;
+            EXPECT_LT(gelesene_bytes() - vorher, gross) << was << ": the film was read";
+            EXPECT_EQ(wie_sie_stehen(halt, notizdateien), wie_vorher) << was;
+            EXPECT_EQ(film_stand(), film_gelegt) << was;
+            const std::string neue_liste = lesen(halt / "Pruefsummen.sav");
+            for (const char* name : {".directory", "notizen.txt", "neu.txt", "film.mp4"})
+                EXPECT_EQ(neue_liste.find(name), std::string::npos) << was << ": " << name << " listed";
+        }
 
-    // Written twice into one folder, with a note of the player's beside it.
+    // A file of the game's under another spelling the record does not list would be read in the
+    // listed one's place: refused under a record of either kind, be it a file or a link (to the
+    // objects of another save, here).
+    const auto objekte = Objekte;
+    Objekte[1].Feld() = 6;
+    ASSERT_TRUE(LSU_Speichern("Anders"));
+    Objekte = objekte;
+    const std::string ob = lesen(halt / "OB.sav");
+    ASSERT_NE(lesen(spielstand("Anders") / "OB.sav"), ob);
+    const Fall falsch_geschrieben[] = {
+        {"a copy", [&] { welt.ordner().dir().write("save/single/Halt/Ob.sav", ob); }},
+        {"a link", [&] { fs::create_symlink(spielstand("Anders") / "OB.sav", halt / "Ob.sav"); }},
+    };
+    const std::string jetzt = lesen(halt / "Pruefsummen.sav");
+    for (const bool alte_liste : {false, true})
+        for (const Fall& f : falsch_geschrieben) {
+            const std::string was =
+                std::string(f.name) + (alte_liste ? " (a record of the earlier kind)" : "");
+            welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav",
+                                      alte_liste ? frueher(jetzt) : jetzt);
+            f.tun();
+            const std::vector<std::string> gemeldet =
+                berichte([&] { EXPECT_FALSE(LSU_Laden("Halt", "single\\")) << was; });
+            EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(),
+                                 "LSU_Laden > Datei nicht in der Pruefliste: " + Programmpfad +
+                                     "save\\single\\Halt\\Ob.sav"),
+                      1)
+                << was;
+            EXPECT_TRUE(Objekte == objekte) << was;
+            fs::remove(halt / "Ob.sav");
+        }
+    welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav", jetzt);
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+
+    // Written twice into one folder, with a note of the player's beside it: the game's files are
+    // written anew (in the spelling they have there), the note is the player's.
     ASSERT_TRUE(Ordner_anlegen(Programmpfad + "save\\single\\Zweimal"));
     ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
     welt.ordner().dir().write("save/single/Zweimal/notiz.txt", "eigene Notiz\r\n");
+    fs::rename(spielstand("Zweimal") / "P.sav", spielstand("Zweimal") / "p.sav");
     Personen[1].Hunger() = 55;
     ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
     const std::string zweite = lesen(spielstand("Zweimal") / "Pruefsummen.sav");
     EXPECT_EQ(zweite.find("Pruefsummen.sav/"), std::string::npos) << zweite;
-    EXPECT_NE(zweite.find("notiz.txt/"), std::string::npos) << zweite;
+    EXPECT_EQ(zweite.find("notiz.txt/"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("\np.sav/"), std::string::npos) << zweite;
+    EXPECT_FALSE(fs::exists(spielstand("Zweimal") / "P.sav"));
+    welt.ordner().dir().write("save/single/Zweimal/notiz.txt", "geaendert\r\n");
     Personen[1].Hunger() = 1;
     EXPECT_TRUE(LSU_Laden("Zweimal", "single\\")) << Fehlertext;
     EXPECT_EQ(Personen[1].Hunger(), 55);

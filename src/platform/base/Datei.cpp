@@ -152,12 +152,6 @@ Eintragskennung Eintrag_ansehen(const std::string& pfad) {
     return {art, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
-bool Eintrag_benennbar(const std::string& pfad) {
-    const std::string p = Pfad_aufloesen(pfad);
-    const std::string name = p.substr(p.find_last_of('/') + 1);
-    return cp1252_zu_utf8(utf8_zu_1252(name)) == name;
-}
-
 bool Datei_existiert(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad)) return true;
     std::error_code ec;

@@ -81,10 +81,6 @@ struct Eintragskennung {
     bool operator==(const Eintragskennung&) const = default;
 };
 Eintragskennung Eintrag_ansehen(const std::string& pfad);
-// True when the entry the path finds is named on the disk as the game names it: a name with a
-// letter Windows-1252 lacks is found by the game's name with a '?' in its place, and two such
-// names are one to the game.
-bool Eintrag_benennbar(const std::string& pfad);
 
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
