@@ -71,9 +71,8 @@ std::string LSU_Letzter_Speichername;
 
 namespace {
 
-// The three icon packs and the building atlas a saved game carries.
-const char* const Packs[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP"};
-const char* const Atlas = "Gebaeudepack.BMP";
+// The building atlas among the packs a saved game carries.
+const char* const Atlas = LSU_Bildpakete[std::size(LSU_Bildpakete) - 1];
 
 // A save name must be one folder name.
 bool name_gueltig(const std::string& name) {
@@ -110,7 +109,7 @@ std::string eintrag_suchen(const std::vector<std::string>& eintraege, const std:
 bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine,
                     bool (*kopieren)(const std::string&, const std::string&, const std::string&)) {
     bool gut = true;
-    for (const char* name : {Packs[0], Packs[1], Packs[2], Atlas}) {
+    for (const char* name : LSU_Bildpakete) {
         if (!Datei_existiert(von + name)) {
             Fehler_melden(routine + " > Bildpaket fehlt: " + von + name);
             continue;
@@ -139,23 +138,24 @@ std::vector<std::string> dateien_von(const std::string& ordner) {
     return namen;
 }
 
-// Checksums of files read whole, by the file's state on the disk (Dateikennung: the file itself,
-// its size and when its bytes last changed). A pack is some megabytes and the same file serves
-// Daten and every save of the game (second names of one file); the game replaces a pack as a
-// whole (a new file) and never writes into one, and a change of its bytes by any other writer
-// moves the time of its last change. So a file in the very state in which it was read has the
-// checksum it had then. Kept only for a file whose bytes had not changed for a while when it was
-// read: the file system's clock moves in steps, and a change within the step of the reading
-// would not move it. Saves beside the frames and loads use it from their own threads.
+// Checksums of files read whole, by the file's state on the disk (Dateistand: the file itself, its
+// size, when its bytes last changed and when its node last changed at all). A pack is some
+// megabytes and the same file serves Daten and every save of the game (second names of one file);
+// the game replaces a pack as a whole (a new file) and never writes into one, and a change of its
+// bytes by any other writer moves the time its node changed, which no tool can set back (the time
+// of the bytes' last change they can: cp -p, touch -r). So a file in the very state in which it
+// was read has the checksum it had then. Kept only for a file that had not changed for a while
+// when it was read: the file system's clock moves in steps, and a change within the step of the
+// reading would not move it. Saves beside the frames and loads use it from their own threads.
 class Summengedaechtnis {
 public:
-    std::optional<std::uint32_t> finden(const Dateikennung& k) {
+    std::optional<std::uint32_t> finden(const Dateistand& k) {
         const std::lock_guard<std::mutex> sperre(mutex_);
         for (const auto& [kennung, summe] : summen_)
             if (kennung == k) return summe;
         return std::nullopt;
     }
-    void merken(const Dateikennung& k, std::uint32_t summe) {
+    void merken(const Dateistand& k, std::uint32_t summe) {
         const std::lock_guard<std::mutex> sperre(mutex_);
         // The packs of a game or two; what is older goes.
         if (summen_.size() >= 16) summen_.erase(summen_.begin());
@@ -164,7 +164,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::vector<std::pair<Dateikennung, std::uint32_t>> summen_;
+    std::vector<std::pair<Dateistand, std::uint32_t>> summen_;
 } Packsummen;
 
 // The record's entry of the file `name` of the folder `ordner` on the disk, read a block at a time
@@ -172,33 +172,29 @@ private:
 // cannot be read.
 std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std::string& name) {
     const std::string pfad = ordner + "\\" + name;
-    const std::optional<Dateikennung> vorher = Datei_kennung(pfad);
+    const std::optional<Dateistand> vorher = Datei_stand(pfad);
     if (vorher)
         if (const std::optional<std::uint32_t> summe = Packsummen.finden(*vorher))
-            return LSU_Pruefeintrag{name, vorher->groesse, *summe};
+            return LSU_Pruefeintrag{name, vorher->kennung.groesse, *summe};
     // Two seconds are more than a step of any file system's clock.
     const bool ruhig = vorher && Datei_ruht_seit(*vorher, std::int64_t{2} * 1000 * 1000 * 1000);
-    LSU_Pruefeintrag e{name, 0, 0};
-    if (!Datei_stueckweise_lesen(pfad, [&](std::string_view stueck) {
-            e.groesse += static_cast<std::int64_t>(stueck.size());
-            e.summe = LSU_Pruefsumme(stueck, e.summe);
-        }))
-        return std::nullopt;
+    const std::optional<LSU_Pruefeintrag> e = LSU_Pruefeintrag_lesen(pfad, name);
     // The file read is the one measured before, unchanged while it was read.
-    if (ruhig && vorher->groesse == e.groesse && Datei_kennung(pfad) == vorher)
-        Packsummen.merken(*vorher, e.summe);
+    if (e && ruhig && vorher->kennung.groesse == e->groesse && Datei_stand(pfad) == vorher)
+        Packsummen.merken(*vorher, e->summe);
     return e;
 }
 
 // The files of a save as it goes to the disk, beside the frames: `dateien` (the game turned into
 // bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
 // a file keeps the spelling the old save `alt` (empty: none; it may be `voll` itself) gave it,
-// and the old save's files that this one did not write are carried over. Last the record of
-// every file, their checksums taken from the bytes in memory and, for the packs and the files
-// carried over, from reading them once; then the folder is flushed. A dotfile is the player's (a
-// file manager's note on the folder, say): carried over, never listed. So is a file of the
-// player's that the game cannot read, where the file system lets it be carried without reading
-// it. False when a file could not be written or kept (reported to `melden`).
+// and whatever else the old save holds is carried over as it stands (Ordner_mitnehmen). Last the
+// record of the game's files (LSU_Spielname), their checksums taken from the bytes in memory and,
+// for the packs and a file of the game's carried over (a pack the running game lacks), from
+// reading them a block at a time; then the folder is flushed. Every other entry is the player's
+// (a note, a film, a file manager's dotfile or thumbnails, links): carried over, never listed,
+// never read, never followed. False when a file could not be written or kept (reported to
+// `melden`).
 bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& dateien,
                       const std::string& alt, void (*melden)(const std::string&)) {
     const std::vector<std::string> alte = alt.empty() ? std::vector<std::string>{} : dateien_von(alt);
@@ -221,7 +217,7 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     // The packs, taken into the folder when the game was turned into bytes (a missing one was
     // reported then).
     const std::vector<std::string> da = dateien_von(voll);
-    for (const char* pack : {Packs[0], Packs[1], Packs[2], Atlas}) {
+    for (const char* pack : LSU_Bildpakete) {
         const std::string e = eintrag_suchen(da, pack);
         if (e.empty()) continue;
         const std::string alter_name = eintrag_suchen(alte, e);
@@ -236,25 +232,37 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         eintraege.push_back(*summe);
         namen.push_back(name);
     }
-    // What the old save holds beyond this one's files stays: the player's own files, say. Its
-    // record is replaced by this save's.
-    for (const std::string& name : alte) {
-        if (!eintrag_suchen(namen, name).empty() || cp1252_gleich_ohne_fall(name, LSU_Pruefliste_Name) ||
-            !LSU_Pruefliste_Dateiname(name))
-            continue;
-        const std::string datei = voll + "\\" + name, quelle = alt + "\\" + name;
-        const bool eigen = LSU_Spielerdatei(name);
-        std::optional<std::string> bytes = Datei_lesen(quelle);
-        if (alt != voll) {
-            if (Datei_verknuepfen(quelle, datei)) {
-                // Its bytes are flushed where they can be read; a file the game cannot read is
-                // as sure on the disk as its owner left it.
-                if (bytes && !Datei_sichern(datei)) return scheitern(datei);
-            } else if (!bytes || !Datei_schreiben_gesichert(datei, *bytes)) {
-                return scheitern(datei, bytes ? "kann nicht schreiben" : "kann nicht lesen");
-            }
-        }
-        if (bytes && !eigen) aufnehmen(name, *bytes);
+    // What the old save holds beyond this one's files stays as it stands: the player's own files
+    // and folders, say. Its record is replaced by this save's. Under a name of the game's only a
+    // file the game can read is carried: whatever else stands there could not be listed, and
+    // would cost the save its load.
+    auto geschrieben = [&](const std::string& name) {
+        return !eintrag_suchen(namen, name).empty() || cp1252_gleich_ohne_fall(name, LSU_Pruefliste_Name);
+    };
+    auto spieldatei = [](const std::string& datei) {
+        return Eintrag_ansehen(datei).art == Eintragsart::datei && Datei_anfang_lesen(datei, 1);
+    };
+    std::vector<std::string> mitgenommen;
+    if (!alt.empty() && alt != voll) {
+        std::string fehler;
+        auto auslassen = [&](const std::string& name) {
+            return geschrieben(name) || (LSU_Spielname(name) && !spieldatei(alt + "\\" + name));
+        };
+        if (!Ordner_mitnehmen(alt, voll, auslassen, mitgenommen, fehler))
+            return scheitern(fehler, "kann nicht mitnehmen");
+    } else if (!alt.empty()) {
+        for (const std::string& name : Ordner_eintraege(voll))
+            if (!geschrieben(name) && LSU_Spielname(name) && spieldatei(voll + "\\" + name))
+                mitgenommen.push_back(name);
+    }
+    // A file of the game's carried over is listed and flushed like those written; the player's
+    // are as sure on the disk as their owner left them.
+    for (const std::string& name : mitgenommen) {
+        if (!LSU_Spielname(name)) continue;
+        const std::optional<LSU_Pruefeintrag> summe = datei_summe(voll, name);
+        if (!summe || !Datei_sichern(voll + "\\" + name)) return scheitern(voll + "\\" + name);
+        eintraege.push_back(*summe);
+        namen.push_back(name);
     }
     const std::string liste = voll + "\\" + LSU_Pruefliste_Name;
     if (!Datei_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege)))) return scheitern(liste);
@@ -262,18 +270,6 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + voll);
     return false;
 }
-
-// Every file of a saved game besides its image packs: text written line by line, each line
-// ended. The first four are the game itself (map, persons, clans, objects): without them no
-// game can be built from the folder; a unit does without any other that is missing.
-const char* const Spieldateien[] = {
-    "Map.sav",     "P.sav",         "G.sav",      "OB.sav",     "F.sav",      "H.sav",      "HA.sav",
-    "HS.sav",      "W.sav",         "WRU.sav",    "AAU.sav",    "ERU.sav",    "EDU.sav",    "NGUCN.sav",
-    "NGUFN.sav",   "NGUMN.sav",     "NGUACN.sav", "SBUO.sav",   "SBUW.sav",   "SBUS.sav",   "SBUBG.sav",
-    "SBUAS.sav",   "SBMA.sav",      "SBUKIN.sav", "SBUKIW.sav", "SBUKIR.sav", "SBUQUS.sav", "SBUWVOS.sav",
-    "SBUPVOS.sav", "DiaUV2.sav",    "BMU.sav",    "LGKSWA.sav", "LGKWWA.sav", "LGKSWG.sav", "GUSPA.sav",
-    "BrU.sav",     "IAU_Edikt.sav", "SUT.sav",    "OBMA.sav",   "Pat.sav",    "script.ini"};
-constexpr std::size_t Pflichtdateien = 4;
 
 bool vorhanden(const std::string& pfad) { return Pfad_aenderungszeit(pfad) >= 0; }
 
@@ -340,16 +336,15 @@ bool dateien_pruefen(const std::string& pfad, const LSU_Groessen& g) {
         gut = false;
     };
     auto zeilen = [](int hoechster) { return static_cast<std::int64_t>(hoechster) + 1; };
-    for (std::size_t i = 0; i < std::size(Spieldateien); ++i) {
-        const std::string name = Spieldateien[i], datei = pfad + "\\" + name;
+    for (std::size_t i = 0; i < std::size(LSU_Spieldateien); ++i) {
+        const std::string name = LSU_Spieldateien[i], datei = pfad + "\\" + name;
         const std::int64_t n = name == "P.sav"    ? zeilen(g.PA)
                                : name == "G.sav"  ? zeilen(g.GA)
                                : name == "OB.sav" ? zeilen(g.OA)
                                                   : 0;
-        melden(textdatei_pruefen(datei, i < Pflichtdateien, n), datei);
+        melden(textdatei_pruefen(datei, i < LSU_Pflichtdateien, n), datei);
     }
-    for (const char* name : Packs) melden(pack_pruefen(pfad + "\\" + name), pfad + "\\" + name);
-    melden(pack_pruefen(pfad + "\\" + Atlas), pfad + "\\" + Atlas);
+    for (const char* name : LSU_Bildpakete) melden(pack_pruefen(pfad + "\\" + name), pfad + "\\" + name);
     return gut;
 }
 
@@ -394,9 +389,13 @@ bool umbenennen(const std::string& von, const std::string& nach, bool& gesichert
 // Puts the complete new game of `name` in place: the old one goes aside first and is deleted
 // last, once the new one is on the disk. False when a step failed; the old game is then in
 // place again where it can be. `gesichert` is cleared when a rename was done but a folder could
-// not be flushed: the old game then stays aside, in case the disk loses the renames.
-bool einsetzen(const std::string& name, bool& gesichert) {
+// not be flushed: the old game then stays aside, in case the disk loses the renames. `eigen`: the
+// new folder of the save that calls (nullptr for one cut off); where that is no longer the
+// complete one beside the saves, nothing is moved (false): where locks are refused, another copy
+// of the game may have put it in place, or taken it, as one cut off.
+bool einsetzen(const std::string& name, bool& gesichert, const Eintragskennung* eigen = nullptr) {
     const std::string ziel = single_ordner(name), fertig = fertiger_ordner(name), alt = alter_ordner(name);
+    if (eigen && Eintrag_ansehen(fertig) != *eigen) return false;
     if (Ordner_existiert(ziel)) {
         if (Ordner_existiert(alt) && !Ordner_loeschen(alt)) return false;
         if (!umbenennen(ziel, alt, gesichert)) return false;
@@ -429,49 +428,112 @@ bool fertigen_pruefen(const std::string& name) {
     return LSU_Pruefliste_pruefen(fertiger_ordner(name), true, "LSU_Speichern");
 }
 
-// Holds the lock of the save folder `pfad` where it exists; false when another holds it (a save
-// of another copy of the game running in the same folder, which puts its folders right itself).
-// Where the file system keeps no locks, nobody can tell: what is there is taken as cut off.
-bool frei_oder_gesperrt(const std::string& pfad, Sperre& sperre) {
-    if (!Ordner_existiert(pfad)) return true;
+// Whether another copy of the game may be at work on the save folder `pfad` (its writer holds
+// the folder locked from its creation until its save has ended, also once it is in place): true
+// when nothing stands there, when `sperre` holds its lock (taken now where it was not held yet),
+// or where the file system keeps no locks (nobody can tell: what is there is taken as cut off).
+// False when another holds it. A folder held stays under its name: only its holder moves it.
+bool halten(const std::string& pfad, Sperre& sperre) {
+    if (sperre.gehalten()) return true;
     sperre = Sperre_nehmen(pfad);
-    return sperre.stand() != Sperrstand::belegt || !Ordner_existiert(pfad);
+    return sperre.stand() != Sperrstand::belegt || Eintrag_ansehen(pfad).art == Eintragsart::fehlt;
+}
+
+// True when what `sperre` was taken for may go: it is held, or nobody can tell.
+bool entfernbar(const Sperre& sperre) { return sperre.gehalten() || sperre.stand() == Sperrstand::ohne; }
+
+// What stands under a name the game keeps for itself (`pfad`) and is no folder (a link, a plain
+// file, ...) is none of the game's: it goes aside under a name the game does not keep, reported
+// with both names, and takes no save's place; a link there is never followed. False when it could
+// not be moved (reported).
+bool fremdes_beiseite(const std::string& pfad) {
+    const Eintragsart art = Eintrag_ansehen(pfad).art;
+    if (art == Eintragsart::fehlt || art == Eintragsart::ordner) return true;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string frei = pfad + ".fremd" + (n ? std::to_string(n) : "");
+        if (Eintrag_ansehen(frei).art == Eintragsart::fehlt && Pfad_umbenennen(pfad, frei)) {
+            Fehler_melden(
+                "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
+                pfad + "; er liegt nun unter: " + frei);
+            return true;
+        }
+    }
+    Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " +
+                  pfad);
+    return false;
+}
+
+// How many damaged games of a name are kept aside, the newest: enough to look into what went
+// wrong, never a pile that grows with every failure of a flaky disk.
+constexpr int Beschaedigte_max = 3;
+// The n-th newest damaged game of `name` kept aside (0: the newest); earlier versions numbered up
+// to 9 in the order they were made.
+std::string beschaedigter_ordner(const std::string& name, int n) {
+    return Programmpfad + "save\\~" + name + ".beschaedigt" + (n ? std::to_string(n) : "");
+}
+constexpr int Beschaedigte_Namen = 10;
+
+// Puts the damaged complete game of `name` aside as the newest damaged one: those kept before
+// move one number on, and what lies beyond the newest Beschaedigte_max goes. The path it has then
+// (that of the complete game still where it could not be moved).
+std::string beschaedigten_beiseite(const std::string& name) {
+    std::vector<int> da;
+    for (int n = 0; n < Beschaedigte_Namen; ++n) {
+        const std::string pfad = beschaedigter_ordner(name, n);
+        fremdes_beiseite(pfad);
+        if (Eintrag_ansehen(pfad).art == Eintragsart::ordner) da.push_back(n);
+    }
+    const std::size_t bleiben = Beschaedigte_max - 1;
+    for (std::size_t i = bleiben; i < da.size(); ++i) Ordner_loeschen(beschaedigter_ordner(name, da[i]));
+    // From the oldest kept on, each to the next number (free by then).
+    for (std::size_t i = std::min(da.size(), bleiben); i-- > 0;)
+        if (da[i] != static_cast<int>(i) + 1)
+            Pfad_umbenennen(beschaedigter_ordner(name, da[i]),
+                            beschaedigter_ordner(name, static_cast<int>(i) + 1));
+    const std::string neu = beschaedigter_ordner(name, 0), fertig = fertiger_ordner(name);
+    return Eintrag_ansehen(neu).art == Eintragsart::fehlt && Pfad_umbenennen(fertig, neu) ? neu : fertig;
 }
 
 // A save of `name` cut off (the program ended on the way) leaves its folders beside the saves.
 // A complete new game goes into place once its record shows it whole; with none, an old game
 // that was moved aside goes back; what is left over goes. A complete game that is not whole
-// takes no save's place: it goes aside as ~<name>.beschaedigt, and an old one stays. A save
-// another copy of the game is writing (it holds its folders locked) is left to that one: false
-// then.
+// takes no save's place: it goes aside as ~<name>.beschaedigt (the newest few are kept), and an
+// old one stays. Whatever stands under those names and is no folder goes aside first. A save
+// another copy of the game is writing or putting in place (it holds its folder locked) is left to
+// that one: false then. Every folder is looked at again when it is moved or deleted.
 bool unterbrochenen_aufraeumen(const std::string& name) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
     const std::string fertig = fertiger_ordner(name);
-    Sperre neu_sperre, fertig_sperre;
-    if (!frei_oder_gesperrt(neu, neu_sperre) || !frei_oder_gesperrt(fertig, fertig_sperre)) return false;
+    // Where something could not be moved, nothing else is done under the name (reported).
+    bool frei = true;
+    for (const std::string& pfad : {neu, fertig, alt}) frei = fremdes_beiseite(pfad) && frei;
+    if (!frei) return true;
+    Sperre neu_sperre, fertig_sperre, ziel_sperre;
+    if (!halten(neu, neu_sperre) || !halten(fertig, fertig_sperre) || !halten(ziel, ziel_sperre))
+        return false;
     bool gesichert = true;
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
+    // A complete game that came since the first look is held by the copy that made it.
+    if (Ordner_existiert(fertig) && !halten(fertig, fertig_sperre)) return false;
     if (Ordner_existiert(fertig) && !fertigen_pruefen(name)) {
         if (alter_da && !Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
         // It goes aside under a name no save uses, so that the next save of the name is not held
-        // up by it; where none is free it stays where it is.
-        std::string beiseite = fertig;
-        for (int n = 0; n < 10 && beiseite == fertig; ++n) {
-            const std::string frei =
-                Programmpfad + "save\\~" + name + ".beschaedigt" + (n ? std::to_string(n) : "");
-            if (!Ordner_existiert(frei) && Pfad_umbenennen(fertig, frei)) beiseite = frei;
-        }
+        // up by it.
+        const std::string beiseite = beschaedigten_beiseite(name);
         Fehler_melden(
             alter_da ? "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
                            "; der unterbrochene liegt unter: " + beiseite
                      : "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen vorigen: " +
                            ziel + "; der unterbrochene liegt unter: " + beiseite);
     } else if (Ordner_existiert(fertig)) {
-        if (einsetzen(name, gesichert))
+        if (einsetzen(name, gesichert)) {
+            // Its lock went with it.
+            ziel_sperre = std::move(fertig_sperre);
             Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
                                     : nicht_gesichert_text(name));
-        else
+        } else {
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + fertig);
+        }
     } else if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) {
         if (umbenennen(alt, ziel, gesichert))
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
@@ -479,17 +541,23 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + alt);
     }
     // A new folder that never got complete is given up: the player hears that the save was cut
-    // off and which game is kept.
-    if (Ordner_existiert(neu)) {
-        Ordner_loeschen(neu);
-        Fehler_melden(Ordner_existiert(ziel)
-                          ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
-                          : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " +
-                                ziel);
+    // off and which game is kept. A copy of the game that began a save since the first look holds
+    // its new folder.
+    if (Eintrag_ansehen(neu).art != Eintragsart::fehlt) {
+        if (!halten(neu, neu_sperre)) return false;
+        if (entfernbar(neu_sperre) && Ordner_existiert(neu)) {
+            Ordner_loeschen(neu);
+            Fehler_melden(
+                Ordner_existiert(ziel)
+                    ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
+                    : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " + ziel);
+        }
     }
-    // An old game beside its successor goes once the successor is sure to be on the disk.
+    // An old game beside its successor goes once the successor is sure to be on the disk, and is
+    // not one another copy of the game is putting in place.
     if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt) &&
-        LSU_Ordner_sichern(oben(ziel)) && LSU_Ordner_sichern(oben(alt)))
+        halten(ziel, ziel_sperre) && entfernbar(ziel_sperre) && LSU_Ordner_sichern(oben(ziel)) &&
+        LSU_Ordner_sichern(oben(alt)))
         Ordner_loeschen(alt);
     return true;
 }
@@ -508,6 +576,8 @@ struct Speicherauftrag {
     // The new folder's lock, held until the save has ended: another copy of the game started
     // meanwhile leaves the folders of this save be.
     Sperre sperre;
+    // The new folder, under whatever name it comes to stand.
+    Eintragskennung ordner;
 };
 
 // The end of a save whose game was turned into bytes and whose packs are in the new folder: the
@@ -516,10 +586,12 @@ struct Speicherauftrag {
 Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::string&)) {
     const std::string& name = auftrag.name;
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
+    // Only this save's own folder is ever removed by it, whatever stands under its names now.
+    auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == auftrag.ordner; };
     // Complete and on the disk: from here on a save cut off ends as this new game.
     if (!ordner_schreiben(neu, auftrag.dateien, Ordner_existiert(ziel) ? ziel : "", melden) ||
         !Pfad_umbenennen(neu, fertig)) {
-        Ordner_loeschen(neu);
+        if (eigener(neu)) Ordner_loeschen(neu);
         melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return Ausgang::gescheitert;
     }
@@ -527,9 +599,17 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
     // and is told as what it is.
     bool gesichert = LSU_Ordner_sichern(oben(fertig));
     schritt("fertig");
-    if (!einsetzen(name, gesichert)) {
+    if (!einsetzen(name, gesichert, &auftrag.ordner)) {
+        // Where locks are refused, another copy of the game may have put this complete game in
+        // place as one cut off: then it is saved.
+        if (eigener(ziel)) {
+            gesichert = LSU_Ordner_sichern(oben(ziel)) && gesichert;
+            if (gesichert) return Ausgang::gespeichert;
+            melden(nicht_gesichert_text(name));
+            return Ausgang::nicht_gesichert;
+        }
         if (Ordner_existiert(ziel)) {
-            Ordner_loeschen(fertig);
+            if (eigener(fertig)) Ordner_loeschen(fertig);
             melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         } else {
             melden("LSU_Speichern > Spiel nicht an seinen Platz gebracht, es liegt unter: " + fertig +
@@ -626,8 +706,8 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
 bool LSU_Spiel_speichern(const std::string& ordner) {
     const std::string voll = Programmpfad + ordner;
     Ordnerabbild abbild(voll, true);
-    // Files of an earlier save in the folder are taken as an old save's: written anew or kept and
-    // listed, never taken for a pack.
+    // The game's files of an earlier save in the folder are taken as an old save's: written anew in
+    // the spelling they have there, never taken for a pack; everything else is the player's.
     return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), voll, &Fehler_melden);
 }
 
@@ -668,7 +748,8 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
         sperre = Sperre_nehmen(neu);
     }
     if (angelegt && sperre.stand() == Sperrstand::belegt && Ordner_existiert(neu)) return anderswo();
-    if (!angelegt || sperre.stand() == Sperrstand::belegt) {
+    const Eintragskennung eigener_ordner = Eintrag_ansehen(neu);
+    if (!angelegt || sperre.stand() == Sperrstand::belegt || eigener_ordner.art != Eintragsart::ordner) {
         Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu);
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
@@ -691,8 +772,8 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
-    const auto auftrag =
-        std::make_shared<const Speicherauftrag>(Speicherauftrag{name, abbild.nehmen(), std::move(sperre)});
+    const auto auftrag = std::make_shared<const Speicherauftrag>(
+        Speicherauftrag{name, abbild.nehmen(), std::move(sperre), eigener_ordner});
     Abschluss.meldung = meldung;
     Abschluss.ergebnis = 0;
     if (nebenher) {
@@ -794,12 +875,13 @@ void datei_einlesen(Ordnerabbild& abbild, const std::string& pfad, const std::st
 }
 
 // Reads the files of the save folder `pfad` that the load uses into `abbild`, each once: the
-// record, the files it lists where their size is the one it gives, and the game's files (whose
-// sizes were checked). Files of another size, others and unreadable ones are left on the disk for
-// the checks to find. The image packs stay on the disk too: the pictures are built from them only
-// where they are not those of the game running already; `packs` gets those the record lists, for
-// their checksums.
-void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<std::string>& packs) {
+// record, and the game's files (whose sizes were checked) where the record gives them the size
+// they have. Files of another size, others and unreadable ones are left on the disk for the checks
+// to find. The image packs stay on the disk too: the pictures are built from them only where they
+// are not those of the game running already; `stueckweise` gets those the record lists, for their
+// checksums, which are taken a block at a time. The player's files are never read, also where
+// the record of an earlier version lists them.
+void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<std::string>& stueckweise) {
     auto einlesen = [&](const std::string& name) { datei_einlesen(abbild, pfad, name); };
     std::optional<std::vector<LSU_Pruefeintrag>> liste;
     const std::vector<std::string> namen = dateien_von(pfad);
@@ -808,35 +890,32 @@ void ordner_einlesen(Ordnerabbild& abbild, const std::string& pfad, std::vector<
         einlesen(liste_name);
         if (const Abbilddatei* d = abbild.finden(liste_name)) liste = LSU_Pruefliste_lesen(d->bytes);
     }
-    auto einer_von = [](const std::string& name, std::initializer_list<const char*> liste) {
-        return std::any_of(liste.begin(), liste.end(),
+    auto einer_von = [](const std::string& name, const auto& spielnamen) {
+        return std::any_of(std::begin(spielnamen), std::end(spielnamen),
                            [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); });
     };
     for (const std::string& name : namen) {
-        if (LSU_Spielerdatei(name) || (abbild.finden(name) && abbild.finden(name)->name == name)) continue;
+        if (abbild.finden(name) && abbild.finden(name)->name == name) continue;
         const LSU_Pruefeintrag* gelistet = nullptr;
         if (liste)
             for (const LSU_Pruefeintrag& e : *liste)
                 if (e.name == name) gelistet = &e;
-        const bool pack = einer_von(name, {Packs[0], Packs[1], Packs[2], Atlas});
         if (gelistet && Datei_groesse(pfad + "\\" + name) != gelistet->groesse) continue;
-        if (pack && gelistet)
-            packs.push_back(name);
-        else if (!pack &&
-                 (gelistet || std::any_of(std::begin(Spieldateien), std::end(Spieldateien),
-                                          [&](const char* n) { return cp1252_gleich_ohne_fall(name, n); })))
+        if (einer_von(name, LSU_Spieldateien))
             einlesen(name);
+        else if (gelistet && einer_von(name, LSU_Bildpakete))
+            stueckweise.push_back(name);
     }
 }
 
-// The checksums of the image's files and of the packs of the folder `pfad`, worked out on a
-// thread of their own (here where no thread can be had).
+// The checksums of the image's files and of the files `stueckweise` of the folder `pfad`, worked
+// out on a thread of their own (here where no thread can be had).
 std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, const std::string& pfad,
-                                                const std::vector<std::string>& packs) {
-    auto rechnen = [&abbild, pfad, packs] {
+                                                const std::vector<std::string>& stueckweise) {
+    auto rechnen = [&abbild, pfad, stueckweise] {
         LSU_Pruefsummen summen;
         for (const Abbilddatei& d : abbild.dateien()) summen[d.name] = LSU_Pruefsumme(d.bytes);
-        for (const std::string& name : packs)
+        for (const std::string& name : stueckweise)
             if (const std::optional<LSU_Pruefeintrag> e = datei_summe(pfad, name)) summen[name] = e->summe;
         return summen;
     };
@@ -877,12 +956,12 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     }
     Vorab_Tabellen vorab;
     if (lesbar) {
-        std::vector<std::string> packs;
-        ordner_einlesen(abbild, pfad, packs);
+        std::vector<std::string> stueckweise;
+        ordner_einlesen(abbild, pfad, stueckweise);
         // The checksums are worked out beside the reading of the map and the tables, over the
         // bytes the load reads; the image stays as it is until the load ends.
         std::future<LSU_Pruefsummen> summen;
-        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild, pfad, packs);
+        if (abbild.finden(LSU_Pruefliste_Name)) summen = pruefsummen_beiher(abbild, pfad, stueckweise);
         karte = Map_lesen(pfad, static_cast<std::size_t>(groessen.MA) + 1, karte_kaputt);
         auto zeilen = [](int hoechster) { return static_cast<std::size_t>(hoechster) + 1; };
         vorab.p.resize(zeilen(groessen.PA));
@@ -1010,8 +1089,9 @@ void seite_zeigen() {
 
 void LSU_Spielstaende_aufraeumen() {
     LSU_Speichern_abwarten();
+    // Whatever stands there: what is no folder of the game's goes aside.
     for (const std::string& e : Ordner_eintraege(Programmpfad + "save\\")) {
-        if (e.empty() || e[0] != '~' || !Ordner_existiert(Programmpfad + "save\\" + e)) continue;
+        if (e.empty() || e[0] != '~') continue;
         for (const char* endung : {".neu", ".fertig", ".alt"}) {
             const std::size_t n = std::string(endung).size();
             if (e.size() <= n + 1 || e.compare(e.size() - n, n, endung) != 0) continue;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "foundation/Fehler.h"
 #include "platform/base/Datei.h"
+#include "platform/base/Text1252.h"
 
 namespace {
 
@@ -53,9 +55,22 @@ bool zeile_lesen(std::string_view zeile, std::string_view& name, std::int64_t& g
 
 }  // namespace
 
-bool LSU_Pruefliste_Dateiname(std::string_view name) { return dateiname_gueltig(name); }
+std::optional<LSU_Pruefeintrag> LSU_Pruefeintrag_lesen(const std::string& pfad, const std::string& name) {
+    LSU_Pruefeintrag e{name, 0, 0};
+    if (!Datei_stueckweise_lesen(pfad, [&](std::string_view stueck) {
+            e.groesse += static_cast<std::int64_t>(stueck.size());
+            e.summe = LSU_Pruefsumme(stueck, e.summe);
+        }))
+        return std::nullopt;
+    return e;
+}
 
-bool LSU_Spielerdatei(std::string_view name) { return !name.empty() && name[0] == '.'; }
+bool LSU_Spielname(std::string_view name) {
+    auto gleich = [&](const char* spielname) { return cp1252_gleich_ohne_fall(name, spielname); };
+    return std::any_of(std::begin(LSU_Spieldateien), std::end(LSU_Spieldateien), gleich) ||
+           std::any_of(std::begin(LSU_Bildpakete), std::end(LSU_Bildpakete), gleich) ||
+           gleich(LSU_Pruefliste_Name);
+}
 
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
     uLong c = vorher;
@@ -71,7 +86,6 @@ std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
 std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege) {
     std::sort(eintraege.begin(), eintraege.end(),
               [](const LSU_Pruefeintrag& a, const LSU_Pruefeintrag& b) { return a.name < b.name; });
-    std::erase_if(eintraege, [](const LSU_Pruefeintrag& e) { return LSU_Spielerdatei(e.name); });
     std::string text;
     for (const LSU_Pruefeintrag& e : eintraege)
         text += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
@@ -139,9 +153,9 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     bool gut = true;
     std::vector<const LSU_Pruefeintrag*> lesen;
     for (const LSU_Pruefeintrag& e : *eintraege) {
-        // A dotfile is the player's, whatever becomes of it (the record of an earlier version
-        // listed those carried over from the save before).
-        if (LSU_Spielerdatei(e.name)) continue;
+        // A file of the player's is the player's, whatever becomes of it (records of earlier
+        // versions listed those carried over from the save before).
+        if (!LSU_Spielname(e.name)) continue;
         const std::string datei = ordner + "\\" + e.name;
         if (!vorhanden(datei)) {
             melde("Datei fehlt", datei);
@@ -158,18 +172,16 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             lesen.push_back(&e);
         }
     }
-    // What the record does not list was not saved with the game; a file of another spelling
-    // would be read in place of the one listed. A file of the player's that the game cannot read
-    // (the save carries such a file over unlisted) is none it could read in a listed one's place.
+    // What stands under a name of the game's and is not listed was not saved with the game: a
+    // file of another spelling, or whatever stands there (a link, say), would be read in place of
+    // the one listed. Every other entry is the player's.
     if (vermerkt)
         for (const std::string& name : Ordner_eintraege(ordner)) {
-            if (name == LSU_Pruefliste_Name || name.empty() || LSU_Spielerdatei(name)) continue;
+            if (name == LSU_Pruefliste_Name || !LSU_Spielname(name)) continue;
             if (std::any_of(eintraege->begin(), eintraege->end(),
                             [&](const LSU_Pruefeintrag& e) { return e.name == name; }))
                 continue;
-            const std::string datei = ordner + "\\" + name;
-            if (Datei_existiert(datei) && !Datei_anfang_lesen(datei, 1)) continue;
-            melde("Datei nicht in der Pruefliste", datei);
+            melde("Datei nicht in der Pruefliste", ordner + "\\" + name);
             gut = false;
         }
     if (!gut) return false;
@@ -183,12 +195,12 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             }
             continue;
         }
-        const std::optional<std::string> inhalt = Datei_lesen(datei);
-        if (!inhalt) {
+        // A block at a time: no file is held whole for its checksum.
+        const std::optional<LSU_Pruefeintrag> gelesen = LSU_Pruefeintrag_lesen(datei, e->name);
+        if (!gelesen) {
             melde("Datei nicht lesbar", datei);
             gut = false;
-        } else if (inhalt->size() != static_cast<std::size_t>(e->groesse) ||
-                   LSU_Pruefsumme(*inhalt) != e->summe) {
+        } else if (gelesen->groesse != e->groesse || gelesen->summe != e->summe) {
             melde("Datei anders als gespeichert (Pruefsumme)", datei);
             gut = false;
         }

@@ -6,21 +6,25 @@
 // - no file of the save is larger than its writer can produce for the map and
 //   the table sizes the save's script declares, so that none is read whole first;
 // - the record "Pruefsummen.sav", which the game writes as the last file of each
-//   of its saves: every file's size and CRC-32 as written, the files carried
-//   over from the save it replaced included. A file changed in any byte, cut off,
-//   emptied or missing is found by it. A save the game writes says in its script
-//   (key "Pruefsummen" of "Main") that it has the record: such a save is refused
-//   without it, and with any file in its folder that the record does not list.
-//   Names beginning with a dot are the player's, never the game's (file managers
-//   leave such): never listed, never checked, never a reason to refuse. Nor is
-//   an unlisted file the game cannot read. A save without the record and without that key
-//   (written before them) is checked as before; one with a record but without
-//   the key (the record's first version, which did not yet list the files
-//   carried over) is checked against its record, extra files allowed.
+//   of its saves: the size and CRC-32 of every file of the game's (a name
+//   LSU_Spielname knows) as written, those carried over from the save it replaced
+//   included. A file changed in any byte, cut off, emptied or missing is found by
+//   it. A save the game writes says in its script (key "Pruefsummen" of "Main")
+//   that it has the record: such a save is refused without it, and with anything
+//   in its folder under a name of the game's that the record does not list (the
+//   file layer finds a name without regard to case, so another spelling would be
+//   read in place of the one listed). Every other entry is the player's (a note, a
+//   film, a file manager's dotfile or thumbnails, links): never listed, never read,
+//   never a reason to refuse, also where a record of an earlier version lists it.
+//   A save without the record and without that key (written before them) is
+//   checked as before; one with a record but without the key (the record's first
+//   version, which did not yet list the files carried over) is checked against its
+//   record, extra files allowed.
 //
 // The record does not name itself: its last line carries the number of files
 // listed and the CRC-32 of every line before it, so a damaged record is found
 // as well. Each failure is reported with the file it concerns.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,6 +35,20 @@
 #include "persistence/Spielstand_Skript.h"
 
 inline constexpr const char* LSU_Pruefliste_Name = "Pruefsummen.sav";
+// Every file of a saved game besides its image packs: text written line by line, each line
+// ended. The first LSU_Pflichtdateien are the game itself (map, persons, clans, objects): without
+// them no game can be built from the folder; a unit does without any other that is missing.
+inline constexpr const char* LSU_Spieldateien[] = {
+    "Map.sav",     "P.sav",         "G.sav",      "OB.sav",     "F.sav",      "H.sav",      "HA.sav",
+    "HS.sav",      "W.sav",         "WRU.sav",    "AAU.sav",    "ERU.sav",    "EDU.sav",    "NGUCN.sav",
+    "NGUFN.sav",   "NGUMN.sav",     "NGUACN.sav", "SBUO.sav",   "SBUW.sav",   "SBUS.sav",   "SBUBG.sav",
+    "SBUAS.sav",   "SBMA.sav",      "SBUKIN.sav", "SBUKIW.sav", "SBUKIR.sav", "SBUQUS.sav", "SBUWVOS.sav",
+    "SBUPVOS.sav", "DiaUV2.sav",    "BMU.sav",    "LGKSWA.sav", "LGKWWA.sav", "LGKSWG.sav", "GUSPA.sav",
+    "BrU.sav",     "IAU_Edikt.sav", "SUT.sav",    "OBMA.sav",   "Pat.sav",    "script.ini"};
+inline constexpr std::size_t LSU_Pflichtdateien = 4;
+// The three icon packs and, last, the building atlas a saved game carries.
+inline constexpr const char* LSU_Bildpakete[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP",
+                                                 "Gebaeudepack.BMP"};
 // The key of the script's section "Main" that says the save has its record.
 inline constexpr const char* LSU_Pruefliste_Schluessel = "Pruefsummen";
 
@@ -42,10 +60,12 @@ struct LSU_Pruefeintrag {
 // The CRC-32 of the bytes, as the record gives it; `vorher` carries on the checksum of bytes
 // before them.
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher = 0);
-// True for a name the record can list: one folder entry.
-bool LSU_Pruefliste_Dateiname(std::string_view name);
-// True for a dotfile: the player's, in a save folder as anywhere.
-bool LSU_Spielerdatei(std::string_view name);
+// The record's entry of the file `pfad` on the disk under the name `name`, read a block at a
+// time (a file of any size is never held whole); nothing when it cannot be read.
+std::optional<LSU_Pruefeintrag> LSU_Pruefeintrag_lesen(const std::string& pfad, const std::string& name);
+// True for a name the game gives a file of its saves (LSU_Spieldateien, LSU_Bildpakete, the
+// record), in any spelling: the file layer would find such a file in place of the game's.
+bool LSU_Spielname(std::string_view name);
 // The record of these files (in any order; it lists them by name).
 std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege);
 // The files a record lists; nothing when the text is not a whole record.

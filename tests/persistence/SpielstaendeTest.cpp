@@ -1,5 +1,6 @@
 // Save games: the folder writer, the loader, the list of saved games and the dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -140,6 +142,7 @@ protected:
     void TearDown() override {
         Oberflaeche_setzen(nullptr);
         LSU_Speichern_Haltepunkt = nullptr;
+        LSU_Ordner_sichern = &Ordner_sichern;
         Abbruch_bei = nullptr;
         LSU_Spielstand_Letzter = -1;
         for (auto& e : LSU_Spielstandliste) e = {};
@@ -436,17 +439,18 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // one is a whole file of its kind, the game loads and runs. The save's files are never changed.
 // A save the game wrote carries its record and says so in its script: every damage, also what
 // looks whole (a digit changed, the last line dropped, an optional file emptied or missing, the
-// record itself missing, a file added or one of another spelling), is refused before the running
-// game is touched (its rows and its map stay): not one such load changes the game. A save from
-// before the record (no record, no mark) is checked as before it existed.
+// record itself missing, a file of the game's in another spelling), is refused before the running
+// game is touched (its rows and its map stay): not one such load changes the game. Whatever
+// becomes of the player's own files is no damage: such a save loads. A save from before the
+// record (no record, no mark) is checked as before it existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
-    // The player's own file in the old save is carried over by the next save and listed.
+    // The player's own file in the old save is carried over by the next save, unlisted.
     ASSERT_TRUE(LSU_Speichern("Gut"));
     welt.ordner().dir().write("save/single/Gut/notiz.txt", "eigene Notiz 17\r\n");
     schritte(20);
     ASSERT_TRUE(LSU_Speichern("Gut"));
-    ASSERT_NE(lesen(spielstand("Gut") / "Pruefsummen.sav").find("notiz.txt/"), std::string::npos);
+    ASSERT_EQ(lesen(spielstand("Gut") / "Pruefsummen.sav").find("notiz.txt"), std::string::npos);
     // The same game as a save from before the record.
     fs::copy(spielstand("Gut"), spielstand("Alt"));
     ohne_pruefliste("Alt");
@@ -472,6 +476,8 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         std::string art;
         std::function<void(const fs::path&)> verderben;
         Ausgang ausgang;
+        // False where what is done befalls the player's own file: no damage to the save.
+        bool schaden = true;
     };
     // Loads the save `Kaputt`, made from the folder `basis` with `name` (empty: none) left out and
     // then damaged, over the running game.
@@ -498,7 +504,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         // Emptying an empty file changes nothing: no damage to count.
         const bool gleich = !name.empty() && fs::is_regular_file(spielstand("Kaputt") / name) &&
                             beschaedigt == lesen(spielstand(basis) / name);
-        if (!gleich)
+        if (!gleich && f.schaden)
             (mit_liste ? (geladen ? mit_liste_geladen : mit_liste_refused)
                        : (geladen ? ohne_liste_geladen : ohne_liste_refused)) += 1;
         if (!geladen) {
@@ -541,39 +547,39 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             // The last line dropped: the file still ends with a line end.
             std::size_t vorletzte = gut.size() < 2 ? std::string::npos : gut.rfind('\n', gut.size() - 2);
             const std::string ohne_zeile = vorletzte == std::string::npos ? "" : gut.substr(0, vorletzte + 1);
-            // Without its record a save loads with an optional file emptied or missing, as before;
-            // a file the game never reads is no matter then.
+            // Without its record a save loads with an optional file emptied or missing, as before.
             const Ausgang leer = mit_liste && !gut.empty() ? scheitert
                                  : ist_pflicht || ist_pack ? scheitert
                                                            : laedt;
             const Ausgang ohne = mit_liste ? scheitert : ist_pflicht ? scheitert : laedt;
-            const Ausgang inhalt = !mit_liste && fremd ? laedt : scheitert;
             std::vector<Fall> faelle = {
                 {"missing", [](const fs::path&) {}, ohne},
-                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); },
-                 mit_liste || !fremd ? scheitert : laedt},
-                {"empty", [](const fs::path& p) { std::ofstream{p}; }, fremd && !mit_liste ? laedt : leer},
+                {"a folder", [](const fs::path& p) { fs::create_directories(p / "x"); }, scheitert},
+                {"empty", [](const fs::path& p) { std::ofstream{p}; }, leer},
                 {"random bytes", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << zufall; },
-                 inhalt},
+                 scheitert},
             };
             auto schreiben = [](const std::string& bytes) {
                 return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
             };
-            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), inhalt});
+            if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), scheitert});
             if (mit_liste && stelle != std::string::npos)
                 faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
             // A control character in a digit's place: the file still ends its lines, and is no text.
             if (stelle != std::string::npos && !ist_pack) {
                 std::string steuer = gut;
                 steuer[stelle] = '\x01';
-                faelle.push_back({"a control character", schreiben(steuer), inhalt});
+                faelle.push_back({"a control character", schreiben(steuer), scheitert});
             }
             if (mit_liste && !gut.empty())
                 faelle.push_back({"the last line dropped", schreiben(ohne_zeile), scheitert});
+            // Whatever becomes of the player's note, the save loads.
+            if (fremd)
+                for (Fall& f : faelle) f = {f.art, f.verderben, laedt, false};
             for (const Fall& f : faelle) pruefen(basis, name, f, mit_liste);
         }
-    // Files the record does not list: one added, one of a listed name in another spelling (the
-    // loader would read it in the listed one's place), a copy of a listed one under another name.
+    // Files the record does not list: one of a listed name in another spelling (the loader would
+    // read it in the listed one's place), and one of the player's added.
     auto dazu = [&](const std::string& datei, const std::string& bytes) {
         return [datei, bytes](const fs::path& p) {
             std::ofstream(p.parent_path() / datei, std::ios::binary) << bytes;
@@ -582,7 +588,7 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     const std::string ob = lesen(spielstand("Gut") / "OB.sav");
     for (const bool mit_liste : {true, false}) {
         const std::vector<Fall> fremde = {
-            {"a file added", dazu("zusatz.sav", "1/2/3\r\n"), mit_liste ? scheitert : laedt},
+            {"a file of the player's added", dazu("zusatz.sav", "1/2/3\r\n"), laedt, false},
             {"a second spelling", dazu("Ob.sav", ob), mit_liste ? scheitert : laedt},
         };
         for (const Fall& f : fremde) pruefen(mit_liste ? "Gut" : "Alt", "", f, mit_liste);
@@ -642,8 +648,10 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
 
 // A pack the game read its checksum of once, at a save or a load, is not read again while it
 // stays the same file in the same state; a pack changed in place after that is still found by the
-// next load. Where the change falls into the step of the file system's clock in which the pack
-// was last written (its time of change stays as it was), the checksum was never taken as known.
+// next load, also with the time of its last change set back as copying tools do (cp -p, touch -r,
+// rsync -t): the time its node changed, which no tool sets back, tells. Where the change falls
+// into the step of the file system's clock in which the pack last changed, the checksum was never
+// taken as known.
 TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNextLoad) {
     ASSERT_TRUE(erzeugtes_spiel(2, 100)) << "the built game folder has no content";
     struct Fall {
@@ -657,21 +665,21 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         const std::string bytes = lesen(pack);
         fs::remove(pack);
         std::ofstream(pack, std::ios::binary) << bytes;
-        const auto zeit =
-            fs::last_write_time(pack) - (f.geruht ? std::chrono::hours(1) : std::chrono::hours(0));
-        fs::last_write_time(pack, zeit);
         ASSERT_TRUE(LSU_Speichern(f.name));
+        // Longer than a step of any file system's clock since the save gave the pack its name.
+        if (f.geruht) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
-        // One byte of the picture changed in place, the size kept.
+        // One byte of the picture changed in place, the size kept, and the time of the last change
+        // set back.
         const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
+        const auto zeit = fs::last_write_time(im_spielstand);
         {
             std::fstream datei(im_spielstand, std::ios::in | std::ios::out | std::ios::binary);
             datei.seekp(static_cast<std::streamoff>(bytes.size() / 2));
             datei.put(static_cast<char>(bytes[bytes.size() / 2] ^ 0x55));
         }
-        // Within the clock's step of the pack's last change its time stays.
-        if (!f.geruht) fs::last_write_time(im_spielstand, zeit);
+        fs::last_write_time(im_spielstand, zeit);
         Fehler_zuruecksetzen();
         EXPECT_FALSE(LSU_Laden(f.name, "single\\"));
         EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
@@ -682,8 +690,9 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
 
 // A save that fails over a generated game leaves the old save whole, byte for byte, and
 // loadable; the next save that works keeps the player's own files and the old spellings, and
-// lists them in its record. A file put into a save or renamed after it was written makes it one
-// the game did not write: refused with the file named.
+// lists the game's files in its record. A file of the game's renamed after it was written makes
+// it one the game did not write: refused with the file named; a note of the player's put beside
+// it is no reason.
 TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     ASSERT_TRUE(erzeugtes_spiel(2, 50)) << "the built game folder has no content";
     ASSERT_TRUE(LSU_Speichern("Halt"));
@@ -704,11 +713,11 @@ TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     fs::rename(spielstand("Halt") / "P.sav", spielstand("Halt") / "p.sav");
     const auto geaendert = dateien(spielstand("Halt"));
     const std::vector<std::string> gemeldet = berichte([] { EXPECT_FALSE(LSU_Laden("Halt", "single\\")); });
-    for (const char* datei : {"notiz.txt", "p.sav"})
+    for (const auto& [datei, mal] : {std::pair{"notiz.txt", 0}, std::pair{"p.sav", 1}})
         EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(),
                              "LSU_Laden > Datei nicht in der Pruefliste: " + Programmpfad +
                                  "save\\single\\Halt\\" + datei),
-                  1)
+                  mal)
             << datei;
 
     schritte(100);
@@ -914,9 +923,171 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
+// The bytes this process has read so far, by every thread of it (the system's count of its read
+// calls); -1 where the system does not tell.
+std::int64_t gelesene_bytes() {
+    std::ifstream io("/proc/self/io");
+    std::string schluessel;
+    std::int64_t wert = 0;
+    while (io >> schluessel >> wert)
+        if (schluessel == "rchar:") return wert;
+    return -1;
+}
+
+// Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,
+// never following a link: a file by its bytes, a link by its target, a pipe and a folder by their
+// kind; each but a folder with its node, which a second name of the entry keeps.
+std::map<std::string, std::string> wie_sie_stehen(const fs::path& ordner,
+                                                  const std::vector<std::string>& namen) {
+    std::map<std::string, std::string> stand;
+    auto beschreiben = [&](const fs::path& p) {
+        const fs::file_status art = fs::symlink_status(p);
+        std::string d =
+            fs::is_directory(art) ? "Ordner"
+            : fs::is_symlink(art) ? "Verweis auf " + fs::read_symlink(p).string()
+            : fs::is_fifo(art)
+                ? "Rohr"
+                : "Datei " +
+                      std::string(std::istreambuf_iterator<char>(std::ifstream(p, std::ios::binary).rdbuf()),
+                                  {});
+        struct stat st {};
+        if (!fs::is_directory(art) && ::lstat(p.c_str(), &st) == 0) d += " #" + std::to_string(st.st_ino);
+        stand[p.lexically_relative(ordner).string()] = d;
+    };
+    for (const std::string& n : namen) {
+        const fs::path p = ordner / n;
+        if (!fs::exists(fs::symlink_status(p))) continue;
+        beschreiben(p);
+        if (fs::is_directory(fs::symlink_status(p)))
+            for (const auto& e : fs::recursive_directory_iterator(p)) beschreiben(e.path());
+    }
+    return stand;
+}
+
+// Whatever stands under a name the game keeps for a save beside the saves and is no folder (a
+// link, also one to the save itself, or a plain file) is set aside at the next start under a name
+// of its own, with a report naming both, and never followed: the save stays whole and loads, and
+// the next save of the name goes through. Damaged games kept aside stay within a bound, the newest
+// three, also where an earlier version kept ten.
+TEST_F(Spielstaende, WhatStandsUnderANameTheGameKeepsIsSetAsideAndNeverCostsASave) {
+    const fs::path save = programm() / "save";
+    welt.ordner().dir().write("draussen/brief.txt", "von draussen");
+    auto datei = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "fremd"; };
+    auto verweis = [](const fs::path& ziel) {
+        return [ziel](const fs::path& p) { fs::create_symlink(ziel, p); };
+    };
+    struct Fall {
+        const char* name;  // in the folder save
+        std::function<void(const fs::path&)> anlegen;
+    };
+    const Fall faelle[] = {
+        {"~Halt.fertig", verweis(save / "single" / "Halt")},
+        {"~Halt.fertig", verweis("single/Halt")},
+        {"~Halt.fertig", datei},
+        {"~Halt.alt", datei},
+        {"~Halt.alt", verweis("single/Halt")},
+        {"~Halt.neu", datei},
+        {"~Halt.neu", verweis(programm() / "draussen")},
+    };
+    auto werte = [](const std::map<std::string, std::string>& stand) {
+        std::vector<std::string> w;
+        for (const auto& [name, wert] : stand) w.push_back(wert);
+        return w;
+    };
+    for (const Fall& f : faelle) {
+        fs::remove_all(save);
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        f.anlegen(save / f.name);
+        const auto gelegt = wie_sie_stehen(save, {f.name});
+        const std::vector<std::string> b = berichte([] { LSU_Spielstaende_aufraeumen(); });
+        const std::string pfad = Programmpfad + "save\\" + f.name;
+        EXPECT_EQ(
+            b,
+            std::vector<std::string>{
+                "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
+                pfad + "; er liegt nun unter: " + pfad + ".fremd"})
+            << gelegt.begin()->second;
+        EXPECT_EQ(werte(wie_sie_stehen(save, {std::string(f.name) + ".fremd"})), werte(gelegt)) << f.name;
+        for (const char* n : {"~Halt.neu", "~Halt.fertig", "~Halt.alt"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(save / n))) << f.name << ": " << n;
+        EXPECT_EQ(lesen(programm() / "draussen" / "brief.txt"), "von draussen") << f.name;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 40) << f.name;
+        Personen[1].Hunger() = 99;
+        EXPECT_TRUE(LSU_Speichern("Halt")) << f.name << ": " << Fehlertext;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 99) << f.name;
+    }
+
+    // A save cut off complete but damaged, twice, beside ten damaged games an earlier version kept
+    // aside, one of whose names holds a plain file.
+    auto beschaedigt = [&](int n) { return save / ("~Halt.beschaedigt" + (n ? std::to_string(n) : "")); };
+    LSU_Speichern_Haltepunkt = &abbrechen_bei;
+    ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern("damaged", false, "fertig"));
+    for (int n = 0; n < 10; ++n) {
+        fs::create_directories(beschaedigt(n));
+        std::ofstream(beschaedigt(n) / (std::to_string(n) + ".txt")) << n;
+    }
+    fs::remove_all(beschaedigt(5));
+    datei(beschaedigt(5));
+    for (const int runde : {1, 2}) {
+        if (runde == 2) {
+            Personen[1].Hunger() = 99;
+            Abbruch_bei = "fertig";
+            EXPECT_THROW(LSU_Speichern("Halt"), Abbruch);
+            Abbruch_bei = nullptr;
+        }
+        const fs::path fertig = save / "~Halt.fertig";
+        std::string p = lesen(fertig / "P.sav");
+        const std::size_t stelle = p.find_first_of("0123456789");
+        p[stelle] = p[stelle] == '9' ? '0' : static_cast<char>(p[stelle] + 1);
+        fs::remove(fertig / "P.sav");
+        std::ofstream(fertig / "P.sav", std::ios::binary) << p;
+        Fehler_zuruecksetzen();
+        LSU_Spielstaende_aufraeumen();
+        EXPECT_EQ(Fehlertext, "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " +
+                                  Programmpfad + "save\\single\\Halt; der unterbrochene liegt unter: " +
+                                  Programmpfad + "save\\~Halt.beschaedigt")
+            << runde;
+        EXPECT_FALSE(fs::exists(fertig)) << runde;
+        EXPECT_EQ(lesen(beschaedigt(0) / "P.sav"), p) << runde << ": the newest first";
+        // The newest three, each one number on.
+        EXPECT_TRUE(fs::exists(beschaedigt(1) / (runde == 1 ? "0.txt" : "P.sav"))) << runde;
+        EXPECT_TRUE(fs::exists(beschaedigt(2) / (runde == 1 ? "1.txt" : "0.txt"))) << runde;
+        int kept = 0;
+        for (const auto& e : fs::directory_iterator(save))
+            kept += e.is_directory() && e.path().filename().string().starts_with("~Halt.beschaedigt");
+        EXPECT_EQ(kept, 3) << runde;
+        EXPECT_EQ(lesen(save / "~Halt.beschaedigt5.fremd"), "fremd") << runde;
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << runde << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 40) << runde;
+        EXPECT_TRUE(LSU_Speichern("Halt")) << runde << ": " << Fehlertext;
+    }
+    LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// The other copy's save begins while this one puts a save cut off in place: its new folder, made
+// and locked after the first look, is locked at the first rename here.
+struct Spaeter_gesperrt {
+    static inline fs::path neu;
+    static inline Sperre sperre;
+    static void beim_umbenennen(Dateischritt schritt, const std::string&, const std::string&) {
+        if (schritt != Dateischritt::umbenannt || sperre.gehalten()) return;
+        fs::create_directory(neu);
+        sperre = Sperre_nehmen(neu.string());
+    }
+};
+
 // Another copy of the game, started in the same folder while this one writes a save, leaves that
 // save's folders as they are at its start, its listing and its loads, and saves nothing under
-// the name meanwhile. Once the writer is gone without finishing, its save is put right as any
+// the name meanwhile; so while it puts a save in place and has not yet deleted the one before.
+// What it holds is looked at again when it would be deleted: a save it began after the first look
+// keeps its new folder. Once the writer is gone without finishing, its save is put right as any
 // save cut off.
 TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
     struct Fall {
@@ -929,6 +1100,7 @@ TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
         {"while its files are written", "schreiben", "~Halt.neu", 40},
         {"complete, the old one in place", "fertig", "~Halt.fertig", 99},
         {"between the renames", "alt", "~Halt.fertig", 99},
+        {"in place, the old one still aside", "ziel", "single/Halt", 99},
     };
     auto baum = [&] {
         std::vector<std::string> namen;
@@ -966,78 +1138,285 @@ TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
         ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
         EXPECT_EQ(Personen[1].Hunger(), f.hunger) << f.name;
     }
+
+    ASSERT_NO_FATAL_FAILURE(abgebrochen_speichern("put in place at the start", false, "fertig"));
+    Spaeter_gesperrt::neu = programm() / "save" / "~Halt.neu";
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&Spaeter_gesperrt::beim_umbenennen);
+    const std::vector<std::string> b = berichte([] { LSU_Spielstaende_aufraeumen(); });
+    Dateischritt_Beobachter_setzen(vorher);
+    ASSERT_TRUE(Spaeter_gesperrt::sperre.gehalten());
+    EXPECT_TRUE(fs::is_directory(Spaeter_gesperrt::neu)) << "deleted under the other copy's lock";
+    EXPECT_EQ(
+        b, std::vector<std::string>{"LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel});
+    Spaeter_gesperrt::sperre.loesen();
+    Fehler_zuruecksetzen();
+    LSU_Spielstaende_aufraeumen();
+    EXPECT_EQ(Fehlertext, "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel);
+    EXPECT_FALSE(fs::exists(Spaeter_gesperrt::neu));
+    Personen[1].Hunger() = 1;
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 99);
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
-// What the player keeps in a save folder besides the game: a file manager's dotfile is carried
-// over by every save and never listed, so that rewriting or removing it (or a record of an
-// earlier version that listed it) never keeps the save from loading; a file of the player's the
-// game cannot read is carried over too and holds up no save. A game written into a folder that
+// Where the file system keeps no locks, another copy of the game that starts while this one puts
+// its save in place takes the complete save for one cut off and puts it in place itself: this save
+// is in place then all the same and says so, never that it failed. Where locks are kept, the other
+// copy leaves it to this one. Either way the save is in place and nothing is left beside the saves.
+const char* Andere_Kopie_bei = nullptr;
+bool Andere_Kopie_gestartet = false;
+void andere_kopie_startet(const char* schritt) {
+    if (Andere_Kopie_gestartet || std::string(schritt) != Andere_Kopie_bei) return;
+    Andere_Kopie_gestartet = true;
+    LSU_Spielstaende_aufraeumen();
+}
+
+TEST_F(Spielstaende, ASaveAnotherCopyPutInPlaceIsToldAsSaved) {
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    for (const char* schritt : {"fertig", "alt"}) {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+        Personen[1].Hunger() = 99;
+        Andere_Kopie_bei = schritt;
+        Andere_Kopie_gestartet = false;
+        LSU_Speichern_Haltepunkt = &andere_kopie_startet;
+        bool gespeichert = false;
+        const std::vector<std::string> b = berichte([&] { gespeichert = LSU_Speichern("Halt"); });
+        LSU_Speichern_Haltepunkt = nullptr;
+        EXPECT_TRUE(Andere_Kopie_gestartet) << schritt;
+        EXPECT_TRUE(gespeichert) << schritt;
+        EXPECT_EQ(std::count(b.begin(), b.end(),
+                             "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel),
+                  0)
+            << schritt;
+        for (const auto& e : fs::directory_iterator(programm() / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << schritt << e.path();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << schritt << ": " << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 99) << schritt;
+    }
+}
+
+// What the player or a tool keeps in a save folder besides the game (notes, films, dotfiles,
+// folders, links, pipes, files whose names the game cannot address, of any size) is carried over
+// by every save as it stands, the very entries under second names: never read, never followed (a
+// link to a file or a folder out of the save, to a dotfile of the save in whichever order the
+// folder lists them, to nothing), never listed, never a reason for the save or the load to fail.
+// So adding, rewriting or removing such a file after a save (also where a record of an earlier
+// version lists it) never keeps the save from loading. Only what stands under a name of the
+// game's is the game's: another spelling of one is refused. A game written into a folder that
 // holds a save already loads.
 TEST_F(Spielstaende, ThePlayersOwnFilesInASaveNeverDecideWhetherItSavesOrLoads) {
     kleines_spiel();
     ASSERT_TRUE(LSU_Speichern("Halt"));
+    const fs::path halt = spielstand("Halt");
     const std::string notiz = "[Desktop Entry]\r\nIcon=folder-games\r\n";
-    welt.ordner().dir().write("save/single/Halt/.directory", notiz);
-    welt.ordner().dir().write("save/single/Halt/.thumbnails/klein.png", "png");
-    // A file that answers every read with an error.
-    fs::create_symlink("/proc/self/mem", spielstand("Halt") / "unlesbar");
-    ASSERT_FALSE(Datei_lesen((spielstand("Halt") / "unlesbar").string()).has_value());
-    Personen[1].Hunger() = 77;
-    ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
-    EXPECT_EQ(lesen(spielstand("Halt") / ".directory"), notiz);
-    EXPECT_TRUE(fs::is_symlink(spielstand("Halt") / "unlesbar"));
-    const std::string liste = lesen(spielstand("Halt") / "Pruefsummen.sav");
-    EXPECT_EQ(liste.find(".directory"), std::string::npos) << liste;
-    EXPECT_EQ(liste.find("unlesbar"), std::string::npos) << liste;
+    const std::string bild("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const std::string notizen = "erste Fassung\r\n";
+    welt.ordner().dir().write("draussen/brief.txt", "von draussen");
+    struct Eintrag {
+        const char* name;
+        std::function<void(const fs::path&)> anlegen;
+    };
+    auto datei = [](const std::string& bytes) {
+        return [bytes](const fs::path& p) {
+            fs::create_directories(p.parent_path());
+            std::ofstream(p, std::ios::binary) << bytes;
+        };
+    };
+    auto verweis = [](const fs::path& ziel) {
+        return [ziel](const fs::path& p) { fs::create_symlink(ziel, p); };
+    };
+    const Eintrag spielers[] = {
+        {".directory", datei(notiz)},
+        {".thumbnails",
+         [&](const fs::path& p) {
+             datei(bild)(p / "klein.png");
+             datei(bild + "gross")(p / "gross" / "bild.png");
+         }},
+        {"Bilder",
+         [&](const fs::path& p) {
+             datei("Karte")(p / "karte.txt");
+             datei("")(p / ".versteckt");
+         }},
+        {"notizen.txt", datei(notizen)},
+        // A file that answers every read with an error.
+        {"unlesbar", verweis("/proc/self/mem")},
+        // Links to the dotfile, some listed before it, some after.
+        {"verweis0", verweis(".directory")},
+        {"verweis1", verweis(".directory")},
+        {"verweis2", verweis(".directory")},
+        {"verweis3", verweis(".directory")},
+        {"verweis4", verweis(".directory")},
+        {"verweis5", verweis(".directory")},
+        {".verweis", verweis(".thumbnails/klein.png")},
+        {"oben", verweis("..")},
+        {"draussen", verweis(programm() / "draussen" / "brief.txt")},
+        {"kaputt", verweis("fehlt")},
+        {".rohr", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"日本.txt", datei("Notiz in einer fremden Schrift")},
+    };
+    std::vector<std::string> namen;
+    for (const Eintrag& e : spielers) {
+        e.anlegen(halt / e.name);
+        namen.push_back(e.name);
+    }
+    ASSERT_FALSE(Datei_lesen((halt / "unlesbar").string()).has_value());
+    // A film of the player's, larger than any file of the game and sparse: a save or a load that
+    // read it whole would show in the bytes the process reads.
+    const fs::path film = halt / "film.mp4";
+    const std::int64_t gross = std::int64_t{3} << 30;
+    {
+        std::ofstream f(film, std::ios::binary);
+        f.seekp(gross - 4);
+        f << "ende";
+    }
+    auto film_stand = [&] {
+        struct stat st {};
+        EXPECT_EQ(::lstat(film.c_str(), &st), 0);
+        std::ifstream f(film, std::ios::binary);
+        f.seekg(-4, std::ios::end);
+        std::string ende(4, ' ');
+        f.read(ende.data(), 4);
+        return std::to_string(st.st_ino) + "/" + std::to_string(st.st_size) + "/" + ende;
+    };
+    const std::string film_gelegt = film_stand();
+    ASSERT_GE(gelesene_bytes(), 0);
+    const auto gelegt = wie_sie_stehen(halt, namen);
+    std::int64_t vorher = gelesene_bytes();
+    for (const int hunger : {76, 77}) {
+        Personen[1].Hunger() = hunger;
+        ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+    }
+    EXPECT_LT(gelesene_bytes() - vorher, gross) << "the film was read";
+    EXPECT_EQ(wie_sie_stehen(halt, namen), gelegt);
+    EXPECT_EQ(film_stand(), film_gelegt);
+    EXPECT_EQ(lesen(programm() / "draussen" / "brief.txt"), "von draussen");
+    const std::string liste = lesen(halt / "Pruefsummen.sav");
+    for (const char* name : {".directory", ".thumbnails", "klein.png", "Bilder", "karte", "notizen",
+                             "unlesbar", "verweis", "oben", "draussen", "kaputt", ".rohr", "txt", "film"})
+        EXPECT_EQ(liste.find(name), std::string::npos) << name << " listed in\n" << liste;
+    Personen[1].Hunger() = 1;
+    vorher = gelesene_bytes();
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_LT(gelesene_bytes() - vorher, gross) << "the film was read";
+    EXPECT_EQ(Personen[1].Hunger(), 77);
 
-    // The record as an earlier version wrote it, with the dotfile listed.
-    const auto eintraege = LSU_Pruefliste_lesen(liste);
-    ASSERT_TRUE(eintraege.has_value());
-    std::vector<LSU_Pruefeintrag> alt = *eintraege;
-    alt.push_back({".directory", static_cast<std::int64_t>(notiz.size()), LSU_Pruefsumme(notiz)});
-    std::sort(alt.begin(), alt.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    std::string alte_liste;
-    for (const LSU_Pruefeintrag& e : alt)
-        alte_liste += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
-    alte_liste +=
-        "Summe/" + std::to_string(alt.size()) + "/" + std::to_string(LSU_Pruefsumme(alte_liste)) + "\r\n";
-    ASSERT_TRUE(LSU_Pruefliste_lesen(alte_liste).has_value());
+    // The record as an earlier version wrote it beside `jetzt`, the record of the save as it is:
+    // the player's dotfile and plain files listed as they were at the save (the film by its size;
+    // that version read it whole for its checksum).
+    auto frueher = [&](const std::string& jetzt) {
+        const auto eintraege = LSU_Pruefliste_lesen(jetzt);
+        EXPECT_TRUE(eintraege.has_value()) << jetzt;
+        std::vector<LSU_Pruefeintrag> alt = eintraege.value_or(std::vector<LSU_Pruefeintrag>{});
+        std::erase_if(alt, [](const LSU_Pruefeintrag& e) {
+            return e.name == ".directory" || e.name == "notizen.txt" || e.name == "film.mp4";
+        });
+        alt.push_back({".directory", static_cast<std::int64_t>(notiz.size()), LSU_Pruefsumme(notiz)});
+        alt.push_back({"notizen.txt", static_cast<std::int64_t>(notizen.size()), LSU_Pruefsumme(notizen)});
+        alt.push_back({"film.mp4", gross, 4711});
+        std::sort(alt.begin(), alt.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        std::string text;
+        for (const LSU_Pruefeintrag& e : alt)
+            text += e.name + "/" + std::to_string(e.groesse) + "/" + std::to_string(e.summe) + "\r\n";
+        text += "Summe/" + std::to_string(alt.size()) + "/" + std::to_string(LSU_Pruefsumme(text)) + "\r\n";
+        EXPECT_TRUE(LSU_Pruefliste_lesen(text).has_value());
+        return text;
+    };
 
+    // Whatever becomes of the player's files after a save, under a record of either kind: the
+    // save loads, and the next save carries them as they stand, unlisted and unread.
     struct Fall {
         const char* name;
-        bool alte_liste;
         std::function<void()> tun;
     };
+    const std::vector<std::string> notizdateien = {".directory", "notizen.txt", "neu.txt"};
     const Fall faelle[] = {
-        {"as saved", false, [] {}},
-        {"rewritten by the file manager", false,
+        {"as saved", [] {}},
+        {"the dotfile rewritten by the file manager",
          [&] { welt.ordner().dir().write("save/single/Halt/.directory", "[Desktop Entry]\r\nIcon=x\r\n"); }},
-        {"removed", false, [&] { fs::remove(spielstand("Halt") / ".directory"); }},
-        {"listed by an earlier record, rewritten", true,
-         [&] { welt.ordner().dir().write("save/single/Halt/.directory", "anders\r\n"); }},
-        {"listed by an earlier record, removed", true,
-         [&] { fs::remove(spielstand("Halt") / ".directory"); }},
+        {"the dotfile removed", [&] { fs::remove(halt / ".directory"); }},
+        {"a note added", [&] { welt.ordner().dir().write("save/single/Halt/neu.txt", "dazu\r\n"); }},
+        {"the note changed",
+         [&] { welt.ordner().dir().write("save/single/Halt/notizen.txt", "zweite\r\n"); }},
+        {"the note removed", [&] { fs::remove(halt / "notizen.txt"); }},
     };
-    for (const Fall& f : faelle) {
-        welt.ordner().dir().write("save/single/Halt/.directory", notiz);
-        welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav", f.alte_liste ? alte_liste : liste);
-        f.tun();
-        Personen[1].Hunger() = 1;
-        Fehler_zuruecksetzen();
-        EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << f.name << ": " << Fehlertext;
-        EXPECT_EQ(Personen[1].Hunger(), 77) << f.name;
-    }
+    for (const bool alte_liste : {false, true})
+        for (const Fall& f : faelle) {
+            const std::string was =
+                std::string(f.name) + (alte_liste ? " (a record of the earlier kind)" : "");
+            welt.ordner().dir().write("save/single/Halt/.directory", notiz);
+            welt.ordner().dir().write("save/single/Halt/notizen.txt", notizen);
+            fs::remove(halt / "neu.txt");
+            const std::string jetzt = lesen(halt / "Pruefsummen.sav");
+            welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav",
+                                      alte_liste ? frueher(jetzt) : jetzt);
+            f.tun();
+            const auto wie_vorher = wie_sie_stehen(halt, notizdateien);
+            Personen[1].Hunger() = 1;
+            Fehler_zuruecksetzen();
+            vorher = gelesene_bytes();
+            EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << was << ": " << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), 77) << was;
+            EXPECT_TRUE(LSU_Speichern("Halt")) << was << ": " << Fehlertext;
+            EXPECT_LT(gelesene_bytes() - vorher, gross) << was << ": the film was read";
+            EXPECT_EQ(wie_sie_stehen(halt, notizdateien), wie_vorher) << was;
+            EXPECT_EQ(film_stand(), film_gelegt) << was;
+            const std::string neue_liste = lesen(halt / "Pruefsummen.sav");
+            for (const char* name : {".directory", "notizen.txt", "neu.txt", "film.mp4"})
+                EXPECT_EQ(neue_liste.find(name), std::string::npos) << was << ": " << name << " listed";
+        }
 
-    // Written twice into one folder, with a note of the player's beside it.
+    // A file of the game's under another spelling the record does not list would be read in the
+    // listed one's place: refused under a record of either kind, be it a file or a link (to the
+    // objects of another save, here).
+    const auto objekte = Objekte;
+    Objekte[1].Feld() = 6;
+    ASSERT_TRUE(LSU_Speichern("Anders"));
+    Objekte = objekte;
+    const std::string ob = lesen(halt / "OB.sav");
+    ASSERT_NE(lesen(spielstand("Anders") / "OB.sav"), ob);
+    const Fall falsch_geschrieben[] = {
+        {"a copy", [&] { welt.ordner().dir().write("save/single/Halt/Ob.sav", ob); }},
+        {"a link", [&] { fs::create_symlink(spielstand("Anders") / "OB.sav", halt / "Ob.sav"); }},
+    };
+    const std::string jetzt = lesen(halt / "Pruefsummen.sav");
+    for (const bool alte_liste : {false, true})
+        for (const Fall& f : falsch_geschrieben) {
+            const std::string was =
+                std::string(f.name) + (alte_liste ? " (a record of the earlier kind)" : "");
+            welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav",
+                                      alte_liste ? frueher(jetzt) : jetzt);
+            f.tun();
+            const std::vector<std::string> gemeldet =
+                berichte([&] { EXPECT_FALSE(LSU_Laden("Halt", "single\\")) << was; });
+            EXPECT_EQ(std::count(gemeldet.begin(), gemeldet.end(),
+                                 "LSU_Laden > Datei nicht in der Pruefliste: " + Programmpfad +
+                                     "save\\single\\Halt\\Ob.sav"),
+                      1)
+                << was;
+            EXPECT_TRUE(Objekte == objekte) << was;
+            fs::remove(halt / "Ob.sav");
+        }
+    welt.ordner().dir().write("save/single/Halt/Pruefsummen.sav", jetzt);
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+
+    // Written twice into one folder, with a note of the player's beside it: the game's files are
+    // written anew (in the spelling they have there), the note is the player's.
     ASSERT_TRUE(Ordner_anlegen(Programmpfad + "save\\single\\Zweimal"));
     ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
     welt.ordner().dir().write("save/single/Zweimal/notiz.txt", "eigene Notiz\r\n");
+    fs::rename(spielstand("Zweimal") / "P.sav", spielstand("Zweimal") / "p.sav");
     Personen[1].Hunger() = 55;
     ASSERT_TRUE(LSU_Spiel_speichern("save\\single\\Zweimal"));
     const std::string zweite = lesen(spielstand("Zweimal") / "Pruefsummen.sav");
     EXPECT_EQ(zweite.find("Pruefsummen.sav/"), std::string::npos) << zweite;
-    EXPECT_NE(zweite.find("notiz.txt/"), std::string::npos) << zweite;
+    EXPECT_EQ(zweite.find("notiz.txt/"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("\np.sav/"), std::string::npos) << zweite;
+    EXPECT_FALSE(fs::exists(spielstand("Zweimal") / "P.sav"));
+    welt.ordner().dir().write("save/single/Zweimal/notiz.txt", "geaendert\r\n");
     Personen[1].Hunger() = 1;
     EXPECT_TRUE(LSU_Laden("Zweimal", "single\\")) << Fehlertext;
     EXPECT_EQ(Personen[1].Hunger(), 55);
@@ -1165,6 +1544,13 @@ TEST_F(Spielstaende, ASaveEndedAfterAnyStepLeavesTheOldOrTheNewGame) {
     }
 }
 
+// A save's folder flush that fails in the folder Flush_scheitert_in (relative to the program
+// folder).
+std::string Flush_scheitert_in;
+bool flush_scheitert(const std::string& pfad) {
+    return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
+}
+
 // The autosave returns once its files are written; the flushing and the renames go on beside
 // the frames, and a save or load that follows waits for them.
 TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt) {
@@ -1190,10 +1576,10 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
     EXPECT_EQ(Personen[1].Hunger(), 44);
     for (const auto& e : fs::directory_iterator(programm() / "save"))
         EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
-    // A failure of the part beside the frames is still told: a file in the way of the folder
-    // that marks the new save complete.
+    // A failure of the part beside the frames is still told: the new folder cannot be flushed.
     Personen[1].Hunger() = 45;
-    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    Flush_scheitert_in = "save\\~Autosave.neu";
+    LSU_Ordner_sichern = &flush_scheitert;
     Fehler_zuruecksetzen();
     ASSERT_TRUE(LSU_Speichern("Autosave", true));
     for (int i = 0; i < 10000 && LSU_Speichern_laeuft(); ++i) {
@@ -1201,7 +1587,7 @@ TEST_F(Spielstaende, AnAutosaveEndsBesideTheFramesAndTheNextSaveOrLoadWaitsForIt
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     LSU_Speichern_abwarten();
-    fs::remove(programm() / "save" / "~Autosave.fertig");
+    LSU_Ordner_sichern = &Ordner_sichern;
     EXPECT_EQ(Fehlertext, "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
                               Programmpfad + "save\\single\\Autosave");
     ASSERT_TRUE(LSU_Laden("Autosave", "single\\"));
@@ -1244,11 +1630,12 @@ TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
     EXPECT_EQ(angesagt().size(), 1u);
 
     GUI_Info_zuruecksetzen();
-    welt.ordner().dir().write("save/~Autosave.fertig", "im Weg");
+    Flush_scheitert_in = "save\\~Autosave.neu";
+    LSU_Ordner_sichern = &flush_scheitert;
     ASSERT_TRUE(LSU_Speichern("Autosave", true, "Gespeichert als Autosave"));
     EXPECT_FALSE(LSU_Laden("Gibtsnicht", "single\\"));
+    LSU_Ordner_sichern = &Ordner_sichern;
     EXPECT_TRUE(angesagt().empty());
-    fs::remove(programm() / "save" / "~Autosave.fertig");
     GUI_Info_zuruecksetzen();
 }
 
@@ -1258,10 +1645,6 @@ TEST_F(Spielstaende, WaitingForASaveBesideTheFramesKeepsItsAnnouncement) {
 // yet, and the one before is still aside. Neither "saved" nor "not saved, the old one stays" is
 // said then; the next start deletes the one aside once the folders can be flushed. The save's
 // answer says whether the new game is in place, on the calling thread as beside the frames.
-std::string Flush_scheitert_in;
-bool flush_scheitert(const std::string& pfad) {
-    return pfad != Programmpfad + Flush_scheitert_in && Ordner_sichern(pfad);
-}
 
 TEST_F(Spielstaende, AFolderFlushThatFailsIsToldAsWhatItIs) {
     struct Fall {

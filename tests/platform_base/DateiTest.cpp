@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -261,7 +262,59 @@ TEST(Datei, TheStartOfASecondCopyLeavesAReplacementUnderWay) {
     sperre.loesen();
     EXPECT_EQ(Ersatzreste_loeschen(dir.folder()), 1);
     EXPECT_FALSE(std::filesystem::exists(rest));
-    EXPECT_FALSE(Sperre_nehmen(rest).gehalten()) << "nothing there to lock";
+    // Nothing there is not a file system without locks: a folder that went meanwhile is taken
+    // by no one's save as free of writers.
+    EXPECT_EQ(Sperre_nehmen(rest).stand(), Sperrstand::belegt) << "nothing there to lock";
+}
+
+// What another copy of the game finds at each step a replacement takes, looking at the new file:
+// it is locked from its creation until it is in place, and no descriptor of it would go to a
+// program started meanwhile (which would hold the lock on after the writer let it go).
+struct Sperrblick {
+    static inline std::vector<std::string> befunde;
+    static inline int schritte = 0;
+    static void ansehen(Dateischritt schritt, const std::string& pfad, const std::string& ziel) {
+        if (schritt == Dateischritt::Ordner_gesichert) return;
+        const std::string datei = schritt == Dateischritt::umbenannt ? ziel : pfad;
+        ++schritte;
+        if (Sperre_nehmen(datei).stand() != Sperrstand::belegt) befunde.push_back("not locked: " + datei);
+        struct stat st {};
+        if (::stat(datei.c_str(), &st) != 0) return;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int fd = std::stoi(e.path().filename().string());
+            struct stat offen {};
+            if (::fstat(fd, &offen) == 0 && offen.st_dev == st.st_dev && offen.st_ino == st.st_ino &&
+                (::fcntl(fd, F_GETFD) & FD_CLOEXEC) == 0)
+                befunde.push_back("a descriptor a started program keeps: " + datei);
+        }
+    }
+};
+
+TEST(Datei, AReplacementHoldsItsNewFileLockedUntilItIsInPlace) {
+    struct Fall {
+        const char* art;
+        std::function<bool(const std::string&)> ersetzen;
+        int schritte;  // written, flushed, renamed; a shared file is not written
+    };
+    const Fall faelle[] = {
+        {"replaced", [](const std::string& d) { return Datei_ersetzen(d + "Config.ini", "neu"); }, 3},
+        {"shared", [](const std::string& d) { return Datei_teilen(d + "quelle", d + "Config.ini"); }, 2},
+    };
+    for (const Fall& f : faelle) {
+        bhmtest::TempDir dir;
+        dir.write("Config.ini", "alt");
+        dir.write("quelle", "neu");
+        Sperrblick::befunde.clear();
+        Sperrblick::schritte = 0;
+        const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&Sperrblick::ansehen);
+        const bool ersetzt = f.ersetzen(dir.folder());
+        Dateischritt_Beobachter_setzen(vorher);
+        EXPECT_TRUE(ersetzt) << f.art;
+        EXPECT_EQ(Sperrblick::schritte, f.schritte) << f.art;
+        for (const std::string& b : Sperrblick::befunde) ADD_FAILURE() << f.art << ": " << b;
+        EXPECT_TRUE(Sperre_nehmen(dir.folder() + "Config.ini").gehalten())
+            << f.art << ": let go once in place";
+    }
 }
 
 // The name a replacement writes its new file under, as the file layer reports it.

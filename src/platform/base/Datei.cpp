@@ -142,6 +142,16 @@ void Sperre::loesen() {
     if (stand_ == Sperrstand::gehalten) stand_ = Sperrstand::ohne;
 }
 
+Eintragskennung Eintrag_ansehen(const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(Pfad_aufloesen(pfad).c_str(), &st) != 0) return {};
+    const Eintragsart art = S_ISREG(st.st_mode)   ? Eintragsart::datei
+                            : S_ISDIR(st.st_mode) ? Eintragsart::ordner
+                            : S_ISLNK(st.st_mode) ? Eintragsart::verweis
+                                                  : Eintragsart::anderes;
+    return {art, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool Datei_existiert(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad)) return true;
     std::error_code ec;
@@ -243,7 +253,7 @@ std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const c
 }
 
 // Writes all bytes to the descriptor; false on failure.
-bool alles_schreiben(int fd, const std::string& bytes) {
+bool alles_schreiben(int fd, std::string_view bytes) {
     std::size_t geschrieben = 0;
     while (geschrieben < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
@@ -350,6 +360,11 @@ bool sichern(const std::string& p) {
 
 enum class Ordnerflush { gesichert, nicht_moeglich, fehlgeschlagen };
 
+// The answers of a folder's flush by which a file system says it does not let a folder be flushed.
+bool flush_nicht_moeglich(int fehler) {
+    return fehler == EINVAL || fehler == EBADF || fehler == ENOTSUP || fehler == EOPNOTSUPP;
+}
+
 // Flushes an on-disk folder. Some file systems do not let a folder be flushed (its fsync
 // answers EINVAL, EBADF or ENOTSUP: shared folders of virtual machines, the Windows drives of
 // a Linux subsystem); they keep their entries in their own way, and that is no failure. Any
@@ -361,8 +376,7 @@ Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
         return Ordnerflush::gesichert;
     }
     fehler = errno;
-    if (d.fd >= 0 && (fehler == EINVAL || fehler == EBADF || fehler == ENOTSUP || fehler == EOPNOTSUPP))
-        return Ordnerflush::nicht_moeglich;
+    if (d.fd >= 0 && flush_nicht_moeglich(fehler)) return Ordnerflush::nicht_moeglich;
     return Ordnerflush::fehlgeschlagen;
 }
 
@@ -376,6 +390,9 @@ void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const
                     std::strerror(fehler) +
                     "): die neue Datei steht, ein Stromausfall kann die alte zurueckbringen: " + pfad);
 }
+
+// The block by which a file is read or copied where it is not held whole.
+constexpr std::size_t Block_Bytes = std::size_t{1} << 20;
 
 // Reads the open file from where it stands to its end, block by block into `block` (of `groesse`
 // bytes), handing each block to `stueck`, which answers false to stop there. True when the end
@@ -418,7 +435,11 @@ Sperre Sperre_nehmen(const std::string& pfad) {
     Sperre s;
     const std::string p = Pfad_aufloesen(pfad);
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (d.fd < 0) return s;
+    if (d.fd < 0) {
+        // Nothing there (it went, or never was) is no file system without locks.
+        if (errno == ENOENT || errno == ENOTDIR) s.stand_ = Sperrstand::belegt;
+        return s;
+    }
     s.stand_ = sperren(d.fd, p, false);
     if (s.stand_ == Sperrstand::gehalten) s.fd_ = std::exchange(d.fd, -1);
     return s;
@@ -483,8 +504,9 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     // On the disk before its name is: a power cut after the rename finds the new bytes.
     gut = gut && fsync_wiederholt(d.fd);
     if (gut) schritt(Dateischritt::gesichert, neu);
-    // The lock goes with the last descriptor of the file: a second one keeps it over the rename.
-    const Deskriptor sperre(gut ? ::dup(d.fd) : -1);
+    // The lock goes with the last descriptor of the file: a second one keeps it over the rename,
+    // and like every descriptor of the file layer it is not handed to a program started meanwhile.
+    const Deskriptor sperre(gut ? ::fcntl(d.fd, F_DUPFD_CLOEXEC, 0) : -1);
     gut = sperre.fd >= 0 && ::close(std::exchange(d.fd, -1)) == 0 && gut;
     if (!gut || ::rename(neu.c_str(), p.c_str()) != 0) {
         ::unlink(neu.c_str());
@@ -536,10 +558,21 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad) {
                         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-bool Datei_ruht_seit(const Dateikennung& kennung, std::int64_t ns) {
+std::optional<Dateistand> Datei_stand(const std::string& pfad) {
+    struct stat st {};
+    if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Dateistand{{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       static_cast<std::int64_t>(st.st_size),
+                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec},
+                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns) {
     timespec jetzt{};
     if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0) return false;
-    return static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec - kennung.zeit_ns >= ns;
+    // A time set ahead counts as now: such a file has not rested.
+    const std::int64_t zuletzt = std::max(stand.kennung.zeit_ns, stand.knoten_ns);
+    return static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec - zuletzt >= ns;
 }
 
 bool Datei_loeschen(const std::string& pfad) {
@@ -695,11 +728,134 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
     const std::string p = Pfad_aufloesen(pfad);
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
-    if (d.fd < 0) return false;
-    std::vector<char> block(std::size_t{1} << 20);
+    // What took its place meanwhile (a pipe, say) is not waited for.
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::vector<char> block(Block_Bytes);
     return bloecke_lesen(d.fd, block.data(), block.size(), [&](std::string_view b) {
         stueck(b);
         return true;
     });
+}
+
+namespace {
+
+// How deep the folders of a folder carried over may lie: far beyond what anyone keeps there.
+constexpr int Mitnahme_Tiefe = 64;
+
+// The names of the entries of the open folder `fd` (as they are on the disk); false when it
+// cannot be read.
+bool namen_lesen(int fd, std::vector<std::string>& namen) {
+    const int zweiter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR* d = zweiter < 0 ? nullptr : ::fdopendir(zweiter);
+    if (!d) {
+        if (zweiter >= 0) ::close(zweiter);
+        return false;
+    }
+    errno = 0;
+    while (dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") namen.push_back(n);
+    }
+    const bool gut = errno == 0;
+    ::closedir(d);
+    return gut;
+}
+
+// Copies the open file `von` into the new file `name` of the open folder `nach`, a block at a
+// time, with the permissions `modus`, and flushes it.
+bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
+    Deskriptor z(::openat(nach, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (z.fd < 0) return false;
+    std::vector<char> block(Block_Bytes);
+    const bool gut = bloecke_lesen(von, block.data(), block.size(),
+                                   [&](std::string_view b) { return alles_schreiben(z.fd, b); }) &&
+                     ::fchmod(z.fd, modus & 07777) == 0 && fsync_wiederholt(z.fd);
+    return ::close(std::exchange(z.fd, -1)) == 0 && gut;
+}
+
+bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
+                      const std::function<bool(const std::string&)>* auslassen,
+                      std::vector<std::string>* dateien, std::string& fehler);
+
+// Carries the entry `name` of the open folder `von` into the open folder `nach` (see
+// Ordner_mitnehmen). `anzeige` is the entry's path for a report.
+bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::string& anzeige, int tiefe,
+                       std::string& fehler) {
+    struct stat st {};
+    if (::fstatat(von, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Gone meanwhile: nothing to carry.
+        if (errno == ENOENT) return true;
+        fehler = anzeige;
+        return false;
+    }
+    bool gut = false;
+    if (S_ISDIR(st.st_mode)) {
+        // Filled first and given its permissions then: a folder the player made read-only, too.
+        if (tiefe < Mitnahme_Tiefe && ::mkdirat(nach, name.c_str(), 0700) == 0) {
+            const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (q.fd >= 0 && z.fd >= 0 &&
+                !inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler))
+                return false;
+            gut = q.fd >= 0 && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
+                  (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
+        }
+    } else if (::linkat(von, name.c_str(), nach, name.c_str(), 0) == 0) {
+        // The same entry under a second name: a link stays a link, never followed.
+        return true;
+    } else if (S_ISREG(st.st_mode)) {
+        const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat offen {};
+        gut = q.fd >= 0 && ::fstat(q.fd, &offen) == 0 && S_ISREG(offen.st_mode) &&
+              kopieren_nach(q.fd, nach, name, st.st_mode);
+    } else if (S_ISLNK(st.st_mode)) {
+        std::string ziel(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+        const ssize_t n = ::readlinkat(von, name.c_str(), ziel.data(), ziel.size());
+        if (n >= 0 && static_cast<std::size_t>(n) < ziel.size()) {
+            ziel.resize(static_cast<std::size_t>(n));
+            gut = ::symlinkat(ziel.c_str(), nach, name.c_str()) == 0;
+        }
+    } else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+        gut = ::mknodat(nach, name.c_str(), st.st_mode, 0) == 0;
+    }
+    if (!gut) fehler = anzeige;
+    return gut;
+}
+
+// Carries every entry of the open folder `von` into the open folder `nach`; at the top, those
+// `auslassen` names are left out and the plain files the game can address go into `dateien`.
+bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
+                      const std::function<bool(const std::string&)>* auslassen,
+                      std::vector<std::string>* dateien, std::string& fehler) {
+    std::vector<std::string> namen;
+    if (!namen_lesen(von, namen)) {
+        fehler = anzeige;
+        return false;
+    }
+    for (const std::string& name : namen) {
+        const std::string spielname = utf8_zu_1252(name);
+        if (auslassen && (*auslassen)(spielname)) continue;
+        if (!eintrag_mitnehmen(von, nach, name, anzeige + "\\" + spielname, tiefe, fehler)) return false;
+        struct stat st {};
+        if (dateien && cp1252_zu_utf8(spielname) == name &&
+            ::fstatat(nach, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            dateien->push_back(spielname);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
+                      const std::function<bool(const std::string&)>& auslassen,
+                      std::vector<std::string>& dateien, std::string& fehler) {
+    fehler.clear();
+    const Deskriptor von(::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Deskriptor nach(::open(Pfad_aufloesen(neu).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (von.fd < 0 || nach.fd < 0) {
+        fehler = von.fd < 0 ? alt : neu;
+        return false;
+    }
+    return inhalt_mitnehmen(von.fd, nach.fd, alt, 0, &auslassen, &dateien, fehler);
 }

@@ -45,9 +45,11 @@ Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter b
 // second Sperre of the same entry is refused also within one process.
 enum class Sperrstand {
     gehalten,  // this Sperre holds the lock
-    belegt,    // another holds it, or the path names another entry now (or none)
-    ohne,      // no lock to be had: the entry cannot be opened, or the file system keeps no locks
-               // (some shared folders of virtual machines): nobody can tell a writer there
+    belegt,    // another holds it, or the path names another entry now (or none: it went, or
+               // was never there)
+    ohne,      // no lock to be had: the entry that is there cannot be opened (a link, say), or the
+               // file system keeps no locks (some shared folders of virtual machines): nobody can
+               // tell a writer there
 };
 class Sperre {
 public:
@@ -68,6 +70,17 @@ private:
 };
 // Locks the existing file or folder without waiting (see Sperrstand for what else it finds).
 Sperre Sperre_nehmen(const std::string& pfad);
+
+// What stands under a name, as the name itself shows it: a link is a link, never what it points
+// to. The entry (device and node) stays the same when it is renamed, so a writer knows its own
+// folder again under another name.
+enum class Eintragsart { fehlt, datei, ordner, verweis, anderes };
+struct Eintragskennung {
+    Eintragsart art = Eintragsart::fehlt;
+    std::uint64_t geraet = 0, knoten = 0;
+    bool operator==(const Eintragskennung&) const = default;
+};
+Eintragskennung Eintrag_ansehen(const std::string& pfad);
 
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
@@ -151,11 +164,21 @@ struct Dateikennung {
 };
 // Nothing when the path is no readable file.
 std::optional<Dateikennung> Datei_kennung(const std::string& pfad);
-// True when the file in the state `kennung` had not changed for `ns` nanoseconds or more by now,
-// by the clock the file system stamps its files with. A file system's stamps move in steps: a
-// change within the step of an earlier look would leave the same state behind, but not once the
-// file has rested longer than a step.
-bool Datei_ruht_seit(const Dateikennung& kennung, std::int64_t ns);
+// A file's state as no program can set it back: its Dateikennung and when its node last changed
+// in any way (a write, new times, a name given or taken, new permissions). Tools set the time of
+// a file's last change back where they copy or restore it (cp -p, touch -r, rsync -t); the time
+// its node changed only the system stamps. Nothing when the path is no readable file.
+struct Dateistand {
+    Dateikennung kennung;
+    std::int64_t knoten_ns = 0;
+    bool operator==(const Dateistand&) const = default;
+};
+std::optional<Dateistand> Datei_stand(const std::string& pfad);
+// True when the file in the state `stand` had not changed in any way for `ns` nanoseconds or
+// more by now, by the clock the file system stamps its files with. A file system's stamps move
+// in steps: a change within the step of an earlier look would leave the same state behind, but
+// not once the file has rested longer than a step.
+bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
@@ -197,3 +220,16 @@ bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
 // Reads the file from the disk block by block, handing each block to `stueck` (without holding
 // the whole file); false when it cannot be read.
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);
+// Carries what the folder `alt` holds into the folder `neu`, as it stands, but for the entries
+// `auslassen` names (it is given the Windows-1252 name of each entry of `alt`): what a writer of
+// `neu` writes itself. Each entry keeps its name, whatever its letters: a file, a link (the link
+// itself, never what it points to), a pipe or any other entry becomes a second name of the same
+// entry; where the file system has no second names, a file is copied a block at a time and
+// flushed, a link made anew with the same target, a pipe made anew. A folder is made anew, its
+// entries carried likewise, and flushed (a file system that does not let a folder be flushed is
+// no failure). Nothing is read whole and no link is followed. `dateien` gets the names of the
+// plain files carried from `alt` itself whose names the game can address. False when an entry
+// could not be carried (`fehler` names it): what was carried so far stays in `neu`.
+bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
+                      const std::function<bool(const std::string&)>& auslassen,
+                      std::vector<std::string>& dateien, std::string& fehler);
