@@ -103,7 +103,7 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
             b.code = p.AuftragID();
             b.ziel = p.Zielfeld();
             b.naechste = abstand;
-            b.weiter = schritt;
+            b.weiter = schritt - Blickabstand;  // it got on after the last look
             b.gezeigt = 0;
             b.anteil = {};
         }
@@ -130,7 +130,10 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
         }
     }
 
-    const long long gehalten = schritt - b.seit, still = schritt - b.weiter;
+    // Seen every ten steps, a stand is counted as long as it can have been: from the step after
+    // the look before the one that saw the person get on, to the step before the next look. So no
+    // stand of more than a year is missed; one up to eighteen steps shorter may be counted too.
+    const long long gehalten = schritt - b.seit, still = (schritt + Blickabstand - 1) - (b.weiter + 1);
     if (gehalten > s.laengster_auftrag.schritte) s.laengster_auftrag = Stelle(r, p, gehalten, jahr);
     if (still <= Schritte_je_Jahr) return;
     if (still > s.laengster_stillstand.schritte) s.laengster_stillstand = Stelle(r, p, still, jahr);

@@ -5,8 +5,10 @@
 //
 // The run looks every ten steps (Blickabstand). A walker moves at most one cell in ten steps (its
 // counter is 9 after every move and every swap), so a look every ten steps sees every cell it
-// stands on, and every order: each ends with a walk to a free spot, which lasts ten steps or
-// more. Seen at a look, a person with an order is
+// stands on; and a person that ends an order walks to a free spot for ten steps or more, or stays
+// idle for longer, before it takes the next, so a look sees each order apart. (Looking at every
+// person every step cost a century at side 832 about a sixth of its time.) Seen at a look, a
+// person with an order is
 //   gehend:              it moved since the last look, or got a new stage or target;
 //   aufgehalten:         held up by others: it has not reached its target, stands where it stood
 //                        at the last look with the same stage and target, and the cell it goes
@@ -68,7 +70,7 @@ struct Personenblick {
     int art = 0;
     long long seit = 0;                     // the look at which it took the order
     int code = 0, ziel = -1, naechste = 0;  // stage, target, the nearest it came to that target
-    long long weiter = 0;                   // the look at which it last got on
+    long long weiter = 0;                   // the look before the one that saw it last get on
     int gezeigt = 0;                        // LANGER AUFTRAG lines since then
     // Where it stood, how it stood there and since which look, and the steps of each kind since
     // it last got on with its order.

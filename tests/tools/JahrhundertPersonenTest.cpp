@@ -159,6 +159,38 @@ TEST(JahrhundertPersonen, ALongStandIsCountedAndNamedByHowThePersonStood) {
     }
 }
 
+// Seen every ten steps, a stand between two steps nearer is counted as long as it can have been:
+// one of a year and a step is never missed, whatever the phase of the looks; one clearly shorter
+// than a year is not counted.
+TEST(JahrhundertPersonen, AStandOfMoreThanAYearIsNeverMissedBetweenTheLooks) {
+    struct Fall {
+        long long still;  // steps between the step nearer and the last step before the next one
+        int vorher;       // the step of the first step nearer
+        long long lang;
+    };
+    const Fall faelle[] = {
+        {Schritte_je_Jahr + 1, 1, 1},  {Schritte_je_Jahr + 1, 9, 1},  {Schritte_je_Jahr + 1, 10, 1},
+        {Schritte_je_Jahr - 30, 1, 0}, {Schritte_je_Jahr - 30, 9, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << f.still << " ab " << f.vorher);
+        Handelnwelt welt;
+        Schau s;
+        const int w = W::walker(W::feld(2, 8), W::feld(12, 8), 350);
+        const auto naeher = [&](int x) {
+            W::K(W::P(w).Feld()).Person() = -1;
+            W::P(w).Feld() = W::feld(x, 8);
+            W::K(W::feld(x, 8)).Person() = w;
+        };
+        for (long long schritt = 0; schritt <= f.vorher + f.still + 3 * Blickabstand; ++schritt) {
+            if (schritt == f.vorher) naeher(3);
+            if (schritt == f.vorher + f.still + 1) naeher(4);
+            if (schritt % Blickabstand == Blickabstand - 1) Personen_ansehen(s, schritt, 1, true);
+        }
+        EXPECT_EQ(s.lange_auftraege, f.lang);
+    }
+}
+
 // A row whose person died and into which a child was born between two looks: one death for the
 // clan the dead one belonged to, one birth for the mother's clan, which the child has already
 // left by marriage; its order is its own.
