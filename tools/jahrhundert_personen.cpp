@@ -37,6 +37,11 @@ int Halter(int person, int naechstes) {
     return q >= 0 && q != person ? q : -1;
 }
 
+// Somebody stands on the cell (asked of the map's bit per cell, which costs a look at a walker
+// held up far less than its map row). It is another than the walker: the cell it goes to next is
+// never its own.
+bool besetzt(int feld) { return MG_Feld_gueltig(feld) && !MG_Feld_ohne_Person(feld); }
+
 Fundstelle Stelle(int person, const Personenzeile& p, long long schritte, int jahr) {
     Fundstelle f;
     f.schritte = schritte;
@@ -112,7 +117,7 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
     if (feld == p.Zielfeld())
         lage = Lage_am_Ziel;
     else if (!neu && !bewegt)
-        lage = Halter(r, Naechstes_Feld(p)) >= 0 ? Lage_aufgehalten : Lage_auf_dem_Weg;
+        lage = besetzt(Naechstes_Feld(p)) ? Lage_aufgehalten : Lage_auf_dem_Weg;
     if (lage != b.lage || neu || bewegt) b.lage_seit = schritt;
     b.lage = lage;
     b.feld = feld;
