@@ -82,6 +82,14 @@ void Auftrag_zeigen(std::FILE* aus, int person, const Personenblick& b, double j
     std::fprintf(aus, "\n");
 }
 
+// Seen every ten steps, a span that began after the look `ab` and goes on at the look `schritt` is
+// counted as long as it can have been: from the step after `ab` to the step before the next look.
+// So no order held and no stand of more than a year is missed; one up to eighteen steps shorter
+// may be counted too.
+long long so_lang_wie_moeglich(long long ab, long long schritt) {
+    return (schritt + Blickabstand - 1) - (ab + 1);
+}
+
 // The order the person holds, how long it has held it and how long it has come no nearer its
 // target; where it stands and why.
 void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schritt, int jahr) {
@@ -89,7 +97,7 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
     const int art = Auftragsart(p.AuftragID());
     if (art != b.art) {
         b.art = art;
-        b.seit = schritt;
+        b.seit = schritt - Blickabstand;  // it took the order after the last look
         b.code = 0;
         b.ziel = -1;
         b.feld = -1;
@@ -135,10 +143,8 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
         }
     }
 
-    // Seen every ten steps, a stand is counted as long as it can have been: from the step after
-    // the look before the one that saw the person get on, to the step before the next look. So no
-    // stand of more than a year is missed; one up to eighteen steps shorter may be counted too.
-    const long long gehalten = schritt - b.seit, still = (schritt + Blickabstand - 1) - (b.weiter + 1);
+    const long long gehalten = so_lang_wie_moeglich(b.seit, schritt),
+                    still = so_lang_wie_moeglich(b.weiter, schritt);
     if (gehalten > s.laengster_auftrag.schritte) s.laengster_auftrag = Stelle(r, p, gehalten, jahr);
     if (still <= Schritte_je_Jahr) return;
     if (still > s.laengster_stillstand.schritte) s.laengster_stillstand = Stelle(r, p, still, jahr);

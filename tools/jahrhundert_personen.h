@@ -68,7 +68,7 @@ struct Personenblick {
     // when it comes nearer to its target than it has been since it got that target, takes the
     // order's next stage or gets a new target.
     int art = 0;
-    long long seit = 0;                     // the look at which it took the order
+    long long seit = 0;                     // the look before the one that saw it take the order
     int code = 0, ziel = -1, naechste = 0;  // stage, target, the nearest it came to that target
     long long weiter = 0;                   // the look before the one that saw it last get on
     int gezeigt = 0;                        // LANGER AUFTRAG lines since then

@@ -32,10 +32,10 @@
 // without coming nearer to its target; counts the long orders by how they stood the most; and, for
 // each kind of standing still (held up, waiting on the target, waiting on the way), counts the
 // stands on one cell that lasted a month and a year and names the longest: who, where, and the
-// cell it waited for and who held it. Seen every ten steps, a stand is counted as long as it can
-// have been, so that none of more than a year is missed (one up to eighteen steps shorter may be
-// counted too). The run also prints how long its own checks between the steps took beside the
-// steps.
+// cell it waited for and who held it. Seen every ten steps, an order and a stand are counted as
+// long as they can have been, so that none of more than a year is missed (one up to eighteen steps
+// shorter may be counted too). The run also prints how long its own checks between the steps took
+// beside the steps.
 // Every month it checks that no unit is reserved, and no construction material ordered for a site,
 // for an order that no longer exists, and that no cell or rabbit hole stays reserved, no airship
 // counted and no settler asked for, for an order that no longer exists.

@@ -212,7 +212,7 @@ TEST(JahrhundertPersonen, ARowThatChangedItsPersonCountsADeathAndABirthForTheMot
     EXPECT_EQ(s.clan[1].geburten, 0);
     EXPECT_EQ(s.geburten_gesamt[0], 1);
     Personen_ansehen(s, 29, 1, true);
-    EXPECT_EQ(s.blick[static_cast<std::size_t>(r)].seit, 29);
+    EXPECT_EQ(s.blick[static_cast<std::size_t>(r)].seit, 29 - Blickabstand);
 }
 
 }  // namespace
