@@ -11,13 +11,31 @@
 // A construction site that has waited five years is shown as it passes five years and every half
 // year after (ALTE BAUSTELLE: what it lacks, what is ordered, the nearest seller, its carriers);
 // at the end the run names the oldest any site grew from year 20 on, between the reports too.
+// Every ten steps it looks at every person row (tools/jahrhundert_personen.h: a walker moves at
+// most one cell in ten steps, so the look sees every cell it stands on): who was born and who
+// died, the order each person holds, how near it has come to its target and how it stands:
+// walking; held up by others (it has an order, has not reached its target, stands where it stood
+// ten steps before, and another person holds the cell it goes to next: the next cell of its
+// stored path, the step back towards that cell when it was pushed off it, or the straight step
+// towards its target); or waiting for a reason the rules give, on its target (the goal action's
+// work time, goods it waits for, a ship) or on its way with nobody on its next cell (its counter,
+// a step spent on the path search, a target out of reach). Each report counts the persons with
+// an order by how they stand (Lage).
 // A person that has held one order (or one walk to a free spot) for more than a year and in the
 // last year came no nearer to its target, took no new stage of the order and got no new target,
 // is shown as it passes the year and every half year after (LANGER AUFTRAG: how long it has held
 // the order and how long it has come no nearer, where it stands and where it goes, its vitality
-// and its wait). A carrier whose seller lies far from it and far from its site walks for more than
-// a year and is not shown while it walks on. At the end the run names the longest any person held
-// one order, and the longest any person held one without coming nearer to its target.
+// and its wait; then how it stood since it last got on: the kind that took most of that time, the
+// years of each kind, and, held up, who holds its next cell). A carrier whose seller lies far from
+// it and far from its site walks for more than a year and is not shown while it walks on. At the
+// end the run names the longest any person held one order, and the longest any person held one
+// without coming nearer to its target; counts the long orders by how they stood the most; and, for
+// each kind of standing still (held up, waiting on the target, waiting on the way), counts the
+// stands on one cell that lasted a month and a year and names the longest: who, where, and the
+// cell it waited for and who held it. Seen every ten steps, an order and a stand are counted as
+// long as they can have been, so that none of more than a year is missed (one up to eighteen steps
+// shorter may be counted too). The run also prints how long its own checks between the steps took
+// beside the steps.
 // Every month it checks that no unit is reserved, and no construction material ordered for a site,
 // for an order that no longer exists, and that no cell or rabbit hole stays reserved, no airship
 // counted and no settler asked for, for an order that no longer exists.
@@ -64,6 +82,7 @@
 #include "foundation/Namen.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
+#include "jahrhundert_personen.h"
 #include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
 #include "population/Arbeitsauftraege.h"
@@ -120,67 +139,23 @@ const std::string& modus(int typ) {
     return SBU_Objekte[static_cast<std::size_t>(typ)].Modus;
 }
 
-// Births and deaths are seen in the person rows: a row that holds another person
-// than at the last step (or none) lost its person, a new one is a birth when it has a mother.
-// A person is known by what never changes while it lives - sex, first name, the step of
-// the year it was born on - and an age that never falls (a child born into the row of
-// someone who died in the same step is younger); not by its mother, whose death clears
-// the field in each of her children.
-struct Zeilenbild {
-    bool lebt = false;
-    int clan = -1, alter = 0, geburtstag = 0, vorname = 0, geschlecht = 0;
-};
-
-bool dieselbe_Person(const Zeilenbild& b, const Personenzeile& p) {
-    return b.lebt && p.Hunger() > 0 && b.geschlecht == p.Geschlecht() && b.vorname == p.Vorname() &&
-           b.geburtstag == p.Geburtstag() && p.Alter() >= b.alter;
-}
-
-struct Clanzahlen {
-    long long geburten = 0, tode = 0, tode_jung = 0;
-};
-
-// The order a person holds, the step it took it and the last step it got on with it. An order
-// runs from the step its code leaves 0 (idle) or a walk to a free spot (2, 3) until the code goes
-// back to one of them; the stages of one order (a carrier's 350 and 351, a builder's 500 to 502)
-// are one order. A walk to a free spot is held the same way. The person gets on with its order
-// when it comes nearer to its target than it has been since it got that target, takes the
-// order's next stage or gets a new target.
-struct Auftragshalt {
-    int art = 0;  // 0 none, 1 a walk to a free spot, 2 an order
-    long long seit = 0;
-    int code = 0, ziel = -1, naechste = 0;  // stage, target, the nearest it came to that target
-    long long weiter = 0;                   // the step it last got on
-};
-
-int Auftragsart(int code) {
-    if (code <= 0) return 0;
-    return code == 2 || code == 3 ? 1 : 2;
-}
-
 struct Laufzahlen {
-    std::vector<Clanzahlen> clan;
+    jahrhundert::Personenschau personen;  // births and deaths, orders, stands
     long long geschaffen = 0, verfallen = 0;
     std::vector<double> schrittzeiten;  // microseconds, this period
     std::vector<double> alle_zeiten;
+    double pruefzeit = 0;  // microseconds the run's own checks took between the steps
     std::map<std::string, int> meldungen;
     long long geldfehler = 0, zaehlerfehler = 0;
     std::vector<int> hoechste_stufe;
-    std::vector<long long> geburten_gesamt;          // per clan over the whole run
     std::vector<int> baustelle_seit;                 // per object: step since which it is a site, -1 none
     std::vector<std::pair<int, int>> baustelle_von;  // per object: type and cell of that site
     double aelteste_ab_20 = 0;                       // years: the oldest any site grew from year 20 on
     std::string aelteste_ab_20_was;                  // its clan, kind and the year
-    std::vector<Auftragshalt> auftrag;               // per person row: the order it holds
-    double laengster_auftrag = 0;                    // years: the longest any person held one order
-    std::string laengster_auftrag_was;               // the person, its clan, the order and the year
-    double laengster_stillstand = 0;                 // years: the longest one came no nearer its target
-    std::string laengster_stillstand_was;
-    long long lange_auftraege = 0;  // orders shown as LANGER AUFTRAG
 };
 
 long long Schritt_nr = 0;
-constexpr int Schritte_je_Jahr = 12 * Monatsticks + 1;
+using jahrhundert::Schritte_je_Jahr;
 
 void perzentile(std::vector<double> z, double& median, double& p99, double& max) {
     median = p99 = max = 0;
@@ -285,15 +260,21 @@ bool Schiffsware(int ware) {
 // ships and the ship production orders under way. Settlers: a harbour waits for those its
 // open requests, walkers and passengers bring.
 void Halter_pruefen(Bindungen& b, std::vector<std::string>& zeilen) {
-    std::vector<char> genannt(Karte.size(), 0);
+    // The map is read once (it is the costly part of the month's checks): the planned sites are
+    // named on the way, the reserved cells kept to be looked up once everything is named.
+    static std::vector<char> genannt;
+    static std::vector<int> reserviert;
+    genannt.assign(Karte.size(), 0);
+    reserviert.clear();
     auto nennen = [&](int c) {
         if (MG_Feld_gueltig(c)) genannt[static_cast<std::size_t>(c)] = 1;
     };
     for (const Objektzeile& ob : Objekte)
         if (ob.Feld() >= 1) Fussabdruck(ob.Feld(), ob.Typ(), nennen);
     for (int c = 0; c < static_cast<int>(Karte.size()); ++c) {
-        const int code = Karte[static_cast<std::size_t>(c)].Objekt();
-        if (code <= -1000) Fussabdruck(c, -code - 1000, nennen);
+        const Kartenfeld& k = Karte[static_cast<std::size_t>(c)];
+        if (k.Objekt() <= -1000) Fussabdruck(c, -k.Objekt() - 1000, nennen);
+        if (k.Block() == 1) reserviert.push_back(c);
     }
     std::vector<long long> schiffe(Spieler.size(), 0);
     std::map<int, long long> siedler_unterwegs;  // harbour cell -> settlers on their way
@@ -322,8 +303,8 @@ void Halter_pruefen(Bindungen& b, std::vector<std::string>& zeilen) {
         // Aboard: the passenger's harbour of destination is the ship's target.
         if (s.Auftrag == Schiff_Auftrag_Passagier && s.Naechstes_Ziel < 0) ++siedler_unterwegs[s.Ziel];
     }
-    for (int c = 0; c < static_cast<int>(Karte.size()); ++c) {
-        if (Karte[static_cast<std::size_t>(c)].Block() != 1 || genannt[static_cast<std::size_t>(c)]) continue;
+    for (int c : reserviert) {
+        if (genannt[static_cast<std::size_t>(c)]) continue;
         if (b.felder++ < 3)
             zeilen.push_back("Feld " + std::to_string(c) + " reserviert (Ambiente " +
                              std::to_string(Karte[static_cast<std::size_t>(c)].Ambiente()) +
@@ -444,24 +425,6 @@ std::vector<std::string> Bindungen_pruefen(Bindungen& b) {
         b.ohne_Auftrag += std::max(0LL, n - menge(offen, k) - menge(getragen, k));
     Halter_pruefen(b, zeilen);
     return zeilen;
-}
-
-// Distance from the person's cell to its target, 0 when either lies outside the map.
-int Abstand_zum_Ziel(const Personenzeile& p) {
-    return MG_Feld_gueltig(p.Feld()) && MG_Feld_gueltig(p.Zielfeld()) ? FFU_Distanz(p.Feld(), p.Zielfeld())
-                                                                      : 0;
-}
-
-// A person that has held one order for more than a year without getting on with it for a year:
-// how long it has held the order and how long it has come no nearer its target, its clan, where it
-// stands and where it goes, its vitality and its wait.
-void Auftrag_zeigen(int person, double jahre, double still) {
-    const Personenzeile& p = Personen[static_cast<std::size_t>(person)];
-    std::printf(
-        "LANGER AUFTRAG: %.1f J (seit %.1f J nicht naeher), Person %d, Clan %d, Auftrag %d auf Feld %d, "
-        "Ziel %d (Abstand %d), Vitalitaet %d, Warten %d\n",
-        jahre, still, person, p.Spieler(), p.AuftragID(), p.Feld(), p.Zielfeld(), Abstand_zum_Ziel(p),
-        p.Hunger(), p.Wartezaehler());
 }
 
 // A site that has waited five years or more, shown as it passes five years and every half
@@ -1073,7 +1036,7 @@ std::vector<Stand> Staende(const Laufzahlen& l) {
     return st;
 }
 
-void Zeile(const char* name, const Stand& s, const Clanzahlen& z, bool arten) {
+void Zeile(const char* name, const Stand& s, const jahrhundert::Clanzahlen& z, bool arten) {
     std::printf("  %-6s P %4d [", name, s.personen);
     for (int b = 0; b < Altersbaender; ++b) std::printf("%s%s %d", b ? " " : "", Bandname[b], s.alter[b]);
     std::printf(
@@ -1111,8 +1074,8 @@ void Bericht(int jahr, Laufzahlen& l, int personen_von) {
     double median, p99, max;
     perzentile(l.schrittzeiten, median, p99, max);
     const Stand& summe = st.back();
-    Clanzahlen gesamt;
-    for (const Clanzahlen& z : l.clan) {
+    jahrhundert::Clanzahlen gesamt;
+    for (const jahrhundert::Clanzahlen& z : l.personen.clan) {
         gesamt.geburten += z.geburten;
         gesamt.tode += z.tode;
         gesamt.tode_jung += z.tode_jung;
@@ -1126,15 +1089,25 @@ void Bericht(int jahr, Laufzahlen& l, int personen_von) {
     for (std::size_t c = 0; c < Spieler.size(); ++c) {
         char name[32];
         std::snprintf(name, sizeof name, "Clan%zu", c);
-        Zeile(name, st[c], l.clan[c], true);
+        Zeile(name, st[c], l.personen.clan[c], true);
         if (c < KI_Status.size() && !KI_Status[c].empty() && Spieler[c].Mitglieder() > 0)
             std::printf("          KI: %s\n", utf8(KI_Status[c]).c_str());
     }
     Zeile("Summe", summe, gesamt, true);
+    // The persons with an order by how they stood at the last look.
+    const jahrhundert::Lagezahlen lagen = jahrhundert::Lagen_zaehlen(l.personen, Schritt_nr);
+    std::printf("  Lage:");
+    for (int k = 0; k < jahrhundert::Lagen; ++k) {
+        std::printf("%s %s %d", k ? "," : "", jahrhundert::Lagename[k],
+                    lagen.anzahl[static_cast<std::size_t>(k)]);
+        if (k == jahrhundert::Lage_aufgehalten)
+            std::printf(" (ab einem Monat %d)", lagen.aufgehalten_ab_Monat);
+    }
+    std::printf("\n");
     for (const auto& [text, n] : l.meldungen) std::printf("  Meldung %dx: %s\n", n, utf8(text).c_str());
     if (personen_von >= 0) Personen_zeigen(personen_von);
     std::fflush(stdout);
-    for (Clanzahlen& z : l.clan) z = {};
+    for (jahrhundert::Clanzahlen& z : l.personen.clan) z = {};
     l.geschaffen = l.verfallen = 0;
     l.schrittzeiten.clear();
 }
@@ -1239,10 +1212,9 @@ int main(int argc, char** argv) {
         return n;
     };
     const int personen_am_anfang = lebende_personen();
-    l.clan.assign(Spieler.size(), {});
+    l.personen.clan.assign(Spieler.size(), {});
+    l.personen.geburten_gesamt.assign(Spieler.size(), 0);
     l.hoechste_stufe.assign(Spieler.size(), 0);
-    l.geburten_gesamt.assign(Spieler.size(), 0);
-    std::vector<Zeilenbild> bild;
     long long gesamt_vorher = GU + Gespeichert();
     int geldfehler_gezeigt = 0, zaehlerfehler_gezeigt = 0;
     Bindungen bindungen;
@@ -1253,8 +1225,8 @@ int main(int argc, char** argv) {
             const auto t0 = std::chrono::steady_clock::now();
             Logik_Zeitschritt();
             Logik_Simulationsschritt();
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            const auto t1 = std::chrono::steady_clock::now();
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
             l.schrittzeiten.push_back(us);
             l.alle_zeiten.push_back(us);
             if (!Fehlertext.empty()) {
@@ -1273,58 +1245,11 @@ int main(int argc, char** argv) {
             if (gesamt > gesamt_vorher) l.geschaffen += gesamt - gesamt_vorher;
             if (gesamt < gesamt_vorher) l.verfallen += gesamt_vorher - gesamt;
             gesamt_vorher = gesamt;
-            // Births and deaths from the person rows.
-            if (bild.size() < Personen.size()) bild.resize(Personen.size());
-            for (std::size_t r = 0; r < Personen.size(); ++r) {
-                const Personenzeile& p = Personen[r];
-                Zeilenbild& b = bild[r];
-                const bool lebt = p.Hunger() > 0;
-                const bool dieselbe = dieselbe_Person(b, p);
-                if (b.lebt && !dieselbe && GU_Clan_gueltig(b.clan)) {
-                    Clanzahlen& z = l.clan[static_cast<std::size_t>(b.clan)];
-                    ++z.tode;
-                    z.tode_jung += b.alter < 50;
-                }
-                if (lebt && !dieselbe && p.MutterID() >= 0 && GU_Clan_gueltig(p.Spieler())) {
-                    ++l.clan[static_cast<std::size_t>(p.Spieler())].geburten;
-                    ++l.geburten_gesamt[static_cast<std::size_t>(p.Spieler())];
-                }
-                b = {lebt, p.Spieler(), p.Alter(), p.Geburtstag(), p.Vorname(), p.Geschlecht()};
-                // The order the person holds, how long it has held it and how long it has come
-                // no nearer its target.
-                if (l.auftrag.size() < Personen.size()) l.auftrag.resize(Personen.size());
-                Auftragshalt& h = l.auftrag[r];
-                const int art = lebt ? Auftragsart(p.AuftragID()) : 0;
-                if (!dieselbe || art != h.art) h = {art, Schritt_nr};
-                if (art == 0) continue;
-                const int abstand = Abstand_zum_Ziel(p);
-                if (p.AuftragID() != h.code || p.Zielfeld() != h.ziel || abstand < h.naechste) {
-                    h.code = p.AuftragID();
-                    h.ziel = p.Zielfeld();
-                    h.naechste = abstand;
-                    h.weiter = Schritt_nr;
-                }
-                const auto jahre = [](long long schritte) {
-                    return static_cast<double>(schritte) / Schritte_je_Jahr;
-                };
-                const auto wer = [&] {
-                    return "Person " + std::to_string(r) + " Clan " + std::to_string(p.Spieler()) +
-                           " Auftrag " + std::to_string(p.AuftragID()) + " im Jahr " + std::to_string(jahr);
-                };
-                const long long gehalten = Schritt_nr - h.seit, still = Schritt_nr - h.weiter;
-                if (jahre(gehalten) > l.laengster_auftrag) {
-                    l.laengster_auftrag = jahre(gehalten);
-                    l.laengster_auftrag_was = wer();
-                }
-                if (still <= Schritte_je_Jahr) continue;
-                if (jahre(still) > l.laengster_stillstand) {
-                    l.laengster_stillstand = jahre(still);
-                    l.laengster_stillstand_was = wer();
-                }
-                l.lange_auftraege += still == Schritte_je_Jahr + 1;
-                if ((still - Schritte_je_Jahr - 1) % (Schritte_je_Jahr / 2) == 0)
-                    Auftrag_zeigen(static_cast<int>(r), jahre(gehalten), jahre(still));
-            }
+            // The person rows: every ten steps births and deaths, orders and stands; at the
+            // year's end births and deaths, for the report.
+            const bool blick = Schritt_nr % jahrhundert::Blickabstand == jahrhundert::Blickabstand - 1;
+            if (blick || i == Schritte_je_Jahr - 1)
+                jahrhundert::Personen_ansehen(l.personen, Schritt_nr, jahr, blick);
             // The orders' hold on goods, as the month ends (before its material is ordered again).
             if (Monatsschritt == Monatsticks)
                 for (const std::string& f : Bindungen_pruefen(bindungen))
@@ -1362,6 +1287,8 @@ int main(int argc, char** argv) {
                     if (zaehlerfehler_gezeigt++ < 10) std::printf("ZAEHLER: Jahr %d: %s\n", jahr, f.c_str());
                 }
             }
+            l.pruefzeit +=
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t1).count();
         }
         if (jahr % opt.alle == 0 || jahr == opt.jahre) {
             Bericht(jahr, l, opt.personen_von);
@@ -1371,6 +1298,11 @@ int main(int argc, char** argv) {
     double median, p99, max;
     perzentile(l.alle_zeiten, median, p99, max);
     std::printf("Schrittzeit gesamt: median %.0f us, p99 %.0f us, max %.0f us\n", median, p99, max);
+    double in_den_Schritten = 0;
+    for (double us : l.alle_zeiten) in_den_Schritten += us;
+    std::printf("Pruefungen zwischen den Schritten: %.1f s neben %.1f s in den Schritten (%.1f %%)\n",
+                l.pruefzeit / 1e6, in_den_Schritten / 1e6,
+                in_den_Schritten > 0 ? 100.0 * l.pruefzeit / in_den_Schritten : 0.0);
     std::printf("Geldkreisfehler: %lld, Zaehlerfehler: %lld\n", l.geldfehler, l.zaehlerfehler);
     std::printf(
         "Veraltete Bindungen: %lld (Baumaterial ohne Auftrag: %lld, Auftraege ohne Reservierung: %lld)\n",
@@ -1380,11 +1312,7 @@ int main(int argc, char** argv) {
         bindungen.felder, bindungen.loecher, bindungen.schiffe, bindungen.siedler);
     std::printf("Aelteste Baustelle ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n", l.aelteste_ab_20,
                 l.aelteste_ab_20_was.empty() ? "" : ", ", l.aelteste_ab_20_was.c_str());
-    std::printf("Laengster Auftrag einer Person: %.1f J%s%s\n", l.laengster_auftrag,
-                l.laengster_auftrag_was.empty() ? "" : ", ", l.laengster_auftrag_was.c_str());
-    std::printf("Lange Auftraege (ein Jahr nicht naeher am Ziel): %lld; der laengste: %.1f J%s%s\n",
-                l.lange_auftraege, l.laengster_stillstand, l.laengster_stillstand_was.empty() ? "" : ", ",
-                l.laengster_stillstand_was.c_str());
+    jahrhundert::Personenbilanz_zeigen(l.personen);
     bool gut = l.geldfehler == 0 && l.zaehlerfehler == 0;
     if (opt.streng) {
         const int personen_am_ende = lebende_personen();
@@ -1392,11 +1320,11 @@ int main(int argc, char** argv) {
                     personen_am_anfang, personen_am_ende, l.meldungen.size());
         const long long halter = bindungen.felder + bindungen.loecher + bindungen.schiffe + bindungen.siedler;
         gut = gut && l.meldungen.empty() && personen_am_ende > personen_am_anfang &&
-              bindungen.veraltet == 0 && halter == 0 && l.lange_auftraege == 0;
+              bindungen.veraltet == 0 && halter == 0 && l.personen.lange_auftraege == 0;
         if (mensch.aktiv) {
             // The human clan lived through the years (so it ate), had children and grew.
             const int mitglieder = Spieler[static_cast<std::size_t>(SpielerID)].Mitglieder();
-            const long long geburten = l.geburten_gesamt[static_cast<std::size_t>(SpielerID)];
+            const long long geburten = l.personen.geburten_gesamt[static_cast<std::size_t>(SpielerID)];
             std::printf("Menschenclan: %d Mitglieder am Ende, %lld Geburten\n", mitglieder, geburten);
             gut = gut && geburten > 0 && mitglieder > Startpersonen_Anzahl;
         }
