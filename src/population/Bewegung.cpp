@@ -174,9 +174,6 @@ bool ein_Schritt(int a, int c) {
 // The person has an order and has not reached its target.
 bool auf_dem_Weg(int q) { return P(q).AuftragID() >= 1 && P(q).Feld() != P(q).Zielfeld(); }
 
-// The person stands on the target of its order, at work there.
-bool am_Ziel(int q) { return P(q).AuftragID() >= 1 && P(q).Feld() == P(q).Zielfeld(); }
-
 // The cell a walker on its way goes to next: the next cell of its stored path, or the
 // straight step towards its target; -1 for a person not walking or without a valid next cell.
 int naechstes_Feld(int q) {
@@ -344,10 +341,9 @@ void BU_Schritt_ausfuehren(int p, int c) {
 // on its target or one whose next cell lies elsewhere (a swap would put it back a cell, and
 // in a queue every walker coming up behind it did so again). Held up for Vorbei_nach steps,
 // the walker goes on beside the one in its way; its step then depends on nobody else, so no
-// crowd holds anybody for longer, and no ring of walkers waits on each other for ever. Its
-// own target, while somebody is at work there, it takes beside that one only when its order
-// has no other (a building's door); a gatherer looks for another place once it has waited
-// as long as its own work there takes.
+// crowd holds anybody for longer, and no ring of walkers waits on each other for ever. A cell
+// of work is reserved for the order bound there, so whoever stands on a walker's target is
+// passing, or at a building's door, where any number go in.
 int BU_Blockiert(int p, int c) {
     P(p).Bewegungscounter() = 0;
     gehalten_in_diesem_Schritt = true;
@@ -356,7 +352,6 @@ int BU_Blockiert(int p, int c) {
     if (PM_Wartezaehler(p, 30) && BU_Ausweichen(p, c)) return 1;
     const int q = person_auf_feld(c, "BU_Blockiert");
     if (q < 0 || schritte <= Vorbei_nach) return -1;
-    if (c == P(p).Zielfeld() && am_Ziel(q) && ZAU_Ziel_besetzt(p, schritte)) return -1;
     vorbei(p, c);
     return 1;
 }

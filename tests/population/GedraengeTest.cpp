@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "foundation/Geometrie.h"
+#include "population/Arbeitsauftraege.h"
+#include "population/Auftragswelt.h"
 #include "population/Bewegung.h"
 #include "population/Handelnwelt.h"
 #include "population/Zielaktion.h"
@@ -238,6 +240,68 @@ TEST(Gedraenge, APersonOffTheMapComesBackOntoItsCellWithinTheBound) {
         BU_Schritt_ausfuehren(q, W::feld(7, 5));
         EXPECT_EQ(W::K(c).Person(), p) << "on the map beside the one at the door";
         W::meldung();
+    }
+}
+
+// Five fishers of one hut on a lake shore, each taking its next order as soon as it is idle,
+// for a while: with places enough, and with a single place. Two never fish at one place, and
+// none waits for its place longer than a walker waits for anybody (they queued for one place,
+// each for the catches of all before it, and in a crowd of them for years); every catch they
+// go out for comes home.
+TEST(Gedraenge, FishersOfAHutNeverQueueForOnePlace) {
+    using A = bhmtest::Auftragswelt;
+    for (int plaetze : {4, 1}) {
+        SCOPED_TRACE(plaetze);
+        A welt(32, 1);
+        const int typ = A::vorlage("Produktion", {{1, Benutzung_fishing}});
+        const int anker = A::feld(5, 10);
+        const int h = A::gebaeude(0, anker, typ);
+        A::slot(h, 0, 1, 0);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 12; x < 32; ++x) {
+                A::K(A::feld(x, y)).LandType() = 0;
+                A::K(A::feld(x, y)).Block() = 2;
+            }
+        for (int i = 0; i < plaetze; ++i) A::K(A::feld(11, 9 + i)).LandType() = 1;  // water at (12, y - 1)
+        std::vector<int> fischer;
+        for (int i = 0; i < 5; ++i) {
+            fischer.push_back(A::person(0, A::feld(4 + i, 12)));
+            A::P(fischer.back()).ArbeitsplatzID() = h;
+        }
+        std::vector<int> feld(fischer.size(), -1), gewartet(fischer.size(), 0);
+        int laengste_Wartezeit = 0, faenge = 0;
+        for (int schritt = 0; schritt < 2500; ++schritt) {
+            for (int f : fischer) {
+                if (A::P(f).AuftragID() == 0) JU_Auftrag_geben(f, h, 0);  // its job step, at once
+                BU_Person_bewegen(f);
+            }
+            faenge += A::O(h).Slot_Bestand(0);
+            A::O(h).Slot_Bestand(0) = 0;  // taken away, so that the hut always has work
+            std::vector<int> am_Werk;
+            for (std::size_t i = 0; i < fischer.size(); ++i) {
+                const Personenzeile& z = A::P(fischer[i]);
+                if (z.AuftragID() >= 100 && z.AuftragID() <= 102 && z.Feld() == z.Zielfeld()) {
+                    EXPECT_EQ(std::count(am_Werk.begin(), am_Werk.end(), z.Feld()), 0)
+                        << "two fish at " << z.Feld() << " in step " << schritt;
+                    am_Werk.push_back(z.Feld());
+                }
+                const bool wartet = z.AuftragID() == 100 && z.Feld() != z.Zielfeld() && z.Feld() == feld[i];
+                gewartet[i] = wartet ? gewartet[i] + 1 : 0;
+                laengste_Wartezeit = std::max(laengste_Wartezeit, gewartet[i]);
+                feld[i] = z.Feld();
+            }
+        }
+        EXPECT_LE(laengste_Wartezeit, 31 + 10);
+        EXPECT_GE(faenge, 3 * plaetze);
+        // A place is held only by the order of a fisher bound for it or at work there.
+        for (int i = 0; i < plaetze; ++i) {
+            const int c = A::feld(11, 9 + i);
+            const bool genannt = std::any_of(fischer.begin(), fischer.end(), [&](int f) {
+                return A::P(f).AuftragID() >= 100 && A::P(f).AuftragID() <= 102 && A::P(f).Zielfeld() == c;
+            });
+            EXPECT_EQ(A::K(c).Block() == 1, genannt) << "place " << i;
+        }
+        Fehler_zuruecksetzen();
     }
 }
 
