@@ -375,31 +375,29 @@ bool JU_Auftrag_Stein(int person, int w, int ware) {
 bool JU_Auftrag_Suche_A(int person, int w, int ware) {
     if (!sammeln_moeglich(person, w, "JU_Auftrag_Suche_A")) return false;
     Objektzeile& o = obj(w);
-    const int spieler = pers(person).Spieler();
-    const int behalten = o.Zaehler();
-    const bool hat_platz = behalten >= 1 && MG_Feld_gueltig(behalten);
-    // The place is reserved for the catch, as every gathering order's cell is: the hut keeps
-    // one place for every catch and huts nearby find the same nearest one, and unreserved it
-    // was handed to every fisher of them, who queued for it for years. A kept place another
-    // fisher holds is passed over for the nearest free one, which the hut keeps from then on.
-    int feld = behalten;
-    if (!hat_platz || Karte[static_cast<std::size_t>(feld)].Block() != -1) {
-        o.Zaehler() = 0;  // the search from the first ring on
-        feld = Schneckenroutine(o.Feld(), 35, spieler);
-    }
+    int feld = o.Zaehler();
+    if (feld < 1 || !MG_Feld_gueltig(feld)) feld = Schneckenroutine(o.Feld(), 35, pers(person).Spieler());
     if (feld < 0) {
-        // Fished out only where there is no place at all; while others hold every place within
-        // reach the fisher gets no order from the slot for now, and the hut keeps its place.
-        if (hat_platz || JA_Fangplatz_vorhanden(o.Feld(), spieler))
-            o.Zaehler() = behalten;
-        else
-            erschoepft(w, Info_Fisch_erschoepft);
+        erschoepft(w, Info_Fisch_erschoepft);
         return false;
     }
-    Karte[static_cast<std::size_t>(feld)].Block() = 1;
+    // The hut keeps its place for every catch, and huts nearby find the same nearest one: while
+    // somebody stands there the next fisher goes to the nearest place nobody stands on, or gets
+    // no order from this slot for now, instead of queueing behind the others for one cell.
+    if (Karte[static_cast<std::size_t>(feld)].Person() >= 0) {
+        feld = JU_Freier_Fangplatz(w, pers(person).Spieler());
+        if (feld < 0) return false;
+    }
     obj(w).Zaehler() = feld;
     gesammelt(person, w, feld, ware);
     return true;
+}
+
+int JU_Freier_Fangplatz(int w, int spieler) {
+    if (!OM_Objekt_gueltig(w) || !MG_Feld_gueltig(obj(w).Feld())) return -1;
+    const int feld = Schneckenroutine_unbesetzt(obj(w).Feld(), 35, spieler);
+    if (feld >= 0) obj(w).Zaehler() = feld;
+    return feld;
 }
 
 bool JU_Auftrag_Suche_B(int person, int w, int ware) {

@@ -341,9 +341,11 @@ void BU_Schritt_ausfuehren(int p, int c) {
 // on its target or one whose next cell lies elsewhere (a swap would put it back a cell, and
 // in a queue every walker coming up behind it did so again). Held up for Vorbei_nach steps,
 // the walker goes on beside the one in its way; its step then depends on nobody else, so no
-// crowd holds anybody for longer, and no ring of walkers waits on each other for ever. A cell
-// of work is reserved for the order bound there, so whoever stands on a walker's target is
-// passing, or at a building's door, where any number go in.
+// crowd holds anybody for longer, and no ring of walkers waits on each other for ever. Its
+// own target, while somebody stands there, it takes beside that one only when its order has
+// no other (a building's door); a fisher looks for another place once it has waited as long
+// as its own catch there takes. (Going in beside, every fisher waiting for a place went in
+// as soon as the one at work there turned for home, and all fished on one cell.)
 int BU_Blockiert(int p, int c) {
     P(p).Bewegungscounter() = 0;
     gehalten_in_diesem_Schritt = true;
@@ -352,6 +354,7 @@ int BU_Blockiert(int p, int c) {
     if (PM_Wartezaehler(p, 30) && BU_Ausweichen(p, c)) return 1;
     const int q = person_auf_feld(c, "BU_Blockiert");
     if (q < 0 || schritte <= Vorbei_nach) return -1;
+    if (c == P(p).Zielfeld() && ZAU_Ziel_besetzt(p, schritte)) return -1;
     vorbei(p, c);
     return 1;
 }

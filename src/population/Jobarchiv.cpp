@@ -52,18 +52,6 @@ bool nachbar_hat(int c, bool (*test)(int land)) {
     return false;
 }
 
-// A shore cell a fisher of a hut on c0 can fish from, reserved or not: land of level 1 without
-// an ambient object on c0's island, nearer than the radius, with water at one of the three
-// neighbours the fishing place test looks at.
-bool fangplatz_lage(int c, int c0, int radius) {
-    const Kartenfeld& k = feld_von(c);
-    const int n_seite = MG_Kartengroesse;
-    const bool wasser =
-        nachbar_land(c, -1) == 0 || nachbar_land(c, n_seite) == 0 || nachbar_land(c, 1 - n_seite) == 0;
-    return k.LandType() == 1 && k.Ambiente() == -1 && gleiche_insel(c, c0) && FFU_Distanz(c, c0) < radius &&
-           wasser;
-}
-
 // The work-radius modes resume at the ring kept in the workplace on c0.
 bool arbeitsradius_modus(int modus) {
     return modus == 29 || modus == 31 || modus == 34 || modus == 35 || modus == 38 || modus == 41;
@@ -170,12 +158,12 @@ int Schneckenroutine(int c0, int modus, int clan) {
     return ringe_ablaufen(c0, start, radius, test);
 }
 
-bool JA_Fangplatz_vorhanden(int c0, int clan) {
-    const int radius = radius_des_modus(c0, 35, clan);
-    if (radius < 0) return false;
+int Schneckenroutine_unbesetzt(int c0, int modus, int clan) {
+    const int radius = radius_des_modus(c0, modus, clan);
+    if (radius < 0) return -1;
     return ringe_ablaufen(c0, 0, radius, [&](int c) {
-               return pruefbar(c) && feld_von(c).Block() == 1 && fangplatz_lage(c, c0, radius);
-           }) >= 0;
+        return Feldkontrolle(c, c0, modus, radius) && feld_von(c).Person() < 0;
+    });
 }
 
 bool Feldkontrolle(int feld, int c0, int modus, int radius) {
@@ -199,7 +187,11 @@ bool Feldkontrolle(int feld, int c0, int modus, int radius) {
             return k.LandType() >= 6 && gleiche_insel(feld, c0) && FFU_Distanz(feld, c0) < radius;
         case 35: {
             if (Bau_Testmodus == 5) overlay_markieren(feld, 1);
-            const bool ok = k.Block() == -1 && fangplatz_lage(feld, c0, radius);
+            const int n_seite = MG_Kartengroesse;
+            const bool wasser = nachbar_land(feld, -1) == 0 || nachbar_land(feld, n_seite) == 0 ||
+                                nachbar_land(feld, 1 - n_seite) == 0;
+            const bool ok = k.LandType() == 1 && k.Ambiente() == -1 && k.Block() == -1 &&
+                            gleiche_insel(feld, c0) && FFU_Distanz(feld, c0) < radius && wasser;
             if (ok && Bau_Testmodus == 5) overlay_markieren(feld, 2);
             return ok;
         }

@@ -447,6 +447,25 @@ void ZAU_Auftrag_aufgeben(int p) {
     ZAU_Wegschicken(p);
 }
 
+bool ZAU_Ziel_besetzt(int p, int gewartet) {
+    if (!PM_Person_lebt(p) || P(p).AuftragID() != JU_Auftrag_Sammeln) return false;
+    const int w = ZAU_Objekt_an(P(p).Auftragsziel2());
+    const int typ = w >= 0 ? Objekte[static_cast<std::size_t>(w)].Typ() : -1;
+    if (typ < 0 || static_cast<std::size_t>(typ) >= SBU_Objekte.size()) return false;
+    bool fischen = false;
+    for (const Warenslot& s : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+        fischen = fischen || (s.WarenID == P(p).WarenID() && s.Benutzung == Benutzung_fishing);
+    if (!fischen) return false;
+    // Its own catch: the counter of its arrival, the first stage and the second.
+    if (gewartet <= 9 + ZAU_Arbeitsdauer(p) + 10) return true;
+    const int feld = JU_Freier_Fangplatz(w, P(p).Spieler());
+    if (feld >= 0)
+        PM_Ziel_setzen(p, feld);
+    else
+        ZAU_Auftrag_aufgeben(p);
+    return true;
+}
+
 void ZAU_Job_suchen(int p) {
     if (!PM_Person_gueltig(p)) return;
     // A detour that ended on the target itself is still held on arrival. An idle person

@@ -136,9 +136,7 @@ int RU_Sektor(int feld) {
 bool RU_ist_Kueste(int feld) {
     if (!MG_Feld_gueltig(feld)) return false;
     const Kartenfeld& k = feld_von(feld);
-    // A coast cell reserved for a catch (block 1) is coast all the same: the index never loses
-    // it while a fisher works there, so the index rebuilt from a loaded game keeps it too.
-    if (k.LandType() != 1 || k.Ambiente() != -1 || (k.Block() != -1 && k.Block() != 1)) return false;
+    if (k.LandType() != 1 || k.Ambiente() != -1 || k.Block() != -1) return false;
     const int n = MG_Kartengroesse;
     for (int j : {feld - 1, feld + n, feld + 1 - n})
         if (level_oder_leer(j) == 0) return true;

@@ -31,8 +31,7 @@ extern bool RU_Nehmen;
 
 // Sector of a cell: Floor(y / 32) x Floor(N / 32) + Floor(x / 32).
 int RU_Sektor(int feld);
-// A free level-1 cell without ambient object next to water at c - 1, c + N or c + 1 - N, or
-// one reserved for a catch.
+// A free level-1 cell without ambient object next to water at c - 1, c + N or c + 1 - N.
 bool RU_ist_Kueste(int feld);
 // A free cell of level 6 or more that no neighbour overtops.
 bool RU_ist_Huegel(int feld);

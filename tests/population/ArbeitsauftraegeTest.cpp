@@ -5,7 +5,6 @@
 #include "foundation/Info.h"
 #include "population/Auftragswelt.h"
 #include "population/Jobarchiv.h"
-#include "population/Zielaktion.h"
 
 namespace {
 
@@ -220,13 +219,11 @@ TEST(JU_Auftrag_Suche_A, AFishingHutReusesItsFishingPlace) {
     EXPECT_EQ(W::O(ws.w).Zaehler(), kueste);
 }
 
-// A fishing place is reserved for the catch, as every gathering order's cell is. The hut keeps
-// its place for the next order; while another fisher holds it, the next one goes to the
-// nearest free place, which the hut keeps from then on. Where others hold every place within
-// reach the fisher gets no order for now, and the hut keeps its place and is not taken for
-// fished out; where there is no place at all it is. (Unreserved, one place was handed to every
-// fisher of a hut and of the huts nearby, who queued for it for years.)
-TEST(JU_Auftrag_Suche_A, AFishingPlaceIsReservedAndAHeldOneIsPassedOver) {
+// Every fisher of a hut, and of huts nearby, goes to the one place the hut keeps. While
+// somebody stands there, the next fisher goes to the nearest place nobody stands on, which the
+// hut keeps from then on; where every place within reach is taken, it gets no order from the
+// slot for now, and the hut keeps its place and is not taken for fished out.
+TEST(JU_Auftrag_Suche_A, AFisherGoesWhereNobodyStandsWhileTheKeptPlaceIsTaken) {
     Auftragswelt welt(32, 1);
     Werkstatt ws("Produktion", Benutzung_fishing, W::feld(5, 5));
     const int platz = W::feld(6, 5), anderer = W::feld(8, 5);
@@ -235,35 +232,19 @@ TEST(JU_Auftrag_Suche_A, AFishingPlaceIsReservedAndAHeldOneIsPassedOver) {
         W::K(c + MG_Kartengroesse).LandType() = 0;
     }
     W::O(ws.w).Zaehler() = platz;
+    W::person(0, platz);  // a fisher at work there
     ASSERT_TRUE(JU_Auftrag_geben(ws.p, ws.w, 0));
-    EXPECT_EQ(W::P(ws.p).Zielfeld(), platz);
-    EXPECT_EQ(W::K(platz).Block(), 1) << "reserved for the catch";
+    EXPECT_EQ(W::P(ws.p).Zielfeld(), anderer);
+    EXPECT_EQ(W::O(ws.w).Zaehler(), anderer);
 
+    W::person(0, anderer);
     const int zweiter = W::person(0, W::feld(5, 9));
     W::P(zweiter).ArbeitsplatzID() = ws.w;
-    ASSERT_TRUE(JU_Auftrag_geben(zweiter, ws.w, 0));
-    EXPECT_EQ(W::P(zweiter).Zielfeld(), anderer);
-    EXPECT_EQ(W::K(anderer).Block(), 1);
-    EXPECT_EQ(W::O(ws.w).Zaehler(), anderer);
-
-    const int dritter = W::person(0, W::feld(5, 10));
-    W::P(dritter).ArbeitsplatzID() = ws.w;
-    EXPECT_FALSE(JU_Auftrag_geben(dritter, ws.w, 0));
-    EXPECT_EQ(W::P(dritter).AuftragID(), 0);
+    EXPECT_FALSE(JU_Auftrag_geben(zweiter, ws.w, 0));
+    EXPECT_EQ(W::P(zweiter).AuftragID(), 0);
     EXPECT_EQ(W::O(ws.w).Zaehler(), anderer);
     EXPECT_EQ(W::O(ws.w).Zustand(), 0) << "not fished out";
-    EXPECT_EQ(W::O(ws.w).Slot_Bestellt(0), 2);
-    // A new hut beside it, whose first search finds both places held, is not fished out either.
-    Werkstatt neu("Produktion", Benutzung_fishing, W::feld(7, 3));
-    EXPECT_FALSE(JU_Auftrag_geben(neu.p, neu.w, 0));
-    EXPECT_EQ(W::O(neu.w).Zustand(), 0);
-    EXPECT_EQ(W::O(neu.w).Zaehler(), 0);
-
-    // The first one gives its order up: its place is free again and the next order takes it.
-    ZAU_Auftrag_aufgeben(ws.p);
-    EXPECT_EQ(W::K(platz).Block(), -1);
-    ASSERT_TRUE(JU_Auftrag_geben(dritter, ws.w, 0));
-    EXPECT_EQ(W::P(dritter).Zielfeld(), platz);
+    EXPECT_EQ(W::O(ws.w).Slot_Bestellt(0), 1) << "only the first order";
 }
 
 TEST(JU_Auftrag_Suche_B, ASandPlaceIsReservedAndItsRingKept) {

@@ -485,56 +485,80 @@ TEST(Bewegung, AHungryCarrierWalksOnPastWalkersItPushesAsideOnItsDetour) {
     for (std::size_t i = 1; i < alle.size(); ++i) EXPECT_NE(W::P(alle[i]).Feld() % 16, 5) << i;
 }
 
-// Five fishers stand at one fishing place (as orders given in a game saved before places were
-// reserved left them): one fishes there, the other four wait on the land around it. One on the
-// cell keeps it until its catch is done: swapped away between two stages, it lost the cell to
-// a rival and went back into the crowd with its catch half done, and a fisher in a crowd of
-// them waited for years for three turns on the cell. The others go on beside it once they
-// have waited their time, and every catch comes home.
-TEST(Bewegung, AFisherKeepsItsCellUntilItsCatchIsDone) {
-    Handelnwelt welt;
-    Objekt_Item huette = bhmtest::Gebaeude("Produktion", 2);
-    huette.Slots[0] = {1, Benutzung_fishing};
-    SBU_Objekte = {huette};
-    SBU_Waren.assign(2, bhmtest::Ware());
-    for (int y = 0; y < 16; ++y)
-        for (int x = 10; x < 16; ++x) {
-            W::K(W::feld(x, y)).LandType() = 0;
-            W::K(W::feld(x, y)).Block() = 2;
-        }
-    const int anker = W::feld(3, 8), fangplatz = W::feld(9, 8);
-    const int h = W::gebaeude(anker, 0);
-    W::slot(h, 0, 1, 0, 5);
-    std::vector<int> fischer;
-    for (int c : {fangplatz, W::feld(8, 8), W::feld(8, 9), W::feld(9, 7), W::feld(9, 9)}) {
-        const int f = W::walker(c, fangplatz, 100);
-        W::P(f).WarenID() = 1;
-        W::P(f).Auftragsziel2() = anker;
-        W::P(f).Wartezaehler() = 8 * static_cast<int>(fischer.size()) % 32;
-        fischer.push_back(f);
-    }
-    W::P(fischer[0]).Bewegungscounter() = 9;  // just arrived
-    auto am_Werk = [](int f) {
-        const int a = W::P(f).AuftragID();
-        return a >= 100 && a <= 102 && W::P(f).Feld() == W::P(f).Zielfeld();
+// Five fishers of one hut go to the fishing place it keeps: one fishes there, the other four
+// wait on the land around it. One on the cell keeps it until its catch is done (swapped away
+// between two stages, it lost the cell to a rival and went back into the crowd with its catch
+// half done). A waiting fisher waits as long as its own catch there takes, no longer: then it
+// goes to the nearest place of its hut that nobody stands on, or, where every place is taken,
+// gives its order back. (Queueing for one place, a fisher in a crowd of them waited for years.)
+TEST(Bewegung, FishersMoreThanOnAPlaceFishElsewhereOrGiveTheirOrderBack) {
+    struct Fall {
+        const char* name;
+        int plaetze;  // fishing places along the shore, from (9,8) on
+        int faenge;   // catches brought home at the least
     };
-    int vertrieben = 0;
-    for (int schritt = 0; schritt < 6000 && W::O(h).Slot_Bestand(0) < 5; ++schritt)
-        for (int r : fischer) {
-            std::vector<int> vorher;
-            for (int f : fischer)
-                if (am_Werk(f)) vorher.push_back(f);
-            BU_Person_bewegen(r);
-            for (int f : vorher)
-                if (W::P(f).Feld() != W::P(f).Zielfeld() && W::P(f).AuftragID() <= 102) {
-                    ++vertrieben;
-                    ADD_FAILURE() << "fisher " << f << " moved off its cell in stage " << W::P(f).AuftragID()
-                                  << ", step " << schritt;
-                }
+    const Fall faelle[] = {{"places along the shore", 5, 5}, {"a single place", 1, 1}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Handelnwelt welt;
+        Objekt_Item huette = bhmtest::Gebaeude("Produktion", 2);
+        huette.Slots[0] = {1, Benutzung_fishing};
+        SBU_Objekte = {huette};
+        SBU_Waren.assign(2, bhmtest::Ware());
+        Spieler[0].Arbeitsradius() = 10;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 10; x < 16; ++x) {
+                W::K(W::feld(x, y)).LandType() = 0;
+                W::K(W::feld(x, y)).Block() = 2;
+            }
+        const int plaetze[] = {W::feld(9, 8), W::feld(9, 7), W::feld(9, 9), W::feld(9, 6), W::feld(9, 10)};
+        for (int i = 0; i < fall.plaetze; ++i) W::K(plaetze[i]).LandType() = 1;
+        const int anker = W::feld(3, 8), fangplatz = plaetze[0];
+        const int h = W::gebaeude(anker, 0);
+        W::O(h).Zaehler() = fangplatz;
+        W::slot(h, 0, 1, 0, 5);
+        std::vector<int> fischer;
+        for (int c : {fangplatz, W::feld(8, 8), W::feld(8, 9), W::feld(9, 7), W::feld(9, 9)}) {
+            const int f = W::walker(c, fangplatz, 100);
+            W::P(f).WarenID() = 1;
+            W::P(f).Auftragsziel2() = anker;
+            W::P(f).Wartezaehler() = 8 * static_cast<int>(fischer.size()) % 32;
+            fischer.push_back(f);
         }
-    EXPECT_EQ(vertrieben, 0);
-    EXPECT_EQ(W::O(h).Slot_Bestand(0), 5) << "every fisher brought its catch home";
-    EXPECT_EQ(W::meldung(), "");
+        W::P(fischer[0]).Bewegungscounter() = 9;  // just arrived
+        auto am_Werk = [](int f) {
+            const int a = W::P(f).AuftragID();
+            return a >= 100 && a <= 102 && W::P(f).Feld() == W::P(f).Zielfeld();
+        };
+        std::vector<int> feld(fischer.size()), gewartet(fischer.size(), 0);
+        int laengste_Wartezeit = 0;
+        for (int schritt = 0; schritt < 3000 && W::O(h).Slot_Bestellt(0) > 0; ++schritt) {
+            for (int r : fischer) {
+                std::vector<int> vorher;
+                for (int f : fischer)
+                    if (am_Werk(f)) vorher.push_back(f);
+                BU_Person_bewegen(r);
+                for (int f : vorher)
+                    if (W::P(f).Feld() != W::P(f).Zielfeld() && W::P(f).AuftragID() <= 102)
+                        ADD_FAILURE() << "fisher " << f << " moved off its cell in stage "
+                                      << W::P(f).AuftragID() << ", step " << schritt;
+            }
+            for (std::size_t i = 0; i < fischer.size(); ++i) {
+                const Personenzeile& z = W::P(fischer[i]);
+                const bool wartet = z.AuftragID() == 100 && z.Feld() != z.Zielfeld() && z.Feld() == feld[i];
+                gewartet[i] = wartet ? gewartet[i] + 1 : 0;
+                laengste_Wartezeit = std::max(laengste_Wartezeit, gewartet[i]);
+                feld[i] = z.Feld();
+            }
+        }
+        // Every order ended: the catch is in the hut's stock, or the order was given back.
+        EXPECT_EQ(W::O(h).Slot_Bestellt(0), 0);
+        EXPECT_GE(W::O(h).Slot_Bestand(0), fall.faenge);
+        // The rest after its last step, its own catch (the arrival's counter, the two stages of
+        // 110 and 10 steps at level 0), and a step or two to set off for the other place.
+        EXPECT_LE(laengste_Wartezeit, 9 + 9 + 110 + 10 + 2);
+        EXPECT_EQ(W::meldung(), "");
+    }
 }
 
 TEST(Bewegung, AnIdlePersonCrowdedOnOneSideStepsToTheFreeOppositeCell) {

@@ -81,13 +81,6 @@ TEST(Ressourcen, TheIndexHoldsTreesStonesCoastAndHilltops) {
     EXPECT_EQ(RU_Index[RU_Baum][0].Sektoren[2].Anzahl, 1) << "x 70 lies in the third sector of the row";
     EXPECT_EQ(RU_Index[RU_Kueste][0].Anzahl, 1);
     EXPECT_EQ(RU_Index[RU_Huegel][0].Anzahl, 1);
-    // A coast cell reserved for a catch is coast all the same (a game loaded while a fisher
-    // works there rebuilds the index the running game kept); one marked or blocked is not.
-    for (int block : {1, 0, 2}) {
-        zelle(4, 50).Block() = block;
-        EXPECT_EQ(RU_ist_Kueste(feld(4, 50)), block == 1) << block;
-    }
-    zelle(4, 50).Block() = -1;
 
     // A cell that became a hilltop is entered once.
     zelle(41, 40).LandType() = 8;
