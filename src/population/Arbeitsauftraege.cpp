@@ -381,9 +381,23 @@ bool JU_Auftrag_Suche_A(int person, int w, int ware) {
         erschoepft(w, Info_Fisch_erschoepft);
         return false;
     }
+    // The hut keeps its place for every catch, and huts nearby find the same nearest one: while
+    // somebody stands there the next fisher goes to the nearest place nobody stands on, or gets
+    // no order from this slot for now, instead of queueing behind the others for one cell.
+    if (Karte[static_cast<std::size_t>(feld)].Person() >= 0) {
+        feld = JU_Freier_Fangplatz(w, pers(person).Spieler());
+        if (feld < 0) return false;
+    }
     obj(w).Zaehler() = feld;
     gesammelt(person, w, feld, ware);
     return true;
+}
+
+int JU_Freier_Fangplatz(int w, int spieler) {
+    if (!OM_Objekt_gueltig(w) || !MG_Feld_gueltig(obj(w).Feld())) return -1;
+    const int feld = Schneckenroutine_unbesetzt(obj(w).Feld(), 35, spieler);
+    if (feld >= 0) obj(w).Zaehler() = feld;
+    return feld;
 }
 
 bool JU_Auftrag_Suche_B(int person, int w, int ware) {

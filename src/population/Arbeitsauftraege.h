@@ -42,4 +42,7 @@ bool JU_Auftrag_Resource_A(int person, int w, int ware);
 bool JU_Auftrag_Resource_B(int person, int w, int ware);
 bool JU_Auftrag_Stein(int person, int w, int ware);
 bool JU_Auftrag_Suche_A(int person, int w, int ware);
+// The nearest fishing place of hut w, for the clan's fishers, that nobody stands on, kept at
+// the hut for the next catches; -1 when every place within reach is taken.
+int JU_Freier_Fangplatz(int w, int spieler);
 bool JU_Auftrag_Suche_B(int person, int w, int ware);

@@ -1,7 +1,9 @@
 #include "population/Bewegung.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "economy/Spieler.h"
 #include "foundation/Fehler.h"
@@ -30,6 +32,10 @@ namespace {
 Personenzeile& P(int p) { return Personen[static_cast<std::size_t>(p)]; }
 Kartenfeld& K(int c) { return Karte[static_cast<std::size_t>(c)]; }
 
+// Steps a walker waits for somebody on its next cell before it goes on beside that one: three
+// steps' time, longer than anybody in a moving queue waits for the one ahead of it.
+constexpr int Vorbei_nach = 30;
+
 // The person lives and stands on a cell of the map; otherwise reported under the routine's name.
 bool person_pruefen(int p, const char* routine) {
     if (!PM_Person_lebt(p)) {
@@ -56,6 +62,98 @@ int person_auf_feld(int c, const char* routine) {
     return q;
 }
 
+// --- Who stands where ---------------------------------------------------------------------
+// Karte.Person names one person standing on the cell. Somebody who went on beside it stands
+// there too: the persons on one cell form a chain from the one the cell names (vor/nach, -1
+// at either end), so that the cell passes to the next of them when the named one leaves.
+// The chain is not saved; it is read again from the persons' cells on first use after a
+// world reset (a new world or a load).
+std::vector<int> mit_vor, mit_nach;
+bool mit_gelesen = false;
+
+// Steps the person has been held up on the cell it stands on (Feld); not saved, so a loaded
+// walker begins its count again.
+struct Halt {
+    int feld = -1;
+    int schritte = 0;
+};
+std::vector<Halt> halt;
+
+std::size_t zeile(int p) { return static_cast<std::size_t>(p); }
+
+// A person standing on its cell of the map: not inside a workshop, not in a harbour or on
+// a ship, not waiting to come ashore.
+bool auf_der_Karte(int p) {
+    if (!PM_Person_lebt(p) || !MG_Feld_gueltig(P(p).Feld())) return false;
+    const int a = P(p).AuftragID();
+    return a != 251 && a != 851 && a != 852;
+}
+
+void mit_bereitstellen(int p) {
+    if (zeile(p) < mit_vor.size()) return;
+    mit_vor.resize(std::max(Personen.size(), zeile(p) + 1), -1);
+    mit_nach.resize(mit_vor.size(), -1);
+}
+
+void mit_einreihen(int p, int m) {
+    mit_bereitstellen(std::max(p, m));
+    const int n = mit_nach[zeile(m)];
+    mit_vor[zeile(p)] = m;
+    mit_nach[zeile(p)] = n;
+    if (n >= 0) mit_vor[zeile(n)] = p;
+    mit_nach[zeile(m)] = p;
+}
+
+void mit_lesen() {
+    if (mit_gelesen) return;
+    mit_gelesen = true;
+    mit_vor.assign(Personen.size(), -1);
+    mit_nach.assign(Personen.size(), -1);
+    for (int p = 0; p < static_cast<int>(Personen.size()); ++p) {
+        if (!auf_der_Karte(p)) continue;
+        const int m = K(P(p).Feld()).Person();
+        if (m != p && m >= 0 && auf_der_Karte(m) && P(m).Feld() == P(p).Feld()) mit_einreihen(p, m);
+    }
+}
+
+// The person steps onto the cell: the cell names it, or, while it names somebody else who
+// stands there, the person stands beside that one.
+void feld_betreten(int p, int c) {
+    mit_lesen();
+    mit_bereitstellen(p);
+    const int m = K(c).Person();
+    if (m >= 0 && m != p && auf_der_Karte(m) && P(m).Feld() == c)
+        mit_einreihen(p, m);
+    else
+        K(c).Person() = p;
+}
+
+// The person leaves its cell (Feld): a cell that names it passes to the next standing there,
+// or to nobody; one standing beside somebody just leaves the chain. A cell that names somebody
+// else keeps that name.
+void feld_verlassen(int p) {
+    const int c = P(p).Feld();
+    if (!MG_Feld_gueltig(c)) return;
+    mit_lesen();
+    mit_bereitstellen(p);
+    const int vor = mit_vor[zeile(p)], nach = mit_nach[zeile(p)];
+    if (nach >= 0) mit_vor[zeile(nach)] = vor;
+    if (vor >= 0) mit_nach[zeile(vor)] = nach;
+    if (K(c).Person() == p) K(c).Person() = nach >= 0 && P(nach).Feld() == c ? nach : -1;
+    mit_vor[zeile(p)] = mit_nach[zeile(p)] = -1;
+    if (zeile(p) < halt.size()) halt[zeile(p)] = Halt{};
+}
+
+// Steps held up on the person's cell so far.
+int& gehalten(int p) {
+    if (zeile(p) >= halt.size()) halt.resize(std::max(Personen.size(), zeile(p) + 1));
+    Halt& h = halt[zeile(p)];
+    if (h.feld != P(p).Feld()) h = Halt{P(p).Feld(), 0};
+    return h.schritte;
+}
+
+// --- The way -------------------------------------------------------------------------------
+
 // The next cell of the person's stored path, or -1 when the row or position lies outside the store.
 int naechstes_Pfadfeld(int p) {
     const int id = P(p).PfadID();
@@ -79,43 +177,10 @@ bool auf_dem_Weg(int q) { return P(q).AuftragID() >= 1 && P(q).Feld() != P(q).Zi
 // The cell a walker on its way goes to next: the next cell of its stored path, or the
 // straight step towards its target; -1 for a person not walking or without a valid next cell.
 int naechstes_Feld(int q) {
-    if (P(q).PfadID() >= 0) return naechstes_Pfadfeld(q);
     if (!auf_dem_Weg(q)) return -1;
+    if (P(q).PfadID() >= 0) return naechstes_Pfadfeld(q);
     const int richtung = FFU_Richtung_zu_Feld(P(q).Feld(), P(q).Zielfeld());
     return richtung < 1 ? -1 : P(q).Feld() + FFU_Nachbarfeld(richtung);
-}
-
-// The person p waits for stands in a closed ring of walkers, each waiting for the next
-// cell, held by the next of them, and the last for p's own cell. Nobody of such a ring can
-// swap (each one's next cell is another's) or, in a crowd, step aside. The chain is followed
-// until it closes, however long the ring; it cannot hold more walkers than there are persons,
-// so a chain that runs into a ring without p ends there. With nur_Pfade every walker of the
-// ring must be on a stored path; otherwise walkers going straight count too.
-bool im_Ring(int p, int c, bool nur_Pfade = true) {
-    const int hoechstens = Personen_hoechster_Index + 1;
-    int q = person_auf_feld(c, "BU_Blockiert");
-    for (int i = 0; i < hoechstens && q >= 0 && q != p; ++i) {
-        if ((nur_Pfade && P(q).PfadID() < 0) || P(q).Bewegungscounter() != 0) return false;
-        const int n = naechstes_Feld(q);
-        if (!MG_Feld_gueltig(n) || n == P(q).Feld()) return false;
-        q = person_auf_feld(n, "BU_Blockiert");
-    }
-    return q == p;
-}
-
-// The person q is on its way straight ahead, away from the cell a right behind it, and waits
-// for somebody standing on its next cell.
-bool in_der_Schlange(int q, int a) {
-    if (!auf_dem_Weg(q)) return false;
-    const int n = naechstes_Feld(q);
-    return MG_Feld_gueltig(n) && n - P(q).Feld() == P(q).Feld() - a && K(n).Person() >= 0 &&
-           K(n).Person() != q;
-}
-
-// The person on the cell is walking towards a target it has not reached.
-bool unterwegs(int c) {
-    const int q = person_auf_feld(c, "BU_Blockiert");
-    return q >= 0 && auf_dem_Weg(q);
 }
 
 // One position further along a stored path (a damaged save may hold any number).
@@ -124,32 +189,41 @@ void Pfadschritt_weiter(int p) {
     if (s < std::numeric_limits<int>::max()) s += 1;
 }
 
-// Pushed aside off its path, the walker stands beside it and its next path cell c is no
-// longer a step away: it walks back towards that cell a step at a time, keeping its place on
-// the path, and goes on along the path once it is next to it again. Held to the far cell, it
-// waited for it and jumped there across the cells between when it came free, or waited at a
-// distance for good behind somebody working there; pushed aside again and again in a crowd, it
-// drifted ever further from its path and waited years for a cell far away. Where the way back
-// cannot be walked it finds a new way from where it stands.
-void Pfad_zurueck(int p, int c) {
-    const int n = PFU_Nachbarfeld(P(p).Feld(), FFU_Richtung_zu_Feld(P(p).Feld(), c));
-    if (!MG_Feld_gueltig(n) || !PFU_Feld_begehbar(n)) {
-        PFU_Path_loeschen(p);
-        PFU_Path_berechnen(p);
-        return;
-    }
-    if (person_auf_feld(n, "BU_Pfad_folgen") < 0) {
-        BU_Schritt_ausfuehren(p, n);
-        return;
-    }
-    // A swap on the way back is no step along the path.
-    const int schritt = P(p).Pfadschritt();
-    const int antwort = BU_Blockiert(p, n);
-    if (antwort == 1) P(p).Pfadschritt() = schritt;
-    if (antwort == 2) PFU_Path_loeschen(p);
+// Held up long enough, the walker steps onto its next cell c beside the one standing there,
+// and on along its path.
+void vorbei(int p, int c) {
+    const bool pfadfeld = P(p).PfadID() >= 0 && naechstes_Pfadfeld(p) == c;
+    BU_Schritt_ausfuehren(p, c);
+    if (pfadfeld) Pfadschritt_weiter(p);
 }
 
+// Whether the walker's step under way found somebody in its way; a step that did not ends
+// the walker's held count.
+bool gehalten_in_diesem_Schritt = false;
+
 }  // namespace
+
+void BU_Zuruecksetzen() {
+    mit_vor.clear();
+    mit_nach.clear();
+    mit_gelesen = false;
+    halt.clear();
+}
+
+void BU_Feld_verlassen(int p) {
+    if (PM_Person_gueltig(p)) feld_verlassen(p);
+}
+
+bool BU_Feld_einnehmen(int p) {
+    if (!PM_Person_gueltig(p) || !MG_Feld_gueltig(P(p).Feld())) return false;
+    const int c = P(p).Feld();
+    const int q = person_auf_feld(c, "BU_Feld_einnehmen");
+    if (q == p) return true;
+    if (q >= 0 && ++gehalten(p) <= Vorbei_nach) return false;
+    feld_betreten(p, c);
+    if (zeile(p) < halt.size()) halt[zeile(p)] = Halt{};
+    return true;
+}
 
 void BU_Person_bewegen(int p) {
     if (!person_pruefen(p, "BU_Person_bewegen")) return;
@@ -184,10 +258,13 @@ bool BU_Bewegungscounter_pruefen(int p) {
 
 void BU_Schritt(int p) {
     if (!BU_Bewegungscounter_pruefen(p)) return;
+    gehalten_in_diesem_Schritt = false;
     if (P(p).PfadID() != -1)
         BU_Pfad_folgen(p);
     else
         BU_Direktschritt(p);
+    if (!gehalten_in_diesem_Schritt && PM_Person_gueltig(p) && zeile(p) < halt.size())
+        halt[zeile(p)] = Halt{};
 }
 
 void BU_Direktschritt(int p) {
@@ -222,26 +299,23 @@ void BU_Pfad_folgen(int p) {
         PFU_Path_loeschen(p);
         return;
     }
-    // Pushed aside onto the next cell of its own path, the walker stands where it was
-    // going: the path goes on from the cell after it instead of waiting for itself to leave.
-    if (c == P(p).Feld()) {
-        Pfadschritt_weiter(p);
-        return;
-    }
     if (K(c).Block() == 2) {
         PFU_Path_loeschen(p);
         PFU_Path_berechnen(p);
         return;
     }
+    // A walker stands beside its path, or on it, only in a game saved by an older version
+    // that pushed walkers aside: it walks straight on from where it stands, instead of jumping
+    // to a path cell that lies further than one step.
     if (!ein_Schritt(P(p).Feld(), c)) {
-        Pfad_zurueck(p, c);
+        PFU_Path_loeschen(p);
         return;
     }
     if (person_auf_feld(c, "BU_Pfad_folgen") < 0) {
         BU_Schritt_ausfuehren(p, c);
         Pfadschritt_weiter(p);
-    } else if (BU_Blockiert(p, c) == 2) {
-        PFU_Path_loeschen(p);
+    } else {
+        BU_Blockiert(p, c);
     }
 }
 
@@ -253,31 +327,36 @@ void BU_Schritt_ausfuehren(int p, int c) {
     }
     const int alt = P(p).Feld();
     // Only the person's own mark is taken away; a cell that already shows somebody else keeps it.
-    if (K(alt).Person() == p) K(alt).Person() = -1;
+    feld_verlassen(p);
     P(p).Letztes_Feld() = alt;
     P(p).Feld() = c;
     AU_Schritt_animieren(p);
-    K(c).Person() = p;
+    feld_betreten(p, c);
     P(p).Bewegungscounter() = 9;
     P(p).Wartezaehler() = 0;
 }
 
+// Held up, the walker waits. Nobody is pushed back along its way: a walker swaps places only
+// with an idle person or with one coming the other way (both get on), never with one at work
+// on its target or one whose next cell lies elsewhere (a swap would put it back a cell, and
+// in a queue every walker coming up behind it did so again). Held up for Vorbei_nach steps,
+// the walker goes on beside the one in its way; its step then depends on nobody else, so no
+// crowd holds anybody for longer, and no ring of walkers waits on each other for ever. Its
+// own target, while somebody stands there, it takes beside that one only when its order has
+// no other (a building's door); a fisher looks for another place once it has waited as long
+// as its own catch there takes. (Going in beside, every fisher waiting for a place went in
+// as soon as the one at work there turned for home, and all fished on one cell.)
 int BU_Blockiert(int p, int c) {
     P(p).Bewegungscounter() = 0;
+    gehalten_in_diesem_Schritt = true;
+    const int schritte = ++gehalten(p);
     if (P(p).Wartezaehler() == 0) BU_Nachbar_wegschicken(c);
-    if (!PM_Wartezaehler(p, 30)) return -1;
-    if (BU_Ausweichen(p, c)) return 1;
-    // The one in the way has stepped aside: the cell is open and the walker goes on along its
-    // detour at its next step. Judged by the cell it left, a hungry walker gave its detour up
-    // here as if nobody had been on the way, walked straight back to the obstacle the detour
-    // went round and took the same detour again; in a crowd it never got past the first cells.
-    if (person_auf_feld(c, "BU_Blockiert") < 0) return -1;
-    // A hungry walker gives its path up rather than wait for somebody standing still; so does
-    // one of a ring of walkers waiting for each other, and the one behind it then swaps places
-    // with it. Behind somebody who is on its way a hungry walker waits like any other: giving
-    // its detour up there only sends it straight back to the obstacle the detour went round,
-    // where it finds the same detour, and so on for ever (in a crowd, for years).
-    return (P(p).Hunger() < 50 && !unterwegs(c)) || im_Ring(p, c) ? 2 : -1;
+    if (PM_Wartezaehler(p, 30) && BU_Ausweichen(p, c)) return 1;
+    const int q = person_auf_feld(c, "BU_Blockiert");
+    if (q < 0 || schritte <= Vorbei_nach) return -1;
+    if (c == P(p).Zielfeld() && ZAU_Ziel_besetzt(p, schritte)) return -1;
+    vorbei(p, c);
+    return 1;
 }
 
 void BU_Nachbar_wegschicken(int c) {
@@ -302,53 +381,35 @@ bool BU_Ausweichen(int p, int c) {
     if (!person_pruefen(p, "BU_Ausweichen") || !MG_Feld_gueltig(c)) return false;
     const int q = person_auf_feld(c, "BU_Ausweichen");
     if (q < 0 || q == p) return false;
-    // A person who just stepped, or who works out its counter on its target, does not swap.
-    // An idle person's counter is whatever its last step left (nothing counts it down while
-    // it has no order): one swapped aside once kept 9 for good, so that nobody could swap with
-    // it again, and in a crowd where it had no free neighbour to be sent to, the walkers
-    // behind it waited for years.
-    if (P(q).AuftragID() >= 1 && P(q).Bewegungscounter() != 0) return false;
-    // Nor does one on its own target whose counter has just run out (it acts in its own turn
-    // of this step) with a walker bound for the same cell: the walker waits for its turn there.
-    // Swapped away, the one at work lost the cell to the walker, who began its own work on it;
-    // where several shared a working cell it changed hands at every stage, and in a crowd of
-    // them a gatherer waited for years to finish what it had begun. Somebody only passing
-    // through still swaps with it: where the only way round a lake runs over a fishing cell,
-    // fishers queueing for it would otherwise shut the way for everybody else.
-    if (P(q).AuftragID() >= 1 && P(q).Feld() == P(q).Zielfeld() && P(p).Zielfeld() == c) return false;
     const int a = P(p).Feld();
-    // Somebody walking straight and waiting in a queue, with the walker right behind it going
-    // its own way, keeps its place: a swap would only put it back a cell, and so for everyone
-    // who comes up from behind. In a lane one cell wide with a steady stream behind it such a
-    // walker went back as often as forward, and a carrier waited for years a few cells from the
-    // head of the queue. A ring of waiting walkers still comes apart by the swap.
-    const bool wartet_vorn = P(q).PfadID() < 0 && in_der_Schlange(q, a) && !im_Ring(p, c, false);
-    if ((P(q).PfadID() < 0 && !wartet_vorn) || naechstes_Pfadfeld(q) == a) {
-        K(a).Person() = -1;
-        K(c).Person() = -1;
-        P(p).Letztes_Feld() = a;
-        P(q).Letztes_Feld() = c;
-        P(p).Feld() = c;
-        P(q).Feld() = a;
-        Pfadschritt_weiter(p);
-        Pfadschritt_weiter(q);
-        AU_Schritt_animieren(p);
-        AU_Schritt_animieren(q);
-        K(c).Person() = p;
-        K(a).Person() = q;
-        P(p).Bewegungscounter() = 9;
-        P(q).Bewegungscounter() = 9;
-        P(p).Wartezaehler() = 0;
-        P(q).Wartezaehler() = 0;
-        return true;
-    }
-    const int m = BU_Freies_Nachbarfeld(q);
-    if (m != -1) BU_Schritt_ausfuehren(q, m);
-    return false;
+    // Somebody who has just stepped, or who works out its counter on its target, does not swap;
+    // an idle person does, and a walker whose next cell is the walker's.
+    if (P(q).Bewegungscounter() != 0) return false;
+    if (P(q).AuftragID() >= 1 && naechstes_Feld(q) != a) return false;
+    feld_verlassen(p);
+    feld_verlassen(q);
+    P(p).Letztes_Feld() = a;
+    P(q).Letztes_Feld() = c;
+    P(p).Feld() = c;
+    P(q).Feld() = a;
+    Pfadschritt_weiter(p);
+    Pfadschritt_weiter(q);
+    AU_Schritt_animieren(p);
+    AU_Schritt_animieren(q);
+    feld_betreten(p, c);
+    feld_betreten(q, a);
+    P(p).Bewegungscounter() = 9;
+    P(q).Bewegungscounter() = 9;
+    P(p).Wartezaehler() = 0;
+    P(q).Wartezaehler() = 0;
+    return true;
 }
 
 void BU_Leerlauf(int p) {
     if (!PM_Person_gueltig(p) || P(p).AuftragID() != 0) return;
+    // An idle person moved aside rests out its counter like a walker: before it may be moved
+    // again (a second swap in the same step was a jump across two cells), and not for good.
+    if (P(p).Bewegungscounter() > 0) P(p).Bewegungscounter() -= 1;
     if (!PM_Wartezaehler(p, 398)) return;
     if (JU_Person_Job_Schritt(p)) return;
     if (BU_Umschauen(p)) return;
@@ -378,7 +439,8 @@ bool BU_Umschauen(int p) {
 
 bool BU_Freien_Platz_aufsuchen(int p) {
     if (!person_pruefen(p, "BU_Freien_Platz_aufsuchen")) return false;
-    if (K(P(p).Feld()).Block() == -1) return false;
+    // A person on a free cell stays; one standing beside somebody else goes.
+    if (K(P(p).Feld()).Block() == -1 && K(P(p).Feld()).Person() == p) return false;
     const int t = Schneckenroutine(P(p).Feld(), 30, P(p).Spieler());
     if (t < 0) return false;
     BU_Ziel_setzen(p, t);

@@ -15,14 +15,25 @@ bool BU_Bewegungscounter_pruefen(int person);
 bool BU_Freien_Platz_aufsuchen(int person);
 // Starts a walk to the cell with order 3 (no work; the job search follows on arrival).
 void BU_Ziel_setzen(int person, int feld);
-// Moves the person onto the cell (the one way a person changes cell besides a swap).
+// Moves the person onto the cell (the one way a person changes cell besides a swap). Where
+// the cell names somebody else standing there, the person stands beside that one.
 void BU_Schritt_ausfuehren(int person, int feld);
+// The person leaves the map where it stands (into a building, or dead): the cell passes to
+// somebody else standing on it, if anybody does.
+void BU_Feld_verlassen(int person);
+// The person inside the building on its cell comes out onto that cell: at once when nobody
+// stands there, otherwise once it has waited as long as a walker waits for anybody in its
+// way (then beside the one there). True when it stands on the map again.
+bool BU_Feld_einnehmen(int person);
+// Forgets who stands beside whom and who has waited how long (world reset; the persons'
+// cells tell it again).
+void BU_Zuruecksetzen();
 
 // The parts of one step, open for tests.
 void BU_Schritt(int person);
 void BU_Direktschritt(int person);
 void BU_Pfad_folgen(int person);
-// The next cell holds another person: -1 wait, 1 swapped, 2 give up the stored path.
+// The next cell holds another person: -1 wait, 1 moved on (swapped, or stepped beside the one there).
 int BU_Blockiert(int person, int feld);
 bool BU_Ausweichen(int person, int feld);
 void BU_Nachbar_wegschicken(int feld);

@@ -110,34 +110,35 @@ bool sechseck_hat(int c0, int radius, Test test) {
 // it did. -1: the plain walk.
 int nahe_ringe(int modus) { return modus == 30 ? 8 : -1; }
 
-}  // namespace
-
-int Schneckenroutine(int c0, int modus, int clan) {
+// The radius of the mode's walk; -1 (reported) for a start outside the map or an unknown clan.
+int radius_des_modus(int c0, int modus, int clan) {
     if (!MG_Feld_gueltig(c0)) {
         Fehler_melden("Jobarchive > Schneckenroutine > Feld ausserhalb der Karte: " + std::to_string(c0));
         return -1;
     }
     const int n_seite = MG_Kartengroesse;
-    int radius = 15;
     if (arbeitsradius_modus(modus)) {
         if (!GU_Clan_gueltig(clan)) {
             Fehler_melden("Jobarchive > Schneckenroutine > unbekannter Clan: " + std::to_string(clan));
             return -1;
         }
-        radius = Spieler[static_cast<std::size_t>(clan)].Arbeitsradius();
-    } else if (modus == 28 || modus == 32 || modus == 39) {
-        radius = n_seite;
-    } else if (modus == 30) {
-        radius = 25;
-    } else if (modus == 33) {
-        radius = 2 * n_seite;
-    } else if (modus == 37) {
-        radius = 3;
-    } else if (modus == 40) {
-        radius = 50;
-    } else if (modus != 0 && (modus < 28 || modus > 41)) {
-        Fehler_melden("Jobarchive > Schneckenroutine > Modus unbekannt: " + std::to_string(modus));
+        return Spieler[static_cast<std::size_t>(clan)].Arbeitsradius();
     }
+    if (modus == 28 || modus == 32 || modus == 39) return n_seite;
+    if (modus == 30) return 25;
+    if (modus == 33) return 2 * n_seite;
+    if (modus == 37) return 3;
+    if (modus == 40) return 50;
+    if (modus != 0 && (modus < 28 || modus > 41))
+        Fehler_melden("Jobarchive > Schneckenroutine > Modus unbekannt: " + std::to_string(modus));
+    return 15;
+}
+
+}  // namespace
+
+int Schneckenroutine(int c0, int modus, int clan) {
+    const int radius = radius_des_modus(c0, modus, clan);
+    if (radius < 0) return -1;
     int start = 0;
     if (arbeitsradius_modus(modus)) {
         const int o = feld_von(c0).Objekt();
@@ -155,6 +156,14 @@ int Schneckenroutine(int c0, int modus, int clan) {
         start = nah;
     }
     return ringe_ablaufen(c0, start, radius, test);
+}
+
+int Schneckenroutine_unbesetzt(int c0, int modus, int clan) {
+    const int radius = radius_des_modus(c0, modus, clan);
+    if (radius < 0) return -1;
+    return ringe_ablaufen(c0, 0, radius, [&](int c) {
+        return Feldkontrolle(c, c0, modus, radius) && feld_von(c).Person() < 0;
+    });
 }
 
 bool Feldkontrolle(int feld, int c0, int modus, int radius) {

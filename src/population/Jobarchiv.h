@@ -19,6 +19,9 @@ extern bool JA_Schnellwege;
 
 // The first cell around c0 that passes the test of the mode; -1 when none within its radius.
 int Schneckenroutine(int c0, int modus, int clan);
+// The same walk from the first ring on (whatever the workplace keeps), passing over the cells
+// somebody stands on.
+int Schneckenroutine_unbesetzt(int c0, int modus, int clan);
 // The test of one cell for the mode; radius is the mode's radius R.
 bool Feldkontrolle(int feld, int c0, int modus, int radius);
 // The nearest building spot for the building type around c0 (cached in

@@ -9,6 +9,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Namen.h"
+#include "population/Bewegung.h"
 #include "population/Personenindex.h"
 #include "population/Personennamen.h"
 #include "foundation/Schablonen.h"
@@ -121,8 +122,9 @@ void PM_Person_loeschen(int person) {
 
     // The grave stands on the cell.
     if (MG_Feld_gueltig(p.Feld())) {
+        // Whoever stands beside the dead person keeps the cell.
+        BU_Feld_verlassen(person);
         Kartenfeld& k = Karte[static_cast<std::size_t>(p.Feld())];
-        k.Person() = -1;
         k.Block() = 1;
         k.Ambiente() = SBU_ID_dead;
     } else {

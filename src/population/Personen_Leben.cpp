@@ -78,7 +78,8 @@ void monatszahlen(int person) {
 
 // The movement and animation of a person who only counts in this step: the movement
 // counter still running down (a walker wears its path on the way as it goes) or, idle,
-// the waiting counter that cannot pass its limit with this draw, and the animation
+// the rest after being moved aside and the waiting counter that cannot pass its limit
+// with this draw, and the animation
 // staying in its group. It does what the full way does for such a person, without its
 // many checks; false (nothing done) for every other person.
 bool nur_zaehlen(int person, Personenzeile& p) {
@@ -94,6 +95,7 @@ bool nur_zaehlen(int person, Personenzeile& p) {
     } else if (p.AuftragID() == 0) {
         // The draw adds at most 4.
         if (p.Wartezaehler() > 398 - 4) return false;
+        if (p.Bewegungscounter() > 0) p.Bewegungscounter() -= 1;  // the rest after being moved aside
         p.Wartezaehler() += Random(5);
     } else {
         return false;

@@ -192,10 +192,7 @@ void ZAU_Zielaktion_Manager(int p) {
                               " landet ausserhalb der Karte: " + std::to_string(feld));
                 break;
             }
-            if (Karte[static_cast<std::size_t>(feld)].Person() == -1) {
-                Karte[static_cast<std::size_t>(feld)].Person() = p;
-                ZAU_Wegschicken(p);
-            }
+            if (BU_Feld_einnehmen(p)) ZAU_Wegschicken(p);
             break;
         }
         default:
@@ -448,6 +445,25 @@ void ZAU_Auftrag_aufgeben(int p) {
     else if ((code >= 100 && code < 200) || (code >= 250 && code < 300) || (code >= 600 && code < 700))
         GU_Arbeit_C_zu_Arbeitslos(p);
     ZAU_Wegschicken(p);
+}
+
+bool ZAU_Ziel_besetzt(int p, int gewartet) {
+    if (!PM_Person_lebt(p) || P(p).AuftragID() != JU_Auftrag_Sammeln) return false;
+    const int w = ZAU_Objekt_an(P(p).Auftragsziel2());
+    const int typ = w >= 0 ? Objekte[static_cast<std::size_t>(w)].Typ() : -1;
+    if (typ < 0 || static_cast<std::size_t>(typ) >= SBU_Objekte.size()) return false;
+    bool fischen = false;
+    for (const Warenslot& s : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+        fischen = fischen || (s.WarenID == P(p).WarenID() && s.Benutzung == Benutzung_fishing);
+    if (!fischen) return false;
+    // Its own catch: the counter of its arrival, the first stage and the second.
+    if (gewartet <= 9 + ZAU_Arbeitsdauer(p) + 10) return true;
+    const int feld = JU_Freier_Fangplatz(w, P(p).Spieler());
+    if (feld >= 0)
+        PM_Ziel_setzen(p, feld);
+    else
+        ZAU_Auftrag_aufgeben(p);
+    return true;
 }
 
 void ZAU_Job_suchen(int p) {

@@ -23,6 +23,12 @@ void ZAU_Auftrag_aufgeben(int person);
 // Arrival with order 3: the person becomes idle (holding no detour any more) and the job
 // step runs at once.
 void ZAU_Job_suchen(int person);
+// A walker waits before its target while somebody stands there (gewartet: the steps it has
+// waited so far). True while it waits on, or when its order found it another target or was
+// given up; false when it goes onto the cell beside the one there, as at a building's door.
+// A fisher waits as long as its own catch there takes, then goes to the nearest fishing place
+// of its hut that nobody stands on, or gives its order up when every one is taken.
+bool ZAU_Ziel_besetzt(int person, int gewartet);
 // The work time of a stage that depends on skill: 110 less the trained level.
 int ZAU_Arbeitsdauer(int person);
 // The object in use anchored at the cell, or -1.

@@ -18,6 +18,7 @@
 #include "economy/Objekte_Betrieb.h"
 #include "economy/Schutt.h"
 #include "population/Animation.h"
+#include "population/Bewegung.h"
 #include "population/Jobschritt.h"
 #include "population/Personen_Leben.h"
 #include "population/Personen_Skills.h"
@@ -259,7 +260,7 @@ void ZAU_Jagen(int p) {
 void ZAU_Auftrag_250(int p) {
     if (!person_pruefen(p, "ZAU_Auftrag_250")) return;
     // Inside the building: the cell is free for others meanwhile.
-    K(P(p).Feld()).Person() = -1;
+    BU_Feld_verlassen(p);
     P(p).AuftragID() = 251;
 }
 
@@ -268,10 +269,8 @@ void ZAU_Auftrag_251(int p) {
     const int o = ZAU_Objekt_an(P(p).Zielfeld());
     if (o < 0) {
         // The workshop is gone: the worker comes out as soon as its door cell is clear, and goes.
-        const int feld = P(p).Feld();
-        if (K(feld).Person() != -1 && K(feld).Person() != p) return;
+        if (!BU_Feld_einnehmen(p)) return;
         Fehler_melden("ZAU_Auftrag_251 > kein Gebaeude auf Feld " + std::to_string(P(p).Zielfeld()));
-        K(feld).Person() = p;
         ZAU_Auftrag_aufgeben(p);
         return;
     }
@@ -285,10 +284,9 @@ void ZAU_Auftrag_251(int p) {
         return;
     }
     O(o).Zaehler() = 1000;
-    const int feld = P(p).Feld();
-    if (K(feld).Person() != -1) return;  // somebody stands at the door: try again next step
-    OM_Produktion_abliefern(P(p).WarenID(), o, P(p).Spieler(), p, feld);
-    K(feld).Person() = p;
+    // Somebody stands at the door: out beside them once it has waited as long as any walker.
+    if (!BU_Feld_einnehmen(p)) return;
+    OM_Produktion_abliefern(P(p).WarenID(), o, P(p).Spieler(), p, P(p).Feld());
     O(o).Zaehler() = 0;
     PM_Skill_trainieren(P(p).WarenID(), p);
     GU_Arbeit_C_zu_Arbeitslos(p);

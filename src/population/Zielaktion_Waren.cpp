@@ -12,6 +12,7 @@
 #include "economy/Baustelle.h"
 #include "economy/Haefen.h"
 #include "population/Animation.h"
+#include "population/Bewegung.h"
 #include "population/Jobschritt.h"
 #include "population/Personen_Leben.h"
 #include "population/Personen_Skills.h"
@@ -148,7 +149,7 @@ void ZAU_Hafen_Auftrag(int p) {
         return;
     }
     Hafen_Passagier_hinzufuegen(hafen, p);
-    Karte[static_cast<std::size_t>(P(p).Feld())].Person() = -1;
+    BU_Feld_verlassen(p);
     P(p).AuftragID() = 851;
     P(p).WarenID() = 0;
 }

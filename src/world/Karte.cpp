@@ -32,6 +32,7 @@
 #include "platform/base/Zufall.h"
 #include "population/Arbeitsamt.h"
 #include "population/Befehlsliste.h"
+#include "population/Bewegung.h"
 #include "population/Animation.h"
 #include "population/Briefe.h"
 #include "population/Edikte.h"
@@ -225,6 +226,7 @@ void MG_Welt_zuruecksetzen() {
     MG_Personenbits_verwerfen();
     ZAU_Zuruecksetzen();
     AU_Zuruecksetzen();
+    BU_Zuruecksetzen();
     // 9. Computer players.
     KI_aktueller_Spieler = 0;
     KI_Status.clear();

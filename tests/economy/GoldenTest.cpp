@@ -1,10 +1,13 @@
-// Regression by golden file: a world from a fixed seed and set-up runs three game
+// Regression by golden file: a world from a fixed seed and set-up runs some game
 // years, and a short text summary of it (calendar, gold in circulation, state
 // checksum, and per clan its members, gold, goods and buildings) must equal the
-// committed file tests/golden/welt_3_jahre.txt.
+// committed file: tests/golden/welt_3_jahre.txt for a small world in its first
+// years, tests/golden/welt_gedraenge.txt for a larger one whose towns fill up, where
+// walkers are held up by others (its summary also says how often persons stood on one
+// cell together and the longest any walker stood held on one cell).
 //
 // On a mismatch the test prints the difference and writes the summary it got to
-// <build folder>/golden_actual/welt_3_jahre.txt. When the behaviour changed on
+// <build folder>/golden_actual/<file>. When the behaviour changed on
 // purpose, regenerate the committed file and commit it together with the change,
 // saying why:
 //
@@ -29,22 +32,53 @@
 #include "economy/Objekte.h"
 #include "economy/Sieg.h"
 #include "economy/Spieler.h"
+#include "population/Personen.h"
 #include "foundation/Config.h"
 #include "foundation/Fehler.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
 #include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
+#include "world/Karte.h"
 #include "world/Kartengenerator.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20261210u;
-constexpr int kKartentyp = 2;
-constexpr int kJahre = 3;
-constexpr const char* kDatei = "welt_3_jahre.txt";
+struct Goldwelt {
+    std::uint32_t seed;
+    int kartentyp, groesse, jahre;
+    const char* datei;
+    bool gedraenge;  // the summary also says how crowded the ways were
+};
+constexpr Goldwelt kErsteJahre{20261210u, 2, 0, 3, "welt_3_jahre.txt", false};
+constexpr Goldwelt kGedraenge{20261210u, 2, 4, 8, "welt_gedraenge.txt", true};
+
+// How crowded the ways were: steps persons stood on a cell beside somebody else, summed over
+// the persons, and the most steps any walker stood on one cell short of its target.
+struct Gedraenge {
+    long long nebeneinander = 0;
+    int laengster_Halt = 0;
+    std::vector<int> feld, halt;
+
+    void schritt() {
+        feld.resize(Personen.size(), -1);
+        halt.resize(Personen.size(), 0);
+        for (std::size_t p = 0; p < Personen.size(); ++p) {
+            const Personenzeile& z = Personen[p];
+            const int a = z.AuftragID();
+            const bool auf_der_Karte =
+                z.Hunger() >= 1 && MG_Feld_gueltig(z.Feld()) && a != 251 && a != 851 && a != 852;
+            const bool geht = auf_der_Karte && a >= 1 && z.Feld() != z.Zielfeld();
+            if (auf_der_Karte && Karte[static_cast<std::size_t>(z.Feld())].Person() != static_cast<int>(p))
+                ++nebeneinander;
+            halt[p] = geht && z.Feld() == feld[p] ? halt[p] + 1 : 0;
+            feld[p] = auf_der_Karte ? z.Feld() : -1;
+            laengster_Halt = std::max(laengster_Halt, halt[p]);
+        }
+    }
+};
 
 template <typename Item>
 std::string titel(const std::vector<Item>& tabelle, int n) {
@@ -62,11 +96,11 @@ std::string liste(const std::map<int, long long>& werte, std::string (*name)(int
 // The summary: one line each for the calendar, the gold in circulation and the
 // checksum, then per clan a line of figures, its stock per good over all its
 // objects and its buildings per type (only entries above 0).
-std::string Zusammenfassung() {
+std::string Zusammenfassung(const Goldwelt& w, const Gedraenge& g) {
     std::ostringstream z;
     char pruefsumme[32];
     std::snprintf(pruefsumme, sizeof pruefsumme, "%016" PRIx64, Logik_Pruefsumme());
-    z << "Welt: Seed " << kSeed << ", Kartentyp " << SingelGameTYPWahl << ", Seite " << MG_Kartengroesse
+    z << "Welt: Seed " << w.seed << ", Kartentyp " << SingelGameTYPWahl << ", Seite " << MG_Kartengroesse
       << ", Rohstoffe " << SingelGamerohstoffWahl << ", KI-Anzahl " << SingelGameKIanzahl << ", KI-Stufe "
       << SingelGameKILevel << "\n";
     z << "Jahre: " << SZ << " (Jahresschritt " << Jahresschritt << ", Monatsschritt " << Monatsschritt
@@ -88,6 +122,9 @@ std::string Zusammenfassung() {
         z << "  Waren:" << liste(waren, [](int n) { return titel(SBU_Waren, n); }) << "\n";
         z << "  Gebaeude:" << liste(gebaeude, [](int n) { return titel(SBU_Objekte, n); }) << "\n";
     }
+    if (w.gedraenge)
+        z << "Gedraenge: Schritte neben einem anderen " << g.nebeneinander << ", laengster Halt "
+          << g.laengster_Halt << " Schritte\n";
     return z.str();
 }
 
@@ -135,26 +172,30 @@ void schreiben(const fs::path& pfad, const std::string& text) {
 }
 
 // Generates the world from the fixed set-up and runs the years; the summary.
-std::string Welt_laufen_lassen() {
+std::string Welt_laufen_lassen(const Goldwelt& w) {
     bhmtest::Kernwelt welt;
-    if (!bhmtest::Inhaltswelt_starten(welt, kSeed, kKartentyp)) return "";
+    if (!bhmtest::Inhaltswelt_starten(welt, w.seed, w.kartentyp, w.groesse)) return "";
     EXPECT_TRUE(SSL) << Fehlertext;
     EXPECT_EQ(Fehlertext, "") << "generating the world reported a fault";
-    for (int i = 0; i < kJahre * bhmtest::Schritte_je_Jahr; ++i) bhmtest::Simulationsschritt();
-    EXPECT_EQ(SZ, kJahre);
+    Gedraenge g;
+    for (int i = 0; i < w.jahre * bhmtest::Schritte_je_Jahr; ++i) {
+        bhmtest::Simulationsschritt();
+        if (w.gedraenge) g.schritt();
+    }
+    EXPECT_EQ(SZ, w.jahre);
     EXPECT_EQ(Fehlertext, "") << "the years reported a fault";
-    return Zusammenfassung();
+    return Zusammenfassung(w, g);
 }
 
-TEST(Golden, ThreeYearsOfAFixedWorldMatchTheCommittedSummary) {
-    const std::string ist = Welt_laufen_lassen();
+void Mit_Datei_vergleichen(const Goldwelt& w) {
+    const std::string ist = Welt_laufen_lassen(w);
     ASSERT_FALSE(ist.empty()) << "the built game folder has no content";
     // The same world a second time in the same process: nothing left over from
     // the first run may change it.
-    EXPECT_EQ(Welt_laufen_lassen(), ist) << "a second run in the same process differs";
+    EXPECT_EQ(Welt_laufen_lassen(w), ist) << "a second run in the same process differs";
 
-    const fs::path datei = fs::path(BHM_SOURCE_DIR) / "tests" / "golden" / kDatei;
-    const fs::path ausgabe = fs::path(BHM_BINARY_DIR) / "golden_actual" / kDatei;
+    const fs::path datei = fs::path(BHM_SOURCE_DIR) / "tests" / "golden" / w.datei;
+    const fs::path ausgabe = fs::path(BHM_BINARY_DIR) / "golden_actual" / w.datei;
     const char* update = std::getenv("BHM_GOLDEN_UPDATE");
     if (update && std::string(update) == "1") {
         schreiben(datei, ist);
@@ -174,5 +215,11 @@ TEST(Golden, ThreeYearsOfAFixedWorldMatchTheCommittedSummary) {
                   << "\nif the change is intended, run with BHM_GOLDEN_UPDATE=1 and commit the file with the "
                      "reason";
 }
+
+TEST(Golden, ThreeYearsOfAFixedWorldMatchTheCommittedSummary) { Mit_Datei_vergleichen(kErsteJahre); }
+
+// Eight years of a world on a map of side 512, whose towns fill up so that walkers are held
+// up by others in their ways.
+TEST(Golden, AWorldWhereCrowdsFormMatchesTheCommittedSummary) { Mit_Datei_vergleichen(kGedraenge); }
 
 }  // namespace

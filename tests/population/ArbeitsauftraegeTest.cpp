@@ -219,6 +219,34 @@ TEST(JU_Auftrag_Suche_A, AFishingHutReusesItsFishingPlace) {
     EXPECT_EQ(W::O(ws.w).Zaehler(), kueste);
 }
 
+// Every fisher of a hut, and of huts nearby, goes to the one place the hut keeps. While
+// somebody stands there, the next fisher goes to the nearest place nobody stands on, which the
+// hut keeps from then on; where every place within reach is taken, it gets no order from the
+// slot for now, and the hut keeps its place and is not taken for fished out.
+TEST(JU_Auftrag_Suche_A, AFisherGoesWhereNobodyStandsWhileTheKeptPlaceIsTaken) {
+    Auftragswelt welt(32, 1);
+    Werkstatt ws("Produktion", Benutzung_fishing, W::feld(5, 5));
+    const int platz = W::feld(6, 5), anderer = W::feld(8, 5);
+    for (int c : {platz, anderer}) {
+        W::K(c).LandType() = 1;
+        W::K(c + MG_Kartengroesse).LandType() = 0;
+    }
+    W::O(ws.w).Zaehler() = platz;
+    W::person(0, platz);  // a fisher at work there
+    ASSERT_TRUE(JU_Auftrag_geben(ws.p, ws.w, 0));
+    EXPECT_EQ(W::P(ws.p).Zielfeld(), anderer);
+    EXPECT_EQ(W::O(ws.w).Zaehler(), anderer);
+
+    W::person(0, anderer);
+    const int zweiter = W::person(0, W::feld(5, 9));
+    W::P(zweiter).ArbeitsplatzID() = ws.w;
+    EXPECT_FALSE(JU_Auftrag_geben(zweiter, ws.w, 0));
+    EXPECT_EQ(W::P(zweiter).AuftragID(), 0);
+    EXPECT_EQ(W::O(ws.w).Zaehler(), anderer);
+    EXPECT_EQ(W::O(ws.w).Zustand(), 0) << "not fished out";
+    EXPECT_EQ(W::O(ws.w).Slot_Bestellt(0), 1) << "only the first order";
+}
+
 TEST(JU_Auftrag_Suche_B, ASandPlaceIsReservedAndItsRingKept) {
     Auftragswelt welt(32, 1);
     Werkstatt ws("Produktion", Benutzung_sand, W::feld(10, 10));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "foundation/Geometrie.h"
@@ -161,7 +162,13 @@ TEST(Bewegung, AnIdlePersonInTheWayIsSentToItsFirstFreeNeighbour) {
     EXPECT_EQ(Spieler[0].Ohne_Arbeit(), 1);
 }
 
-TEST(Bewegung, APathWalkerPushesAsideAPersonWhosePathLeadsElsewhere) {
+// A walker on a detour waits for somebody on its next path cell whose own path leads
+// elsewhere. Nobody is pushed aside off its way (pushed aside again and again in a crowd, a
+// walker lost more ground than it made): the walker waits three steps' time, acting every
+// step, and then steps onto the cell beside the one standing there, and on along its detour.
+// The cell keeps naming the one who was there first; when that one leaves, it names the one
+// who stays, and nobody once both have gone.
+TEST(Bewegung, AHeldWalkerGoesOnBesideTheOneInItsWayAndNobodyIsPushedAside) {
     Handelnwelt welt;
     const int a = W::feld(5, 8), b = W::feld(6, 8);
     const int p = W::walker(a, W::feld(9, 8));
@@ -173,45 +180,65 @@ TEST(Bewegung, APathWalkerPushesAsideAPersonWhosePathLeadsElsewhere) {
     W::P(q).Pfadschritt() = 1;
     W::P(q).Bewegungscounter() = 0;
     int schritte = 0;
-    while (W::P(q).Feld() == b && schritte < 200) {
+    while (W::P(p).Feld() == a && schritte < 200) {
         BU_Person_bewegen(p);
         ++schritte;
+        ASSERT_EQ(W::P(q).Feld(), b) << "step " << schritte;
     }
-    // q stepped to its first free neighbour (direction 1) and keeps its path position.
-    EXPECT_EQ(W::P(q).Feld(), W::feld(5, 9));
-    EXPECT_EQ(W::P(q).Pfadschritt(), 1);
-    EXPECT_EQ(W::K(b).Person(), -1);
-    EXPECT_EQ(W::P(p).Feld(), a);  // the walker keeps waiting and enters next time
-    BU_Person_bewegen(p);
+    EXPECT_EQ(schritte, 31);
     EXPECT_EQ(W::P(p).Feld(), b);
+    EXPECT_EQ(W::P(p).Pfadschritt(), 2);
+    EXPECT_EQ(W::P(p).Bewegungscounter(), 9);
+    EXPECT_EQ(W::K(a).Person(), -1);
+    EXPECT_EQ(W::K(b).Person(), q);
+    EXPECT_EQ(W::P(q).Pfadschritt(), 1);
+    // q walks on; the cell passes to p, who stays until its own counter has run out.
+    for (int i = 0; i < 10 && W::P(q).Feld() == b; ++i) BU_Person_bewegen(q);
+    EXPECT_EQ(W::P(q).Feld(), W::feld(6, 7));
+    EXPECT_EQ(W::K(b).Person(), p);
+    EXPECT_EQ(W::K(W::feld(6, 7)).Person(), q);
+    for (int i = 0; i < 10 && W::P(p).Feld() == b; ++i) BU_Person_bewegen(p);
+    EXPECT_EQ(W::P(p).Feld(), W::feld(7, 8));
+    EXPECT_EQ(W::K(b).Person(), -1);
 }
 
-// The free neighbour a person is pushed to can be the next cell of its own path; it
-// then walks on from there instead of waiting for itself to leave (and all behind it too).
-TEST(Bewegung, APersonPushedOntoItsOwnNextPathCellWalksOn) {
-    Handelnwelt welt;
-    const int a = W::feld(5, 8), b = W::feld(6, 8), seite = W::feld(5, 9);
-    const int p = W::walker(a, W::feld(9, 8));
-    const int q = W::walker(b, W::feld(5, 12), 500);
-    PFU_Pfade = {{1, b, W::feld(7, 8), 0}, {1, seite, W::feld(5, 10), 0}};
-    W::P(p).PfadID() = 0;
-    W::P(p).Pfadschritt() = 1;
-    W::P(q).PfadID() = 1;
-    W::P(q).Pfadschritt() = 1;
-    W::P(q).Bewegungscounter() = 0;
-    // p waits on q and at last pushes it to its first free neighbour, its next path cell.
-    for (int i = 0; i < 200 && W::P(q).Feld() == b; ++i) BU_Person_bewegen(p);
-    ASSERT_EQ(W::P(q).Feld(), seite);
-    for (int i = 0; i < 30 && W::P(q).Feld() == seite; ++i) BU_Person_bewegen(q);
-    EXPECT_EQ(W::P(q).Feld(), W::feld(5, 10));
-    EXPECT_EQ(W::P(q).Pfadschritt(), 3);
+// A walker off the next cell of its stored detour (in a game saved while walkers were pushed
+// aside off their ways, or standing on that cell itself) walks straight on from where it
+// stands instead of jumping to a path cell further than a step away.
+TEST(Bewegung, AWalkerOffItsDetourWalksStraightOnWithoutJumping) {
+    struct Fall {
+        const char* name;
+        int naechstes;  // the next cell of its detour
+    };
+    const Fall faelle[] = {
+        {"two cells away", W::feld(7, 8)},
+        {"its own cell", W::feld(5, 8)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Handelnwelt welt;
+        const int ziel = W::feld(9, 10);
+        const int p = W::walker(W::feld(5, 8), ziel, 3);
+        PFU_Pfade = {{1, f.naechstes, W::feld(8, 8), 0}};
+        W::P(p).PfadID() = 0;
+        W::P(p).Pfadschritt() = 1;
+        int schritte = 0;
+        for (; schritte < 200 && W::P(p).Feld() != ziel; ++schritte) {
+            const int vorher = W::P(p).Feld();
+            BU_Person_bewegen(p);
+            if (W::P(p).Feld() == vorher) continue;
+            const int d = FFU_Richtung_zu_Feld(vorher, W::P(p).Feld());
+            EXPECT_EQ(W::P(p).Feld(), vorher + FFU_Nachbarfeld(d)) << "a jump in step " << schritte;
+        }
+        EXPECT_EQ(W::P(p).Feld(), ziel);
+        EXPECT_EQ(PFU_Pfade[0][0], 0) << "the detour is given up";
+        EXPECT_LT(schritte, 60);
+    }
 }
 
 // Three walkers on three neighbouring cells, each one's path leading onto the next one's
-// cell, walled in: none can swap or step aside. One of them gives its path up and the one
-// behind it swaps places, so the ring comes apart while all are well fed.
-// Walking straight, the three come apart the same way: the one behind swaps with the one
-// in front, since the ring holds them all.
+// cell, walled in: none can swap or step aside. Each goes on beside the one in its way once
+// it has waited its time, so the ring comes apart, on detours and walking straight alike.
 TEST(Bewegung, ARingOfWalkersWaitingForEachOtherComesApart) {
     for (bool mit_Pfad : {true, false}) {
         SCOPED_TRACE(mit_Pfad);
@@ -242,8 +269,8 @@ TEST(Bewegung, ARingOfWalkersWaitingForEachOtherComesApart) {
     }
 }
 
-// The same for a ring of fourteen walkers round a blocked courtyard: the ring is followed
-// until it closes, however many walkers it holds.
+// The same for a ring of fourteen walkers round a blocked courtyard, however many walkers it
+// holds.
 TEST(Bewegung, ALongRingOfWaitingWalkersComesApartToo) {
     Handelnwelt welt;
     std::vector<int> ring;
@@ -286,18 +313,19 @@ void gasse_anlegen() {
                 W::K(z + FFU_Nachbarfeld(d)).Block() = 2;
 }
 
-// A queue in a lane one cell wide waits for a fisher working at its head. The first of the
-// queue walks straight; the one behind it, on a detour or straight, waits behind it instead of
-// swapping places (which only put the first one back a cell, for everyone who came up behind).
-// Somebody coming the other way still swaps with it.
-TEST(Bewegung, AWalkerInAQueueKeepsItsPlaceBeforeTheOnesBehindIt) {
+// A queue in a lane one cell wide waits for a worker at its head, where each of them is bound.
+// Nobody of the queue is swapped back by the ones coming up behind it (a swap put the one in
+// front back a cell, for everyone who came up behind), on a detour or straight: each only
+// comes nearer, and each in the end stands at the head beside the worker, as at a building's
+// door. Somebody coming the other way still swaps with the first of a queue.
+TEST(Bewegung, NobodyInAQueueIsPutBackByTheOnesBehindIt) {
     for (bool hinten_mit_Pfad : {false, true}) {
         SCOPED_TRACE(hinten_mit_Pfad);
         Handelnwelt welt;
         gasse_anlegen();
         const int kopf = W::feld(8, 8);
-        const int fischer = W::walker(kopf, kopf, 101);
-        W::P(fischer).Bewegungscounter() = 5000;
+        const int arbeiter = W::walker(kopf, kopf, 101);
+        W::P(arbeiter).Bewegungscounter() = 5000;
         const int erster = W::walker(W::feld(7, 8), kopf, 351);
         const int zweiter = W::walker(W::feld(6, 8), kopf, 351);
         const int dritter = W::walker(W::feld(5, 8), kopf, 351);
@@ -308,11 +336,23 @@ TEST(Bewegung, AWalkerInAQueueKeepsItsPlaceBeforeTheOnesBehindIt) {
             W::P(dritter).PfadID() = 1;
             W::P(zweiter).Pfadschritt() = W::P(dritter).Pfadschritt() = 1;
         }
-        for (int i = 0; i < 600; ++i)
-            for (int r : {fischer, erster, zweiter, dritter}) BU_Person_bewegen(r);
-        EXPECT_EQ(W::P(erster).Feld(), W::feld(7, 8));
-        EXPECT_EQ(W::P(zweiter).Feld(), W::feld(6, 8));
-        EXPECT_EQ(W::P(dritter).Feld(), W::feld(5, 8));
+        const std::vector<int> schlange = {erster, zweiter, dritter};
+        std::vector<bool> da(schlange.size(), false);
+        for (int i = 0; i < 300; ++i)
+            for (int r : {arbeiter, erster, zweiter, dritter}) {
+                std::vector<int> vorher;
+                for (int q : schlange) vorher.push_back(W::P(q).Feld());
+                BU_Person_bewegen(r);
+                for (std::size_t k = 0; k < schlange.size(); ++k) {
+                    if (da[k]) continue;  // on the target it delivers and goes
+                    ASSERT_GE(W::P(schlange[k]).Feld(), vorher[k])
+                        << "walker " << k << " put back in step " << i;
+                    da[k] = W::P(schlange[k]).Feld() == kopf;
+                }
+            }
+        EXPECT_EQ(da, std::vector<bool>(3, true));
+        EXPECT_EQ(W::K(kopf).Person(), arbeiter);
+        W::meldung();  // no site on the cell to deliver to
     }
     // Coming the other way, a walker swaps with the first of the queue.
     Handelnwelt welt;
@@ -346,8 +386,8 @@ TEST(Bewegung, AnIdlePersonHoldsNoDetourAndLetsAWalkerInAFullLanePass) {
 }
 
 // Idle persons fill a lane up to its closed end, each left with the counter 9 of the swap
-// that last moved it (nothing counts an idle person's counter down), and none has a cell to
-// step aside to: a walker still swaps its way past them to the lane's end.
+// that last moved it, and none has a cell to step aside to: each rests its counter out, and a
+// walker swaps its way past them to the lane's end.
 TEST(Bewegung, AnIdlePersonSwappedAsideOnceLetsTheNextWalkerPassToo) {
     Handelnwelt welt;
     gasse_anlegen();
@@ -362,9 +402,28 @@ TEST(Bewegung, AnIdlePersonSwappedAsideOnceLetsTheNextWalkerPassToo) {
     EXPECT_EQ(W::P(p).Feld(), W::feld(8, 8));
 }
 
-// A hungry walker on a detour gives it up rather than wait for somebody working where it
-// stands, but waits behind somebody on its way like any walker.
-TEST(Bewegung, AHungryWalkerDropsItsDetourOnlyForSomebodyStandingStill) {
+// An idle person in a lane swapped aside by one walker rests out its counter before it may be
+// swapped again: a second walker right behind the first, acting later in the same step, used
+// to swap it once more, and it jumped two cells in one step.
+TEST(Bewegung, AnIdlePersonIsMovedAtMostOneCellAStep) {
+    Handelnwelt welt;
+    gasse_anlegen();
+    const int erster = W::walker(W::feld(4, 8), W::feld(8, 8), 500);
+    const int zweiter = W::walker(W::feld(3, 8), W::feld(8, 8), 500);
+    const int idle = W::person(W::feld(5, 8));
+    for (int p : {erster, zweiter}) W::P(p).Wartezaehler() = 31;  // both try to swap in this step
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        const int vorher = W::P(idle).Feld();
+        for (int p : {erster, zweiter, idle}) BU_Person_bewegen(p);
+        EXPECT_LE(std::abs(W::P(idle).Feld() - vorher), 1) << "step " << schritt;
+    }
+    EXPECT_LT(W::P(idle).Feld(), W::feld(5, 8)) << "swapped back along the lane";
+}
+
+// A walker on a detour keeps it, hungry or not, behind somebody working on its next path cell
+// or resting there on its way: it goes on beside that one along its detour. (Given up, the
+// detour only led the walker straight back to the obstacle it went round.)
+TEST(Bewegung, AHungryWalkerKeepsItsDetourAndGoesOnBesideTheOneInItsWay) {
     for (bool vorne_unterwegs : {false, true}) {
         SCOPED_TRACE(vorne_unterwegs);
         Handelnwelt welt;
@@ -375,18 +434,18 @@ TEST(Bewegung, AHungryWalkerDropsItsDetourOnlyForSomebodyStandingStill) {
         W::P(p).Hunger() = 40;
         const int q = W::walker(W::feld(6, 8), vorne_unterwegs ? W::feld(12, 12) : W::feld(6, 8), 100);
         W::P(q).Bewegungscounter() = 500;  // working, or resting between two steps
-        for (int i = 0; i < 300; ++i) BU_Person_bewegen(p);
-        EXPECT_EQ(W::P(p).Feld(), W::feld(5, 8));
-        EXPECT_EQ(W::P(p).PfadID(), vorne_unterwegs ? 0 : -1);
+        for (int i = 0; i < 40; ++i) BU_Person_bewegen(p);
+        EXPECT_EQ(W::P(p).Feld(), W::feld(6, 8));
+        EXPECT_EQ(W::P(p).PfadID(), 0);
+        EXPECT_EQ(W::P(p).Pfadschritt(), 2);
     }
 }
 
 // A hungry carrier takes its unit round the north end of a lake to a site south-east of it.
 // On the shore three walkers wait in its way, each for a worker who stands where its own
-// detour goes on. The carrier pushes each aside and walks on into the cell it cleared. Judged
-// by that empty cell, it gave its detour up as if nobody had been in its way, walked straight
-// back down the shore towards the water and found the same detour again: in a crowd that keeps
-// filling the shore, it never got round the lake.
+// detour goes on. The carrier never goes back to a cell it has left: giving its detour up
+// there, it walked straight back down the shore towards the water and found the same detour
+// again, and in a crowd that kept filling the shore it never got round the lake.
 TEST(Bewegung, AHungryCarrierWalksOnPastWalkersItPushesAsideOnItsDetour) {
     Handelnwelt welt;
     SBU_Objekte = {bhmtest::Gebaeude("Lager", 2)};
@@ -426,106 +485,79 @@ TEST(Bewegung, AHungryCarrierWalksOnPastWalkersItPushesAsideOnItsDetour) {
     for (std::size_t i = 1; i < alle.size(); ++i) EXPECT_NE(W::P(alle[i]).Feld() % 16, 5) << i;
 }
 
-// Five fishers of one hut share a fishing cell on the shore: one fishes there, the other four
-// wait on the land around it. Each time the one on the cell has worked out a stage its counter
-// runs out, and in that step it has not acted yet. A waiting rival that swapped it away then
-// stood on the cell and began its own catch, and the one swapped away went back into the crowd
-// with its catch half done: the cell changed hands at every stage, and a fisher in a crowd of
-// them waited for years for three turns on the cell. One on the cell keeps it until its catch
-// is done; the others wait for their turn.
-TEST(Bewegung, AFisherKeepsItsCellUntilItsCatchIsDone) {
-    Handelnwelt welt;
-    Objekt_Item huette = bhmtest::Gebaeude("Produktion", 2);
-    huette.Slots[0] = {1, Benutzung_fishing};
-    SBU_Objekte = {huette};
-    SBU_Waren.assign(2, bhmtest::Ware());
-    for (int y = 0; y < 16; ++y)
-        for (int x = 10; x < 16; ++x) W::K(W::feld(x, y)).LandType() = 0;
-    const int anker = W::feld(3, 8), fangplatz = W::feld(9, 8);
-    const int h = W::gebaeude(anker, 0);
-    W::slot(h, 0, 1, 0, 5);
-    std::vector<int> fischer;
-    for (int c : {fangplatz, W::feld(8, 8), W::feld(8, 9), W::feld(9, 7), W::feld(9, 9)}) {
-        const int f = W::walker(c, fangplatz, 100);
-        W::P(f).WarenID() = 1;
-        W::P(f).Auftragsziel2() = anker;
-        W::P(f).Wartezaehler() = 8 * static_cast<int>(fischer.size()) % 32;
-        fischer.push_back(f);
-    }
-    W::P(fischer[0]).Bewegungscounter() = 9;  // just arrived
-    auto am_Werk = [](int f) {
-        const int a = W::P(f).AuftragID();
-        return a >= 100 && a <= 102 && W::P(f).Feld() == W::P(f).Zielfeld();
-    };
-    int vertrieben = 0;
-    for (int schritt = 0; schritt < 6000 && W::O(h).Slot_Bestand(0) < 5; ++schritt)
-        for (int r : fischer) {
-            std::vector<int> vorher;
-            for (int f : fischer)
-                if (am_Werk(f)) vorher.push_back(f);
-            BU_Person_bewegen(r);
-            for (int f : vorher)
-                if (W::P(f).Feld() != W::P(f).Zielfeld() && W::P(f).AuftragID() <= 102) {
-                    ++vertrieben;
-                    ADD_FAILURE() << "fisher " << f << " moved off its cell in stage " << W::P(f).AuftragID()
-                                  << ", step " << schritt;
-                }
-        }
-    EXPECT_EQ(vertrieben, 0);
-    EXPECT_EQ(W::O(h).Slot_Bestand(0), 5) << "every fisher brought its catch home";
-    EXPECT_EQ(W::meldung(), "");
-}
-
-// A walker on a detour waits for somebody on its next path cell; a walker behind it pushes it
-// aside onto a cell beside its path. Its next path cell is then no longer a step away. It used
-// to wait for that far cell and, when it came free, to jump there across the cell between;
-// behind a worker it waited at a distance for good. Pushed aside again and again, a walker in a
-// crowd drifted ever further from its path and stood for years waiting for a cell far away. It
-// walks back to its path instead, a step at a time, and waits next to it like any walker.
-TEST(Bewegung, AWalkerPushedOffItsDetourWalksBackToItStepByStep) {
+// Five fishers of one hut go to the fishing place it keeps: one fishes there, the other four
+// wait on the land around it. One on the cell keeps it until its catch is done (swapped away
+// between two stages, it lost the cell to a rival and went back into the crowd with its catch
+// half done). A waiting fisher waits as long as its own catch there takes, no longer: then it
+// goes to the nearest place of its hut that nobody stands on, or, where every place is taken,
+// gives its order back. (Queueing for one place, a fisher in a crowd of them waited for years.)
+TEST(Bewegung, FishersMoreThanOnAPlaceFishElsewhereOrGiveTheirOrderBack) {
     struct Fall {
         const char* name;
-        int code, zaehler;  // of the one on the walker's next path cell
-        bool kommt_an;
+        int plaetze;  // fishing places along the shore, from (9,8) on
+        int faenge;   // catches brought home at the least
     };
-    const Fall faelle[] = {
-        {"somebody on its way rests on the cell", 3, 50, true},
-        {"a worker stays on the cell", 100, 100000, false},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    const Fall faelle[] = {{"places along the shore", 5, 5}, {"a single place", 1, 1}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         Handelnwelt welt;
-        const int ziel = W::feld(9, 10), pfadfeld = W::feld(6, 8);
-        const int q = W::walker(W::feld(5, 8), ziel, 3);
-        PFU_Pfade = {{1, pfadfeld, W::feld(7, 8), W::feld(7, 9), 0}};
-        W::P(q).PfadID() = 0;
-        W::P(q).Pfadschritt() = 1;
-        const int vorn = W::walker(pfadfeld, f.code == 3 ? W::feld(6, 2) : pfadfeld, f.code);
-        W::P(vorn).Bewegungscounter() = f.zaehler;
-        // Bound for the walker's cell, it pushes the walker aside to (4,9).
-        const int hinten = W::walker(W::feld(4, 8), W::feld(5, 8), 3);
-        std::vector<int> alle = {q, vorn, hinten};
-        int schritte = 0;
-        for (; schritte < 1000 && W::P(q).Feld() != ziel; ++schritte)
-            for (int r : alle) {
-                const int vorher = W::P(q).Feld();
-                BU_Person_bewegen(r);
-                if (W::P(q).Feld() == vorher) continue;
-                const int d = FFU_Richtung_zu_Feld(vorher, W::P(q).Feld());
-                EXPECT_EQ(W::P(q).Feld(), vorher + FFU_Nachbarfeld(d))
-                    << "from " << vorher % 16 << "," << vorher / 16 << " to " << W::P(q).Feld() % 16 << ","
-                    << W::P(q).Feld() / 16 << " in step " << schritte;
+        Objekt_Item huette = bhmtest::Gebaeude("Produktion", 2);
+        huette.Slots[0] = {1, Benutzung_fishing};
+        SBU_Objekte = {huette};
+        SBU_Waren.assign(2, bhmtest::Ware());
+        Spieler[0].Arbeitsradius() = 10;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 10; x < 16; ++x) {
+                W::K(W::feld(x, y)).LandType() = 0;
+                W::K(W::feld(x, y)).Block() = 2;
             }
-        if (f.kommt_an) {
-            EXPECT_EQ(W::P(q).Feld(), ziel);
-            EXPECT_LT(schritte, 200);
-        } else {
-            const int feld = W::P(q).Feld();
-            EXPECT_EQ(feld + FFU_Nachbarfeld(FFU_Richtung_zu_Feld(feld, pfadfeld)), pfadfeld)
-                << "it waits next to its path, not at " << feld % 16 << "," << feld / 16;
-            EXPECT_EQ(W::P(q).PfadID(), 0);
-            EXPECT_EQ(W::P(q).Pfadschritt(), 1) << "it still goes on along its detour";
+        const int plaetze[] = {W::feld(9, 8), W::feld(9, 7), W::feld(9, 9), W::feld(9, 6), W::feld(9, 10)};
+        for (int i = 0; i < fall.plaetze; ++i) W::K(plaetze[i]).LandType() = 1;
+        const int anker = W::feld(3, 8), fangplatz = plaetze[0];
+        const int h = W::gebaeude(anker, 0);
+        W::O(h).Zaehler() = fangplatz;
+        W::slot(h, 0, 1, 0, 5);
+        std::vector<int> fischer;
+        for (int c : {fangplatz, W::feld(8, 8), W::feld(8, 9), W::feld(9, 7), W::feld(9, 9)}) {
+            const int f = W::walker(c, fangplatz, 100);
+            W::P(f).WarenID() = 1;
+            W::P(f).Auftragsziel2() = anker;
+            W::P(f).Wartezaehler() = 8 * static_cast<int>(fischer.size()) % 32;
+            fischer.push_back(f);
         }
+        W::P(fischer[0]).Bewegungscounter() = 9;  // just arrived
+        auto am_Werk = [](int f) {
+            const int a = W::P(f).AuftragID();
+            return a >= 100 && a <= 102 && W::P(f).Feld() == W::P(f).Zielfeld();
+        };
+        std::vector<int> feld(fischer.size()), gewartet(fischer.size(), 0);
+        int laengste_Wartezeit = 0;
+        for (int schritt = 0; schritt < 3000 && W::O(h).Slot_Bestellt(0) > 0; ++schritt) {
+            for (int r : fischer) {
+                std::vector<int> vorher;
+                for (int f : fischer)
+                    if (am_Werk(f)) vorher.push_back(f);
+                BU_Person_bewegen(r);
+                for (int f : vorher)
+                    if (W::P(f).Feld() != W::P(f).Zielfeld() && W::P(f).AuftragID() <= 102)
+                        ADD_FAILURE() << "fisher " << f << " moved off its cell in stage "
+                                      << W::P(f).AuftragID() << ", step " << schritt;
+            }
+            for (std::size_t i = 0; i < fischer.size(); ++i) {
+                const Personenzeile& z = W::P(fischer[i]);
+                const bool wartet = z.AuftragID() == 100 && z.Feld() != z.Zielfeld() && z.Feld() == feld[i];
+                gewartet[i] = wartet ? gewartet[i] + 1 : 0;
+                laengste_Wartezeit = std::max(laengste_Wartezeit, gewartet[i]);
+                feld[i] = z.Feld();
+            }
+        }
+        // Every order ended: the catch is in the hut's stock, or the order was given back.
+        EXPECT_EQ(W::O(h).Slot_Bestellt(0), 0);
+        EXPECT_GE(W::O(h).Slot_Bestand(0), fall.faenge);
+        // The rest after its last step, its own catch (the arrival's counter, the two stages of
+        // 110 and 10 steps at level 0), and a step or two to set off for the other place.
+        EXPECT_LE(laengste_Wartezeit, 9 + 9 + 110 + 10 + 2);
+        EXPECT_EQ(W::meldung(), "");
     }
 }
 
@@ -550,6 +582,14 @@ TEST(Bewegung, AnIdlePersonOnAFreeCellStaysPut) {
     Handelnwelt welt;
     const int p = W::person(W::feld(8, 8));
     EXPECT_FALSE(BU_Freien_Platz_aufsuchen(p));
+    EXPECT_EQ(W::P(p).AuftragID(), 0);
+    // One that stands there beside somebody else goes to a free spot.
+    const int r = W::person(W::feld(8, 9));
+    BU_Schritt_ausfuehren(r, W::feld(8, 8));
+    W::P(r).AuftragID() = 0;
+    EXPECT_TRUE(BU_Freien_Platz_aufsuchen(r));
+    EXPECT_EQ(W::P(r).AuftragID(), 3);
+    EXPECT_NE(W::P(r).Zielfeld(), W::feld(8, 8));
     EXPECT_EQ(W::P(p).AuftragID(), 0);
     EXPECT_TRUE(BU_Feld_frei(W::feld(2, 2)));
     EXPECT_FALSE(BU_Feld_frei(W::feld(8, 8)));
