@@ -1,8 +1,9 @@
 // The simulation step of a living world: a new world on the game's own content
 // whose computer clans have settled for some years, measured one step and one
 // frame at the highest speed (nine steps) at a time. At speed 8 the nine steps
-// share a 40 ms frame with the drawing. The last cases measure the fullest world,
-// and the same world crowded with founders.
+// share a 40 ms frame with the drawing. The later cases measure the fullest world,
+// and the same world crowded with founders. The last measures a saved game, the same
+// year of it at every run, so that two builds can be compared on one world.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,12 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Inhaltswelt.h"
+#include "common/Kernwelt.h"
+#include "common/Spielordner.h"
 #include "economy/Objekte.h"
+#include "foundation/Geometrie.h"
 #include "persistence/Spielstaende.h"
 #include "population/Jobarchiv.h"
 #include "population/Personen.h"
@@ -162,6 +167,63 @@ void BM_Schritt_mit_11000_Personen(benchmark::State& state) {
     state.counters["persons"] = personen;
 }
 
+// A year of steps of the loaded game; adds up the thread's CPU time and, step by step, the
+// persons living as the step begins. An instruction count of the steps alone: valgrind
+// --tool=callgrind --toggle-collect='Logik_Zeitschritt*' --toggle-collect='Logik_Simulationsschritt*'
+void Jahr_des_Spielstands(double& cpu_ns, long long& personenschritte) {
+    for (int i = 0; i < bhmtest::Schritte_je_Jahr; ++i) {
+        personenschritte += lebende_Personen();
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        bhmtest::Simulationsschritt();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        cpu_ns +=
+            static_cast<double>(c1.tv_sec - c0.tv_sec) * 1e9 + static_cast<double>(c1.tv_nsec - c0.tv_nsec);
+    }
+}
+
+// The step of a saved game, for comparing builds on one world: BHM_BENCH_SPIELSTAND names the
+// folder of a save (any build whose save this one reads). Each iteration loads it afresh and
+// runs the same year of steps; the counters give the thread's CPU time per person and step
+// (ns_je_Personenschritt) and per step (us_je_Schritt), and the persons of an average step.
+void BM_Schritt_eines_Spielstands(benchmark::State& state) {
+    const char* quelle = std::getenv("BHM_BENCH_SPIELSTAND");
+    if (!quelle || !*quelle) {
+        state.SkipWithError("BHM_BENCH_SPIELSTAND names no saved game");
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::path(quelle).lexically_normal();
+    const std::string name = (ordner.has_filename() ? ordner : ordner.parent_path()).filename().string();
+    bhmtest::Kernwelt welt;
+    std::error_code ec;
+    const fs::path ziel = welt.ordner().dir().path() / "save" / "single" / name;
+    fs::create_directories(ziel.parent_path(), ec);
+    fs::copy(ordner, ziel, fs::copy_options::recursive, ec);
+    if (ec || !bhmtest::Spielordner_kopieren(welt.ordner().dir().path())) {
+        state.SkipWithError("no game folder, or the save could not be copied");
+        return;
+    }
+    double cpu_ns = 0;
+    long long personenschritte = 0, schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool geladen = LSU_Laden(name, "single\\");
+        state.ResumeTiming();
+        if (!geladen) {
+            state.SkipWithError("the save could not be loaded");
+            return;
+        }
+        Jahr_des_Spielstands(cpu_ns, personenschritte);
+        schritte += bhmtest::Schritte_je_Jahr;
+    }
+    if (personenschritte == 0) return;
+    state.counters["ns_je_Personenschritt"] = cpu_ns / static_cast<double>(personenschritte);
+    state.counters["us_je_Schritt"] = cpu_ns / 1e3 / static_cast<double>(schritte);
+    state.counters["Personen"] = static_cast<double>(personenschritte) / static_cast<double>(schritte);
+    state.counters["Seite"] = MG_Kartengroesse;
+}
+
 BENCHMARK_TEMPLATE(BM_Belebter_Schritt, 2)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Belebter_Schritt, 12)->Arg(1)->Arg(9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Schritt_der_vollen_Welt)
@@ -171,5 +233,6 @@ BENCHMARK(BM_Schritt_nach_dem_Laden)->Iterations(1)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Schritt_mit_11000_Personen)
     ->Iterations(bhmtest::Schritte_je_Jahr)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Schritt_eines_Spielstands)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

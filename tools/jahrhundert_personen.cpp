@@ -1,7 +1,11 @@
 #include "jahrhundert_personen.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <queue>
 #include <string>
+#include <utility>
 
 #include "economy/Spieler.h"
 #include "foundation/Geometrie.h"
@@ -82,6 +86,17 @@ void Auftrag_zeigen(std::FILE* aus, int person, const Personenblick& b, double j
     std::fprintf(aus, "\n");
 }
 
+// The person got on with its order after the last look, standing on the cell; weg is its way to
+// the target from there (-1 not measured).
+void weiter_gekommen(Personenblick& b, int feld, long long schritt, int weg) {
+    b.weiter = b.gegangen = schritt - Blickabstand;
+    b.weiter_feld = feld;
+    b.weg_dort = weg;
+    b.weg_geprueft = -1;
+    b.gezeigt = 0;
+    b.anteil = {};
+}
+
 // Seen every ten steps, a span that began after the look `ab` and goes on at the look `schritt` is
 // counted as long as it can have been: from the step after `ab` to the step before the next look.
 // So no order held and no stand of more than a year is missed; one up to eighteen steps shorter
@@ -116,11 +131,14 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
             b.code = p.AuftragID();
             b.ziel = p.Zielfeld();
             b.naechste = abstand;
-            b.weiter = schritt - Blickabstand;  // it got on after the last look
-            b.gezeigt = 0;
-            b.anteil = {};
+            weiter_gekommen(b, feld, schritt, -1);
         }
     }
+    // A step along its stored path (one position further on the row it held at the last look).
+    if (bewegt && p.PfadID() >= 0 && p.PfadID() == b.pfad && p.Pfadschritt() > b.pfadschritt)
+        b.gegangen = std::max(b.gegangen, schritt - Blickabstand);
+    b.pfad = p.PfadID();
+    b.pfadschritt = p.Pfadschritt();
     Lage lage = Lage_gehend;
     if (feld == p.Zielfeld())
         lage = Lage_am_Ziel;
@@ -143,9 +161,27 @@ void Auftrag_ansehen(Personenschau& s, int r, Personenblick& b, long long schrit
         }
     }
 
-    const long long gehalten = so_lang_wie_moeglich(b.seit, schritt),
-                    still = so_lang_wie_moeglich(b.weiter, schritt);
+    const long long gehalten = so_lang_wie_moeglich(b.seit, schritt);
     if (gehalten > s.laengster_auftrag.schritte) s.laengster_auftrag = Stelle(r, p, gehalten, jahr);
+    // No step along a stored path for a year: it stood, or walked straight without coming nearer.
+    long long still = so_lang_wie_moeglich(b.gegangen, schritt);
+    if (still <= Schritte_je_Jahr && so_lang_wie_moeglich(b.weiter, schritt) > Schritte_je_Jahr) {
+        // It stepped along its detours for a year without coming nearer in a straight line: the
+        // way round the water may have brought it nearer all the same. Its way is measured then,
+        // and again a month after it was found no shorter.
+        if (b.weg_geprueft < 0 || schritt - b.weg_geprueft >= Schritte_je_Monat) {
+            if (b.weg_dort == -1) {
+                const int dort = Weglaenge(b.weiter_feld, p.Zielfeld());
+                b.weg_dort = dort >= 0 ? dort : -2;
+            }
+            const int weg = Weglaenge(feld, p.Zielfeld());
+            if (weg >= 0 && (b.weg_dort == -2 || weg < b.weg_dort))
+                weiter_gekommen(b, feld, schritt, weg);
+            else
+                b.weg_geprueft = schritt;
+        }
+        if (b.weg_geprueft >= 0) still = so_lang_wie_moeglich(b.weiter, schritt);
+    }
     if (still <= Schritte_je_Jahr) return;
     if (still > s.laengster_stillstand.schritte) s.laengster_stillstand = Stelle(r, p, still, jahr);
     // Shown as it passes the year and every half year after.
@@ -166,6 +202,50 @@ std::string wer(const Fundstelle& f) {
 }
 
 }  // namespace
+
+int Weglaenge(int start, int ziel) {
+    if (!MG_Feld_gueltig(start) || !MG_Feld_gueltig(ziel)) return -1;
+    const int n = MG_Kartengroesse;
+    // The fewest steps between two cells on open land: the six directions step by one column, one
+    // row, or one of each against the other.
+    const auto luftlinie = [n](int a, int b) {
+        const int dx = a % n - b % n, dy = a / n - b / n;
+        return std::max({std::abs(dx), std::abs(dy), std::abs(dx + dy)});
+    };
+    // The search keeps its arrays from one call to the next; a cell's entries count for the call
+    // whose number it carries.
+    static std::vector<int> weg;
+    static std::vector<unsigned> marke;
+    static unsigned runde = 0;
+    if (marke.size() != Karte.size() || runde == ~0u) {
+        weg.assign(Karte.size(), 0);
+        marke.assign(Karte.size(), 0);
+        runde = 0;
+    }
+    ++runde;
+    using Eintrag = std::pair<int, int>;  // {steps so far + the fewest still to go, cell}
+    std::priority_queue<Eintrag, std::vector<Eintrag>, std::greater<>> offen;
+    const auto zeile = [](int c) { return static_cast<std::size_t>(c); };
+    weg[zeile(start)] = 0;
+    marke[zeile(start)] = runde;
+    offen.emplace(luftlinie(start, ziel), start);
+    while (!offen.empty()) {
+        const auto [f, c] = offen.top();
+        offen.pop();
+        if (c == ziel) return weg[zeile(c)];
+        if (f - luftlinie(c, ziel) > weg[zeile(c)]) continue;  // reached by a shorter way since
+        for (int d = 1; d <= 6; ++d) {
+            const int m = PFU_Nachbarfeld(c, d);
+            if (m < 0 || (m != ziel && !PFU_Feld_begehbar(m))) continue;
+            const int g = weg[zeile(c)] + 1;
+            if (marke[zeile(m)] == runde && weg[zeile(m)] <= g) continue;
+            marke[zeile(m)] = runde;
+            weg[zeile(m)] = g;
+            offen.emplace(g + luftlinie(m, ziel), m);
+        }
+    }
+    return -1;
+}
 
 int Naechstes_Feld(const Personenzeile& p) {
     const int feld = p.Feld();

@@ -66,12 +66,25 @@ struct Personenblick {
     // code leaves 0 or a walk to a free spot until it goes back to one of them; its stages (a
     // carrier's 350 and 351, a builder's 500 to 502) are one order. The person gets on with it
     // when it comes nearer to its target than it has been since it got that target, takes the
-    // order's next stage or gets a new target.
+    // order's next stage or gets a new target; and, walking a detour round water or buildings, when
+    // its way to the target has grown shorter than it was where it last got on (measured only once
+    // it has stepped along its detours for a year without coming nearer in a straight line). It
+    // holds the order without getting on with it for a year when it has not got on for a year and
+    // has either not stepped along a stored path either, or its way has not grown shorter.
     int art = 0;
     long long seit = 0;                     // the look before the one that saw it take the order
     int code = 0, ziel = -1, naechste = 0;  // stage, target, the nearest it came to that target
     long long weiter = 0;                   // the look before the one that saw it last get on
     int gezeigt = 0;                        // LANGER AUFTRAG lines since then
+    // Where it stood when it last got on, and the length of its way to the target from there (-1
+    // not yet measured, -2 none): a walker round water whose way shrank got on, even where its
+    // straight distance did not.
+    int weiter_feld = -1, weg_dort = -1;
+    // The look before the one that last saw it step along its stored path (or get on), the path
+    // row and position seen at the last look, and the look at which its way was last found no
+    // shorter than from weiter_feld (-1 none since it last got on).
+    long long gegangen = 0, weg_geprueft = -1;
+    int pfad = -1, pfadschritt = 0;
     // Where it stood, how it stood there and since which look, and the steps of each kind since
     // it last got on with its order.
     int feld = -1;
@@ -97,6 +110,10 @@ struct Personenschau {
 // lives in each row (the last step of a year, so that each report counts its own births and
 // deaths).
 void Personen_ansehen(Personenschau& s, long long schritt, int jahr, bool ganz);
+
+// The number of steps of the shortest way of walkable cells from the start to the target (persons
+// do not block it, the target itself may be blocked), -1 when there is none.
+int Weglaenge(int start, int ziel);
 
 // The cell the person goes to next: the next cell of its stored path, or the step back towards
 // that cell when it was pushed off it, or the straight step towards its target; -1 when there

@@ -23,7 +23,10 @@
 // an order by how they stand (Lage).
 // A person that has held one order (or one walk to a free spot) for more than a year and in the
 // last year came no nearer to its target, took no new stage of the order and got no new target,
-// is shown as it passes the year and every half year after (LANGER AUFTRAG: how long it has held
+// is shown as it passes the year and every half year after. Nearer is nearer in a straight line,
+// or, for a walker that steps along its detours round water or buildings, nearer by the shortest
+// way there (measured only for one that has come no nearer in a straight line for a year): a
+// long way round a lake is walked on, not held (LANGER AUFTRAG: how long it has held
 // the order and how long it has come no nearer, where it stands and where it goes, its vitality
 // and its wait; then how it stood since it last got on: the kind that took most of that time, the
 // years of each kind, and, held up, who holds its next cell). A carrier whose seller lies far from

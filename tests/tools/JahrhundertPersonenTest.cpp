@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "population/Handelnwelt.h"
@@ -189,6 +190,57 @@ TEST(JahrhundertPersonen, AStandOfMoreThanAYearIsNeverMissedBetweenTheLooks) {
         }
         EXPECT_EQ(s.lange_auftraege, f.lang);
     }
+}
+
+// A walker round water comes no nearer in a straight line for long, but its way grows shorter:
+// it gets on with its order. One that steps along its stored path for a year and comes no nearer
+// by the way either (here up and down beside the water) holds its order without getting on.
+TEST(JahrhundertPersonen, AWalkerRoundWaterGetsOnWhereItsWayGrowsShorter) {
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<int, int>> pfad;
+        long long lang;
+    };
+    // Water from (7, 2) down to the bottom row between the walker on (5, 8) and its target (9, 8).
+    std::vector<std::pair<int, int>> herum, auf_und_ab;
+    for (int y = 7; y >= 1; --y) herum.emplace_back(6, y);
+    herum.emplace_back(7, 1);
+    for (int y = 1; y <= 8; ++y) herum.emplace_back(8, y);
+    for (int runde = 0; runde < 3; ++runde) {
+        for (int y = 9; y <= 14; ++y) auf_und_ab.emplace_back(5, y);
+        for (int y = 13; y >= 8; --y) auf_und_ab.emplace_back(5, y);
+    }
+    const Fall faelle[] = {{"round the water", herum, 0}, {"up and down beside it", auf_und_ab, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Handelnwelt welt;
+        for (int y = 2; y < 16; ++y) W::K(W::feld(7, y)).LandType() = 0;
+        Schau s;
+        const int w = W::walker(W::feld(5, 8), W::feld(9, 8), 100);
+        EXPECT_EQ(Weglaenge(W::feld(5, 8), W::feld(9, 8)), 16);
+        std::vector<int> zeile{1};
+        for (auto [x, y] : f.pfad) zeile.push_back(W::feld(x, y));
+        zeile.push_back(0);
+        PFU_Pfade = {zeile};
+        W::P(w).PfadID() = 0;
+        W::P(w).Pfadschritt() = 1;
+        // One cell of the path every 120 steps, for two years or up to the path's end.
+        for (long long schritt = 0; schritt <= 2 * Schritte_je_Jahr; ++schritt) {
+            const int n = zeile[static_cast<std::size_t>(W::P(w).Pfadschritt())];
+            if (schritt % 120 == 119 && n > 0) {
+                W::K(W::P(w).Feld()).Person() = -1;
+                W::P(w).Feld() = n;
+                W::K(n).Person() = w;
+                ++W::P(w).Pfadschritt();
+            }
+            if (schritt % Blickabstand == Blickabstand - 1) Personen_ansehen(s, schritt, 1, true);
+        }
+        EXPECT_EQ(s.lange_auftraege, f.lang) << s.text();
+    }
+    // A target walled in by water has no way.
+    Handelnwelt welt;
+    for (int d = 1; d <= 6; ++d) W::K(PFU_Nachbarfeld(W::feld(9, 8), d)).LandType() = 0;
+    EXPECT_EQ(Weglaenge(W::feld(5, 8), W::feld(9, 8)), -1);
 }
 
 // A row whose person died and into which a child was born between two looks: one death for the
