@@ -323,7 +323,11 @@ void KI_Produktion_bauen(int clan) {
     if (!s) return;
     status(clan, W("Produktiongebäude noch im Bau"));
     if (s->KI_Produktion_im_Bau() != 0) return;
-    const int typ = KI_Produktion_waehlen(s->KI_Stufe(), clan);
+    // What the clan's sites wait for in vain comes first: the level walk would otherwise
+    // keep choosing the higher buildings, and a clan whose woodcutters have felled their
+    // trees would never build the forester its sawmills and sites wait for.
+    int typ = KI_Erzeuger_waehlen(s->KI_Stufe(), clan);
+    if (typ < 0) typ = KI_Produktion_waehlen(s->KI_Stufe(), clan);
     if (typ < 0) {
         frueh_weiter(clan);
         return;
@@ -346,6 +350,67 @@ int KI_Produktion_waehlen(int stufe, int clan) {
             kopie[k] = kopie.back();
             kopie.pop_back();
         }
+    }
+    return -1;
+}
+
+std::vector<int> KI_Mangelwaren(int clan) {
+    std::vector<int> waren;
+    if (!zeile(clan)) return waren;
+    for (Objektzeile& o : Objekte) {
+        if (o.Besitzer() != clan || o.Feld() <= 0 || o.Zustand() != 0) continue;
+        for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
+            const int ware = o.Baumaterial_Ware(k);
+            if (ware < 1 || o.Baumaterial_Rest(k) <= 0) continue;
+            if (std::find(waren.begin(), waren.end(), ware) != waren.end()) continue;
+            if (!JU_Lieferant_vorraetig(o.Feld(), ware, clan)) waren.push_back(ware);
+        }
+    }
+    return waren;
+}
+
+int KI_Erzeuger_waehlen(int stufe, int clan) {
+    if (stufe < 1 || !zeile(clan)) return -1;
+    std::vector<int> waren = KI_Mangelwaren(clan);
+    std::vector<int> gesehen = waren;
+    auto enthalten = [](const std::vector<int>& v, int x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    while (!waren.empty()) {
+        // The makers of the wares: a goods slot of one of them that the building fills itself.
+        std::vector<int> kandidaten;
+        for (int l = stufe; l >= 1; --l) {
+            if (static_cast<std::size_t>(l) >= SBU_KI_Rest.size()) continue;
+            for (const int typ : SBU_KI_Rest[static_cast<std::size_t>(l)]) {
+                if (!typ_gueltig(typ) || enthalten(kandidaten, typ)) continue;
+                for (const Warenslot& slot : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+                    if (slot.WarenID >= 0 && enthalten(waren, slot.WarenID) &&
+                        slot.Benutzung != Benutzung_Holen && slot.Benutzung != Benutzung_Lager) {
+                        kandidaten.push_back(typ);
+                        break;
+                    }
+            }
+        }
+        // What they fetch, should none of them pass.
+        std::vector<int> vorstufe;
+        for (const int typ : kandidaten)
+            for (const Warenslot& slot : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+                if (slot.WarenID >= 0 && slot.Benutzung == Benutzung_Holen &&
+                    !enthalten(gesehen, slot.WarenID)) {
+                    vorstufe.push_back(slot.WarenID);
+                    gesehen.push_back(slot.WarenID);
+                }
+        while (!kandidaten.empty()) {
+            const std::size_t k = static_cast<std::size_t>(Random(static_cast<int>(kandidaten.size())));
+            const int typ = kandidaten[k];
+            if (KI_Baumaterial_vorhanden(clan, typ) && KI_Rohstoff_Grund(typ, clan) &&
+                !KI_Rohstoff_Ueberschuss(typ, clan) && KI_Typ_Grenze(typ, clan) &&
+                KI_Suchzentrum(clan, typ) != -1)
+                return typ;
+            kandidaten[k] = kandidaten.back();
+            kandidaten.pop_back();
+        }
+        waren = vorstufe;
     }
     return -1;
 }

@@ -45,6 +45,14 @@ void KI_Wohnung_bauen(int clan);
 void KI_Produktion_bauen(int clan);
 // A production building of the level or below that passes every test; -1 when none.
 int KI_Produktion_waehlen(int stufe, int clan);
+// The construction materials the clan lacks: a site of the clan misses the ware and no
+// building within the supplier search's reach of the site has a unit of it to spare.
+std::vector<int> KI_Mangelwaren(int clan);
+// A maker of a material the clan lacks, of the level or below, that passes every test of
+// the production choice and has its search centre; where every maker of the lacking wares
+// fails, a maker of what those makers fetch, and so on. -1 when the clan lacks nothing or
+// no maker passes.
+int KI_Erzeuger_waehlen(int stufe, int clan);
 // Places a site of the type near its search centre; false when the placement
 // failed in a way that should block the home island. A place that no seller of a
 // material could supply gets no site and blocks nothing (true).
