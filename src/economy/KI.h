@@ -59,7 +59,8 @@ int KI_Erzeuger_waehlen(int stufe, int clan);
 bool KI_Bauplatz_setzen(int clan, int typ, int phase);
 // Every material of the type can be brought to the place (`JU_Baustelle_belieferbar`): from
 // one of the clan's own buildings keeping it within the supplier search's reach, or, for a
-// material the clan keeps nowhere on the island, from any seller within that reach.
+// material the clan keeps nowhere on the island, from any seller within that reach; and some
+// seller within that reach has a unit of it to spare now (`JU_Lieferant_vorraetig`).
 bool KI_Bauplatz_belieferbar(int platz, int typ, int clan);
 // Where a site of the type is looked for; -1 when its resource is missing.
 int KI_Suchzentrum(int clan, int typ);

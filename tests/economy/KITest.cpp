@@ -445,7 +445,18 @@ TEST(KI, NoSiteWhereNobodyCouldBringAMaterial) {
     s.KI_Produktion_im_Bau() = 0;
     IWU_Ware_eintragen(1, heim, halle, 0);
     EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
-    EXPECT_EQ(s.KI_Produktion_im_Bau(), 1) << "a building that keeps wood stands in reach";
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 0)
+        << "a building that keeps wood stands in reach, but has none to spare";
+    EXPECT_TRUE(IU_Insel_frei(0));
+    Objektzeile& h = Objekte[static_cast<std::size_t>(halle)];
+    h.Slot_Ware(0) = 1;
+    h.Slot_Bestand(0) = 1;
+    h.Slot_Reserviert(0) = 1;
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 0) << "its unit is promised to a buyer";
+    h.Slot_Reserviert(0) = 0;
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 1) << "a building in reach has wood to spare";
     EXPECT_EQ(s.KI_Produktion_Typ(), 2);
     EXPECT_FALSE(Kernwelt::gemeldet());
 }
