@@ -62,6 +62,10 @@ bool KI_Bauplatz_setzen(int clan, int typ, int phase);
 // material the clan keeps nowhere on the island, from any seller within that reach; and some
 // seller within that reach has a unit of it to spare now (`JU_Lieferant_vorraetig`).
 bool KI_Bauplatz_belieferbar(int platz, int typ, int clan);
+// The type's footprint on the place, once built, leaves every door near it a way out: from
+// the anchor of the site and of each building or planned site around, a walker still gets
+// into the open. A door that was closed in before does not count against the place.
+bool KI_Bauplatz_laesst_Tueren_offen(int platz, int typ);
 // Where a site of the type is looked for; -1 when its resource is missing.
 int KI_Suchzentrum(int clan, int typ);
 // Moves the home cell to the clan's next building.

@@ -461,6 +461,60 @@ TEST(KI, NoSiteWhereNobodyCouldBringAMaterial) {
     EXPECT_FALSE(Kernwelt::gemeldet());
 }
 
+TEST(KI, NoSiteWallsInADoor) {
+    // Open land; the sawmill's footprint is its anchor and a blocked cell to its left.
+    const int N = 16;
+    auto fall = [&](const char* name, bool offen, auto&& aufbauen) {
+        KIwelt welt(1);
+        for (Kartenfeld& k : Karte) {
+            k.LandType() = 3;
+            k.Block() = -1;
+            k.Objekt() = -1;
+        }
+        SBU_Bauplaetze.assign(SBU_Objekte.size(), {{0, 1}});
+        SBU_Bauplaetze[2] = {{0, 1}, {-1, 0}};
+        const int platz = aufbauen();
+        EXPECT_EQ(KI_Bauplatz_laesst_Tueren_offen(platz, 2), offen) << name;
+    };
+    // The door on the cell is walled in but for its right-hand neighbour.
+    auto eingemauert = [&](int tuer) {
+        for (const int c : {tuer - 1, tuer - N, tuer + 1 - N, tuer + N, tuer + N - 1}) Karte[c].Block() = 2;
+    };
+    const int tuer = 5 + 5 * N;
+    fall("away from every door", true, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        return 12 + 12 * N;
+    });
+    fall("its blocked cell fills a neighbour's last way out", false, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        return tuer + 2;
+    });
+    fall("the same for a planned site's door", false, [&] {
+        Karte[tuer].Objekt() = -4 - 1000;
+        eingemauert(tuer);
+        return tuer + 2;
+    });
+    fall("its own door would open only onto its blocked cell", false, [&] {
+        eingemauert(tuer + 1);
+        Karte[tuer].Block() = -1;
+        Karte[tuer + 2].Block() = 2;
+        return tuer + 1;
+    });
+    fall("the same pocket with its way out to the right", true, [&] {
+        eingemauert(tuer + 1);
+        return tuer + 1;
+    });
+    fall("a door closed in before does not count", true, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        Karte[tuer + 1].Block() = 2;
+        return tuer + 3;
+    });
+    EXPECT_FALSE(Kernwelt::gemeldet());
+}
+
 TEST(KI, HomeMovesToTheClansNextBuilding) {
     KIwelt welt(2);
     const int a = OM_Objekt_anlegen(20, 1, 1);
