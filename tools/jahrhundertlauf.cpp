@@ -9,7 +9,8 @@
 //
 // --personen CLAN lists every person of the clan at each report.
 // A construction site that has waited five years is shown as it passes five years and every half
-// year after (ALTE BAUSTELLE: what it lacks, what is ordered, the nearest seller, its carriers);
+// year after (ALTE BAUSTELLE: what it lacks, what is ordered, the nearest seller, the sellers
+// within the supplier search's reach and the clan's own, its carriers);
 // at the end the run names the oldest any site grew from year 20 on, between the reports too.
 // Every ten steps it looks at every person row (tools/jahrhundert_personen.h: a walker moves at
 // most one cell in ten steps, so the look sees every cell it stands on): who was born and who
@@ -89,6 +90,7 @@
 #include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
 #include "population/Arbeitsauftraege.h"
+#include "population/Auftragshilfe.h"
 #include "population/Befehlsliste.h"
 #include "population/Jobarchiv.h"
 #include "population/Personen.h"
@@ -430,6 +432,41 @@ std::vector<std::string> Bindungen_pruefen(Bindungen& b) {
     return zeilen;
 }
 
+// The buildings of the site's island within the supplier search's reach that keep a
+// goods slot for the ware and sell to the clan: how many, how many have a unit to spare and
+// the nearest of those; the same for the clan's own buildings, with the nearest one's stock.
+void Lieferanten_zeigen(int feld, int ware, int clan) {
+    int halter = 0, vorraetig = 0, naechster = -1, eigene = 0, naechster_eigener = -1, vorrat_eigener = 0;
+    const Warenindex_Liste* l = JU_Warenindex_Liste(ware, Karte[static_cast<std::size_t>(feld)].Insel());
+    for (int i = 0; l && i < JU_Eintraege(*l); ++i) {
+        const Warenindex_Eintrag& e = l->Eintraege[static_cast<std::size_t>(i)];
+        if (!OM_Objekt_gueltig(e.Objekt)) continue;
+        const int besitzer = Objekte[static_cast<std::size_t>(e.Objekt)].Besitzer();
+        const int d = FFU_Distanz(e.Feld, feld);
+        if (d >= JU_Lieferant_Reichweite || (besitzer != clan && JU_Exportverbot(besitzer))) continue;
+        ++halter;
+        int vorrat = 0;
+        for (int k = 0; k < Objekt_Warenslots; ++k)
+            if (Objekte[static_cast<std::size_t>(e.Objekt)].Slot_Ware(k) == ware)
+                vorrat += Objekte[static_cast<std::size_t>(e.Objekt)].Slot_Bestand(k) -
+                          Objekte[static_cast<std::size_t>(e.Objekt)].Slot_Reserviert(k);
+        if (OM_Ware_verfuegbar(e.Objekt, ware)) {
+            ++vorraetig;
+            if (naechster < 0 || d < naechster) naechster = d;
+        }
+        if (besitzer != clan) continue;
+        ++eigene;
+        if (naechster_eigener < 0 || d < naechster_eigener) {
+            naechster_eigener = d;
+            vorrat_eigener = vorrat;
+        }
+    }
+    std::printf(
+        "    unter %d: %d Halter, %d mit Vorrat, der naechste in %d; eigene %d, die naechste in %d (Vorrat "
+        "%d)\n",
+        JU_Lieferant_Reichweite, halter, vorraetig, naechster, eigene, naechster_eigener, vorrat_eigener);
+}
+
 // A site that has waited five years or more, shown as it passes five years and every half
 // year after: its clan, and per ware it lacks what is ordered, how far the nearest seller with
 // a unit to spare is, whether any seller lies within the supplier search's reach, and where
@@ -462,6 +499,7 @@ void Baustelle_zeigen(int o, double alter) {
             "einer in Reichweite der Suche: %s\n",
             ware, ob.Baumaterial_Rest(k), bestellt, JU_Lieferant_Distanz(ob.Feld(), ware, clan),
             JU_Lieferant_in_Reichweite(ob.Feld(), ware, clan) ? "ja" : "nein");
+        Lieferanten_zeigen(ob.Feld(), ware, clan);
         for (std::size_t i = 0; i < Personen.size(); ++i) {
             const Personenzeile& p = Personen[i];
             if (p.Hunger() <= 0 || p.Auftragsziel2() != ob.Feld() || p.WarenID() != ware ||

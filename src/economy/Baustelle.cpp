@@ -53,8 +53,6 @@ namespace {
 constexpr int Bauland_min = 3, Bauland_max = 5, Bauland_eben = 4;
 // Building orders.
 constexpr int Befehl_Material = 350, Befehl_Bau = 500, Befehl_Schiffsbau = 800;
-// Construction material slots of a template.
-constexpr int Baumaterial_Slots = 4;
 
 Kartenfeld& feld_von(int c) { return Karte[static_cast<std::size_t>(c)]; }
 
@@ -289,7 +287,7 @@ void BPU_Baumaterial_eintragen(int objekt, int clan, int typ) {
     }
     (void)clan;  // the orders go to the object's owner
     Objektzeile& ob = Objekte[static_cast<std::size_t>(objekt)];
-    for (int k = 0; k < Baumaterial_Slots; ++k) {
+    for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
         const int ware = v->Baukosten[static_cast<std::size_t>(k)].WarenID;
         if (ware <= 0) {
             // A build-up must not find the materials of the previous type here.
@@ -327,7 +325,7 @@ int fehlende_Einheiten(int objekt, int ware, int zustand = 0) {
     Objektzeile& ob = Objekte[static_cast<std::size_t>(objekt)];
     if (ob.Feld() < 1 || ob.Zustand() != zustand) return 0;
     int fehlt = 0;
-    for (int k = 0; k < Baumaterial_Slots; ++k)
+    for (int k = 0; k < Objekt_Baumaterialslots; ++k)
         if (ob.Baumaterial_Ware(k) == ware && ob.Baumaterial_Rest(k) > 0) fehlt += ob.Baumaterial_Rest(k);
     return fehlt;
 }
@@ -337,7 +335,7 @@ int fehlende_Einheiten(int objekt, int ware, int zustand = 0) {
 // demolished as its service test does for a site whose demolition was asked for.
 void nicht_mehr_erwartet(int objekt, int ware, int n) {
     Objektzeile& ob = Objekte[static_cast<std::size_t>(objekt)];
-    for (int k = 0; k < Baumaterial_Slots && n > 0; ++k) {
+    for (int k = 0; k < Objekt_Baumaterialslots && n > 0; ++k) {
         if (ob.Baumaterial_Ware(k) != ware) continue;
         const int weniger = std::min(n, std::max(ob.Baumaterial_Rest(k), 0));
         ob.Baumaterial_Rest(k) -= weniger;
@@ -439,7 +437,7 @@ void BPU_Baumaterial_nachbestellen() {
         const Objektzeile& ob = Objekte[static_cast<std::size_t>(o)];
         if (ob.Feld() < 1 || (ob.Zustand() != 0 && ob.Zustand() != 1) || !OM_Baumaterial_fehlt(o)) continue;
         const bool abriss = ob.Zustand() == 1;
-        for (int k = 0; k < Baumaterial_Slots; ++k) {
+        for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
             const int ware = Objekte[static_cast<std::size_t>(o)].Baumaterial_Ware(k);
             if (ware < 1 || Objekte[static_cast<std::size_t>(o)].Baumaterial_Rest(k) < 1) continue;
             if (abriss) {
@@ -457,7 +455,7 @@ void BPU_Baumaterial_nachbestellen() {
 
 int BPU_Baumaterial_Menge(int typ, int k) {
     const Objekt_Item* v = OM_Vorlage(typ, "BPU_Baumaterial_Menge");
-    if (!v || k < 0 || k >= Baumaterial_Slots) return 0;
+    if (!v || k < 0 || k >= Objekt_Baumaterialslots) return 0;
     const int menge = v->Baukosten[static_cast<std::size_t>(k)].Menge;
     return menge < 0 ? 1 : menge;
 }
@@ -478,7 +476,7 @@ int BPU_Baufortschritt_Prozent(int objekt) {
     const Objekt_Item* v = OM_Vorlage(ob.Typ(), "BPU_Baufortschritt_Prozent");
     if (!v) return 0;
     long long noetig = 0, fehlt = 0;
-    for (int k = 0; k < Baumaterial_Slots; ++k) {
+    for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
         if (v->Baukosten[static_cast<std::size_t>(k)].WarenID <= 0) continue;
         noetig += BPU_Baumaterial_Menge(ob.Typ(), k);
         fehlt += ob.Baumaterial_Rest(k);
@@ -498,7 +496,7 @@ void BPU_Baumaterial_geliefert(int ware, int objekt, int clan, int auftrag) {
     const int menge =
         JU_Befehlsliste[static_cast<std::size_t>(clan)].Befehle[static_cast<std::size_t>(auftrag)].Menge;
     Objektzeile& ob = Objekte[static_cast<std::size_t>(objekt)];
-    for (int k = 0; k < Baumaterial_Slots; ++k) {
+    for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
         if (ob.Baumaterial_Ware(k) != ware) continue;
         ob.Baumaterial_Rest(k) -= menge;
         return;

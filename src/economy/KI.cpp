@@ -22,7 +22,9 @@
 #include "world/Hasen.h"
 #include "economy/Warenstatistik.h"
 #include "foundation/Fehler.h"
+#include "foundation/Bauplaetze.h"
 #include "foundation/Ganzzahl.h"
+#include "foundation/Geometrie.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Spielstatus.h"
 #include "platform/base/Text1252.h"
@@ -31,6 +33,7 @@
 #include "world/Inseln.h"
 #include "world/Karte.h"
 #include "world/Kartengenerator.h"
+#include "world/Pfade.h"
 #include "world/Ressourcen.h"
 
 int KI_aktueller_Spieler = 0;
@@ -139,6 +142,49 @@ void lohn_zurueck(Spielerzeile& s, int lohn) {
     s.Baulohn_reserviert() -= lohn;
     s.Konto_Clan() += lohn;
     s.Gold() += lohn;
+}
+
+// A walker from a door is out in the open once it gets this far from it or reaches this many
+// cells; the doors this near a new site are looked at.
+constexpr int Tuer_Weite = 12;
+constexpr int Tuer_Zellen = 150;
+constexpr int Tuer_Umkreis = 8;
+
+// The cells of the type's footprint on the anchor that stand blocked once the building is up:
+// all but its solid cells.
+void gesperrte_felder(int anker, int typ, std::vector<int>& felder) {
+    const int n = SBU_Bauplatz_Felderzahl(typ);
+    for (int i = 0; i <= n; ++i) {
+        const int c = anker + SBU_Bauplatz_Feld_Versatz(typ, i);
+        if (SBU_Bauplatz_Feld_belegt(typ, i) != 1 && MG_Feld_gueltig(c)) felder.push_back(c);
+    }
+}
+
+// From the door a walker gets out into the open over walkable cells, the given ones counted
+// as blocked.
+bool tuer_offen(int tuer, const std::vector<int>& gesperrt) {
+    static std::vector<unsigned> marke;
+    static unsigned nummer = 0;
+    if (marke.size() != Karte.size() || nummer == ~0u) {
+        marke.assign(Karte.size(), 0);
+        nummer = 0;
+    }
+    ++nummer;
+    std::vector<int> front{tuer};
+    marke[static_cast<std::size_t>(tuer)] = nummer;
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        if (FFU_Distanz(front[i], tuer) >= Tuer_Weite || static_cast<int>(front.size()) >= Tuer_Zellen)
+            return true;
+        for (int r = 1; r <= 6; ++r) {
+            const int c = PFU_Nachbarfeld(front[i], r);
+            if (c < 0 || marke[static_cast<std::size_t>(c)] == nummer || !PFU_Feld_begehbar(c) ||
+                std::find(gesperrt.begin(), gesperrt.end(), c) != gesperrt.end())
+                continue;
+            marke[static_cast<std::size_t>(c)] = nummer;
+            front.push_back(c);
+        }
+    }
+    return false;
 }
 
 void ki_zug(int clan) {
@@ -323,7 +369,11 @@ void KI_Produktion_bauen(int clan) {
     if (!s) return;
     status(clan, W("Produktiongebäude noch im Bau"));
     if (s->KI_Produktion_im_Bau() != 0) return;
-    const int typ = KI_Produktion_waehlen(s->KI_Stufe(), clan);
+    // What the clan's sites wait for in vain comes first: the level walk would otherwise
+    // keep choosing the higher buildings, and a clan whose woodcutters have felled their
+    // trees would never build the forester its sawmills and sites wait for.
+    int typ = KI_Erzeuger_waehlen(s->KI_Stufe(), clan);
+    if (typ < 0) typ = KI_Produktion_waehlen(s->KI_Stufe(), clan);
     if (typ < 0) {
         frueh_weiter(clan);
         return;
@@ -350,6 +400,67 @@ int KI_Produktion_waehlen(int stufe, int clan) {
     return -1;
 }
 
+std::vector<int> KI_Mangelwaren(int clan) {
+    std::vector<int> waren;
+    if (!zeile(clan)) return waren;
+    for (Objektzeile& o : Objekte) {
+        if (o.Besitzer() != clan || o.Feld() <= 0 || o.Zustand() != 0) continue;
+        for (int k = 0; k < Objekt_Baumaterialslots; ++k) {
+            const int ware = o.Baumaterial_Ware(k);
+            if (ware < 1 || o.Baumaterial_Rest(k) <= 0) continue;
+            if (std::find(waren.begin(), waren.end(), ware) != waren.end()) continue;
+            if (!JU_Lieferant_vorraetig(o.Feld(), ware, clan)) waren.push_back(ware);
+        }
+    }
+    return waren;
+}
+
+int KI_Erzeuger_waehlen(int stufe, int clan) {
+    if (stufe < 1 || !zeile(clan)) return -1;
+    std::vector<int> waren = KI_Mangelwaren(clan);
+    std::vector<int> gesehen = waren;
+    auto enthalten = [](const std::vector<int>& v, int x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    while (!waren.empty()) {
+        // The makers of the wares: a goods slot of one of them that the building fills itself.
+        std::vector<int> kandidaten;
+        for (int l = stufe; l >= 1; --l) {
+            if (static_cast<std::size_t>(l) >= SBU_KI_Rest.size()) continue;
+            for (const int typ : SBU_KI_Rest[static_cast<std::size_t>(l)]) {
+                if (!typ_gueltig(typ) || enthalten(kandidaten, typ)) continue;
+                for (const Warenslot& slot : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+                    if (slot.WarenID >= 0 && enthalten(waren, slot.WarenID) &&
+                        slot.Benutzung != Benutzung_Holen && slot.Benutzung != Benutzung_Lager) {
+                        kandidaten.push_back(typ);
+                        break;
+                    }
+            }
+        }
+        // What they fetch, should none of them pass.
+        std::vector<int> vorstufe;
+        for (const int typ : kandidaten)
+            for (const Warenslot& slot : SBU_Objekte[static_cast<std::size_t>(typ)].Slots)
+                if (slot.WarenID >= 0 && slot.Benutzung == Benutzung_Holen &&
+                    !enthalten(gesehen, slot.WarenID)) {
+                    vorstufe.push_back(slot.WarenID);
+                    gesehen.push_back(slot.WarenID);
+                }
+        while (!kandidaten.empty()) {
+            const std::size_t k = static_cast<std::size_t>(Random(static_cast<int>(kandidaten.size())));
+            const int typ = kandidaten[k];
+            if (KI_Baumaterial_vorhanden(clan, typ) && KI_Rohstoff_Grund(typ, clan) &&
+                !KI_Rohstoff_Ueberschuss(typ, clan) && KI_Typ_Grenze(typ, clan) &&
+                KI_Suchzentrum(clan, typ) != -1)
+                return typ;
+            kandidaten[k] = kandidaten.back();
+            kandidaten.pop_back();
+        }
+        waren = vorstufe;
+    }
+    return -1;
+}
+
 bool KI_Bauplatz_setzen(int clan, int typ, int phase) {
     if (!zeile(clan) || !vorlage(typ, "KI_Bauplatz_setzen")) return true;
     const int c = KI_Suchzentrum(clan, typ);
@@ -362,12 +473,20 @@ bool KI_Bauplatz_setzen(int clan, int typ, int phase) {
         KI_Heimat_wechseln(clan);
         return false;
     }
+    if (!KI_Bauplatz_laesst_Tueren_offen(platz, typ)) {
+        // Its footprint would wall in its own door or a neighbour's: nobody could walk to
+        // that building any more. The clan looks from another of its buildings next time.
+        KI_Heimat_wechseln(clan);
+        return true;
+    }
     if (!KI_Bauplatz_belieferbar(platz, typ, clan)) {
         // Nobody could ever bring a material there, or only another clan whose output its
         // own sites and workshops wait for too, while the clan's own makers stand beyond the
-        // carriers' reach: the site would wait for good or for years, and its pending mark
-        // would stop the clan's building of that phase. The clan looks from another of its
-        // buildings next time; the island stays open.
+        // carriers' reach, or no seller within reach has a unit to spare (its makers lack
+        // what they make it of, or the clan's other sites take all they make): the site
+        // would wait for good or for years, and its pending mark would stop the clan's
+        // building of that phase. The clan looks from another of its buildings next time;
+        // the island stays open.
         KI_Heimat_wechseln(clan);
         return true;
     }
@@ -382,7 +501,35 @@ bool KI_Bauplatz_belieferbar(int platz, int typ, int clan) {
     const Objekt_Item* o = vorlage(typ, "KI_Bauplatz_belieferbar");
     if (!o) return false;
     for (const Waren_Menge& m : o->Baukosten)
-        if (m.WarenID > 0 && m.Menge != 0 && !JU_Baustelle_belieferbar(platz, m.WarenID, clan)) return false;
+        if (m.WarenID > 0 && m.Menge != 0 &&
+            (!JU_Baustelle_belieferbar(platz, m.WarenID, clan) ||
+             !JU_Lieferant_vorraetig(platz, m.WarenID, clan)))
+            return false;
+    return true;
+}
+
+bool KI_Bauplatz_laesst_Tueren_offen(int platz, int typ) {
+    if (!MG_Feld_gueltig(platz) || !typ_gueltig(typ)) return false;
+    const int n = MG_Kartengroesse;
+    std::vector<int> vorher, nachher;  // cells blocked by the planned sites around, then with the new one
+    std::vector<int> tueren{platz};
+    for (int dy = -Tuer_Umkreis; dy <= Tuer_Umkreis; ++dy)
+        for (int dx = -Tuer_Umkreis; dx <= Tuer_Umkreis; ++dx) {
+            const int x = platz % n + dx, y = platz / n + dy;
+            if (x < 0 || y < 0 || x >= n || y >= n || (dx == 0 && dy == 0)) continue;
+            const int c = x + y * n;
+            const int o = Karte[static_cast<std::size_t>(c)].Objekt();
+            if (OM_Objekt_gueltig(o) && Objekte[static_cast<std::size_t>(o)].Feld() == c) tueren.push_back(c);
+            // A planned site stands blocked later; its anchor holds its type as -(type) - 1000.
+            if (o < -100 && typ_gueltig(-o - 1000)) {
+                tueren.push_back(c);
+                gesperrte_felder(c, -o - 1000, vorher);
+            }
+        }
+    nachher = vorher;
+    gesperrte_felder(platz, typ, nachher);
+    for (const int tuer : tueren)
+        if (!tuer_offen(tuer, nachher) && (tuer == platz || tuer_offen(tuer, vorher))) return false;
     return true;
 }
 

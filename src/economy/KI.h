@@ -45,14 +45,27 @@ void KI_Wohnung_bauen(int clan);
 void KI_Produktion_bauen(int clan);
 // A production building of the level or below that passes every test; -1 when none.
 int KI_Produktion_waehlen(int stufe, int clan);
+// The construction materials the clan lacks: a site of the clan misses the ware and no
+// building within the supplier search's reach of the site has a unit of it to spare.
+std::vector<int> KI_Mangelwaren(int clan);
+// A maker of a material the clan lacks, of the level or below, that passes every test of
+// the production choice and has its search centre; where every maker of the lacking wares
+// fails, a maker of what those makers fetch, and so on. -1 when the clan lacks nothing or
+// no maker passes.
+int KI_Erzeuger_waehlen(int stufe, int clan);
 // Places a site of the type near its search centre; false when the placement
 // failed in a way that should block the home island. A place that no seller of a
 // material could supply gets no site and blocks nothing (true).
 bool KI_Bauplatz_setzen(int clan, int typ, int phase);
 // Every material of the type can be brought to the place (`JU_Baustelle_belieferbar`): from
 // one of the clan's own buildings keeping it within the supplier search's reach, or, for a
-// material the clan keeps nowhere on the island, from any seller within that reach.
+// material the clan keeps nowhere on the island, from any seller within that reach; and some
+// seller within that reach has a unit of it to spare now (`JU_Lieferant_vorraetig`).
 bool KI_Bauplatz_belieferbar(int platz, int typ, int clan);
+// The type's footprint on the place, once built, leaves every door near it a way out: from
+// the anchor of the site and of each building or planned site around, a walker still gets
+// into the open. A door that was closed in before does not count against the place.
+bool KI_Bauplatz_laesst_Tueren_offen(int platz, int typ);
 // Where a site of the type is looked for; -1 when its resource is missing.
 int KI_Suchzentrum(int clan, int typ);
 // Moves the home cell to the clan's next building.

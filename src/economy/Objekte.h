@@ -9,6 +9,8 @@
 inline constexpr int Objektfeld_Anzahl = 57;
 // Goods slots per object.
 inline constexpr int Objekt_Warenslots = 6;
+// Construction materials a site keeps: ware and units still missing of each.
+inline constexpr int Objekt_Baumaterialslots = 4;
 
 struct Objektzeile : Datenzeile<Objektfeld_Anzahl> {
     BHM_FELD(Feld, 0)  // anchor cell; below 1 the row is free

@@ -154,6 +154,8 @@ bool OM_Person_in_Naehe_aufnehmen(int o, int mann) {
         const int w = SingelFrau_Index.Eintraege[static_cast<std::size_t>(i)];
         if (!PM_Person_gueltig(w)) continue;
         Personenzeile& frau = Personen[static_cast<std::size_t>(w)];
+        // Every girl is listed from her birth on; she is no wife before her age.
+        if (frau.Alter() < Frau_Mindestalter) continue;
         const int d = frau.Spieler();
         if (!MG_Feld_gueltig(frau.Feld()) || !GU_Clan_gueltig(d)) continue;
         if (Karte[static_cast<std::size_t>(frau.Feld())].Insel() != insel) continue;

@@ -34,8 +34,6 @@ constexpr int Info_Stein_erschoepft = 258;
 constexpr int Info_Erz_erschoepft = 259;
 constexpr int Info_Fisch_erschoepft = 260;
 
-// Sellers farther than this are never chosen by the supplier search.
-constexpr int Lieferant_Reichweite = 200;
 // The distance page only counts sellers nearer than this.
 constexpr int Distanz_Reichweite = 121;
 
@@ -208,7 +206,7 @@ int JU_Lieferant_suchen(int b, int ware, bool gleicher_typ_erlaubt) {
     int nach_distanz = -1, nach_eintrag = -1;
     PFU_Wege_von wege(kaeufer.Feld());
     for (;;) {
-        int beste = -1, beste_distanz = Lieferant_Reichweite, beste_eintrag = -1;
+        int beste = -1, beste_distanz = JU_Lieferant_Reichweite, beste_eintrag = -1;
         for (int i = 0; i < JU_Eintraege(*l); ++i) {
             const Warenindex_Eintrag& e = l->Eintraege[static_cast<std::size_t>(i)];
             if (!OM_Zeile(e.Objekt, "JU_Lieferant_suchen")) continue;
@@ -268,12 +266,16 @@ int JU_Lieferant_Distanz(int feld, int ware, int spieler) {
 }
 
 bool JU_Lieferant_in_Reichweite(int feld, int ware, int spieler) {
-    return naechster_Lieferant(feld, ware, spieler, Lieferant_Reichweite, false) >= 0;
+    return naechster_Lieferant(feld, ware, spieler, JU_Lieferant_Reichweite, false) >= 0;
+}
+
+bool JU_Lieferant_vorraetig(int feld, int ware, int spieler) {
+    return naechster_Lieferant(feld, ware, spieler, JU_Lieferant_Reichweite, true) >= 0;
 }
 
 bool JU_Baustelle_belieferbar(int feld, int ware, int spieler) {
     if (naechster_Lieferant(feld, ware, spieler, std::numeric_limits<int>::max(), false, true) >= 0)
-        return naechster_Lieferant(feld, ware, spieler, Lieferant_Reichweite, false, true) >= 0;
+        return naechster_Lieferant(feld, ware, spieler, JU_Lieferant_Reichweite, false, true) >= 0;
     return JU_Lieferant_in_Reichweite(feld, ware, spieler);
 }
 

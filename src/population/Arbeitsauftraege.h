@@ -14,6 +14,9 @@ inline constexpr int JU_Auftrag_Falle = 600;
 inline constexpr int JU_Auftrag_Ernten = 150;
 inline constexpr int JU_Auftrag_Falle_leeren = 650;
 
+// Sellers this far from the buyer or farther are never chosen by the supplier search.
+inline constexpr int JU_Lieferant_Reichweite = 200;
+
 // One order for goods slot j of workplace w; true when the person got one.
 bool JU_Auftrag_geben(int person, int w, int j);
 // The anchor cell of the nearest building on the buyer's island that sells one
@@ -26,6 +29,9 @@ int JU_Auftrag_Text(int feld, int ware, int spieler);
 // Some building on the cell's island within the supplier search's reach keeps a goods slot
 // for the ware and sells to the clan (in stock or not): a site on the cell can be supplied.
 bool JU_Lieferant_in_Reichweite(int feld, int ware, int spieler);
+// Some building on the cell's island within the supplier search's reach sells the ware to the
+// clan and has a unit to spare now.
+bool JU_Lieferant_vorraetig(int feld, int ware, int spieler);
 // A site of the clan on the cell can be supplied with the ware: when the clan keeps the ware
 // itself somewhere on the cell's island, one of its own buildings keeping it lies within the
 // supplier search's reach; otherwise some seller does (`JU_Lieferant_in_Reichweite`).

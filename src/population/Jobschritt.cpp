@@ -48,6 +48,22 @@ const std::string& spez(int ware) {
                : leer;
 }
 
+// The clan's sites wait for a builder or a carrier and the person is its last idle member
+// without a post: the employment office leaves it for them. A clan whose buildings offer more
+// posts than it has members would otherwise never carry a unit to its sites.
+bool letzte_freie_hand(const Personenzeile& p) {
+    const int clan = p.Spieler();
+    if (!GU_Clan_gueltig(clan) || Spieler[static_cast<std::size_t>(clan)].Arbeitslose() > 1 ||
+        static_cast<std::size_t>(clan) >= JU_Befehlsliste.size())
+        return false;
+    const JU_Befehle& l = JU_Befehlsliste[static_cast<std::size_t>(clan)];
+    for (int i = 0; i < l.Anzahl && static_cast<std::size_t>(i) < l.Befehle.size(); ++i) {
+        const int befehl = l.Befehle[static_cast<std::size_t>(i)].Befehl;
+        if (befehl == JU_Material || befehl == JU_Bauen) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool JU_hat_Arbeitsplatz(int person) {
@@ -90,7 +106,7 @@ bool JU_Person_Job_Schritt(int person) {
         return JU_Arbeit_am_Arbeitsplatz(person);
     }
     if (platzierung_haelt(p())) return false;
-    if (EDU_Arbeitsamt_Edikt(person)) return true;
+    if (!letzte_freie_hand(p()) && EDU_Arbeitsamt_Edikt(person)) return true;
     return JU_Auftragsliste_abarbeiten(person);
 }
 

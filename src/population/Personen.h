@@ -10,6 +10,8 @@
 inline constexpr int Personen_Feldanzahl = 43;
 // Founders per clan.
 inline constexpr int Startpersonen_Anzahl = 10;
+// A woman marries and bears children from this age on; a girl's family card says she is too young.
+inline constexpr int Frau_Mindestalter = 15;
 
 struct Personenzeile : Datenzeile<Personen_Feldanzahl> {
     BHM_FELD(Hunger, 0)  // vitality; below 1 the row is free

@@ -274,7 +274,7 @@ void PM_Startbevoelkerung_anlegen(int feld, int clan) {
 bool PM_Kann_gebaeren(int frau) {
     if (!PM_Person_lebt(frau)) return false;
     const Personenzeile& f = zeile(frau);
-    if (f.Geschlecht() != 2 || f.Alter() < 15 || f.Alter() >= 50) return false;
+    if (f.Geschlecht() != 2 || f.Alter() < Frau_Mindestalter || f.Alter() >= 50) return false;
     const int mann = partner(f);
     if (mann < 0 || f.Gold() + zeile(mann).Gold() < 101) return false;
     if (!OM_Objekt_gueltig(f.HeimID())) return false;

@@ -179,7 +179,7 @@ void familienkarte(int X, int Y, int person) {
     }
 
     if (p.Geschlecht() == 2) {
-        if (p.Alter() < 15)
+        if (p.Alter() < Frau_Mindestalter)
             zeile(Alter, false, "Frau ist zu jung.");
         else if (p.Alter() > 49)
             zeile(Alter, false, "Frau ist zu alt.");

@@ -221,6 +221,7 @@ struct Heiratswelt : Bauwelt {
         z.AuftragID() = 0;
         z.Glueck() = 50;
         z.HeimID() = -1;
+        z.Alter() = 25;
     }
     // The index as listed (a -1 entry stands for a slot the search has to skip); each
     // listed woman knows her slot.
@@ -287,6 +288,45 @@ TEST(Betrieb, WomenOfProtectedClansOrOtherIslandsStay) {
     EXPECT_TRUE(OM_Person_in_Naehe_aufnehmen(w.o, 1));
     EXPECT_EQ(Personen[2].AuftragID(), 0) << "she does not walk";
     EXPECT_EQ(Personen[2].Frauen_Indexplatz(), -1);
+    EXPECT_FALSE(bhmtest::Kernwelt::gemeldet());
+}
+
+TEST(Betrieb, AGirlIsNoWifeBeforeHerAge) {
+    // Every girl is in the single women's index from her birth on. One below the age is
+    // passed over under every rule and left as she is; a woman of the age after her is taken.
+    const struct {
+        const char* name;
+        int clan, alter, nur_eigene, schutz;
+        bool heirat;
+    } faelle[] = {
+        {"newborn of a foreign clan", 1, 0, 0, 0, false},
+        {"girl of 14 of the house owner's clan", 0, 14, 0, 0, false},
+        {"girl of the own clan, own members only", 0, 14, 1, 0, false},
+        {"girl of a clan that protects its members", 1, 3, 0, 1, false},
+        {"foreign woman of 15", 1, 15, 0, 0, true},
+    };
+    for (const auto& f : faelle) {
+        Heiratswelt w;
+        w.person(2, f.clan, A + 2, 2);
+        Personen[2].Alter() = f.alter;
+        Spieler[0].Edikt_nur_eigene() = f.nur_eigene;
+        Spieler[1].Abwerbeschutz() = f.schutz;
+        w.frauen({2});
+        EXPECT_EQ(OM_Wohnraum_vergeben(0, 0, 1, w.o), f.heirat ? 1 : 2) << f.name;
+        EXPECT_EQ(std::make_tuple(Personen[2].Frauen_Indexplatz(), Personen[2].AuftragID(),
+                                  Personen[2].Glueck(), Personen[2].Spieler()),
+                  f.heirat ? std::make_tuple(-1, 3, 50, 0) : std::make_tuple(0, 0, 50, f.clan))
+            << f.name;
+    }
+    // A girl first in the index does not stop the search.
+    Heiratswelt w;
+    w.person(2, 0, A + 2, 2);
+    Personen[2].Alter() = 6;
+    w.person(4, 0, A + 3, 2);
+    w.frauen({2, 4});
+    EXPECT_TRUE(OM_Person_in_Naehe_aufnehmen(w.o, 1));
+    EXPECT_EQ(std::make_tuple(Personen[2].Frauen_Indexplatz(), Personen[4].Frauen_Indexplatz()),
+              std::make_tuple(0, -1));
     EXPECT_FALSE(bhmtest::Kernwelt::gemeldet());
 }
 

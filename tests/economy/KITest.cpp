@@ -328,6 +328,62 @@ TEST(KI, ProductionChoiceWalksDownTheLevels) {
     EXPECT_EQ(KI_Produktion_waehlen(9, 1), 3) << "levels beyond the lists are skipped";
 }
 
+TEST(KI, AClanBuildsTheMakerOfWhatItsSitesWaitForInVain) {
+    KIwelt welt(1);
+    // A forester (type 5) plants wood and is built of nothing; the yard stands a level higher.
+    SBU_Objekte.push_back(SBU_Objekte[1]);
+    SBU_Objekte[5].Titel = "Foerster";
+    SBU_Objekte[5].Slots[0] = {1, Benutzung_Anbau};
+    SBU_KI_Rest.assign(3, {});
+    SBU_KI_Rest[1] = {1, 5, 2};
+    SBU_KI_Rest[2] = {3};
+    BMU_Tabelle_anlegen();
+    Spielerzeile& s = Spieler[1];
+    s.KI_Stufe() = 2;
+    KIwelt::produziert(1, 1, 8);  // wood for a sawmill, less than the clan's members
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{}) << "no site";
+    EXPECT_EQ(KI_Erzeuger_waehlen(2, 1), -1);
+    // A hut of the clan waits for two boards.
+    const int huette = OM_Objekt_anlegen(40, 1, 4);
+    Objektzeile& h = Objekte[static_cast<std::size_t>(huette)];
+    for (int k = 0; k < Objekt_Baumaterialslots; ++k) h.Baumaterial_Ware(k) = h.Baumaterial_Rest(k) = -1;
+    h.Baumaterial_Ware(0) = 2;
+    h.Baumaterial_Rest(0) = 2;
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{2});
+    EXPECT_EQ(KI_Produktion_waehlen(2, 1), 3) << "the level walk alone takes the yard";
+    EXPECT_EQ(KI_Erzeuger_waehlen(2, 1), 2) << "the sawmill makes boards";
+    EXPECT_EQ(KI_Erzeuger_waehlen(1, 1), 2);
+    EXPECT_EQ(KI_Erzeuger_waehlen(0, 1), -1);
+    // With five sawmills, a maker of the wood they fetch: the woodcutter finds no trees.
+    BMU_Zaehler_setzen(1, 2, 5, 5);
+    for (int versuch = 0; versuch < 5; ++versuch) EXPECT_EQ(KI_Erzeuger_waehlen(2, 1), 5);
+    s.KI_Phase() = KI_Phase_Produktion;
+    KI_Produktion_bauen(1);
+    EXPECT_EQ(KI_Status[1], "Foerster gefunden");
+    SBU_KI_Rest[1] = {1, 2};
+    EXPECT_EQ(KI_Erzeuger_waehlen(2, 1), -1) << "no maker passes: the level walk decides";
+    SBU_KI_Rest[1] = {1, 5, 2};
+    // A sawmill in reach with a board to spare: the site lacks nothing.
+    const int saege = OM_Objekt_anlegen(60, 0, 2);
+    Objektzeile& sa = Objekte[static_cast<std::size_t>(saege)];
+    sa.Slot_Ware(0) = 2;
+    sa.Slot_Bestand(0) = 1;
+    sa.Slot_Reserviert(0) = 0;
+    IWU_Ware_eintragen(2, 60, saege, 0);
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{});
+    EXPECT_EQ(KI_Erzeuger_waehlen(2, 1), -1);
+    sa.Slot_Reserviert(0) = 1;
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{2}) << "its board is promised";
+    // A site being demolished waits for nothing.
+    sa.Slot_Reserviert(0) = 0;
+    h.Baumaterial_Ware(1) = 1;
+    h.Baumaterial_Rest(1) = 1;
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{1});
+    h.Zustand() = 1;
+    EXPECT_EQ(KI_Mangelwaren(1), std::vector<int>{});
+    EXPECT_FALSE(Kernwelt::gemeldet());
+}
+
 TEST(KI, AWoodcutterWithoutTreesBuildsNothingAndBlocksNothing) {
     KIwelt welt(1);
     Spielerzeile& s = Spieler[1];
@@ -389,8 +445,73 @@ TEST(KI, NoSiteWhereNobodyCouldBringAMaterial) {
     s.KI_Produktion_im_Bau() = 0;
     IWU_Ware_eintragen(1, heim, halle, 0);
     EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
-    EXPECT_EQ(s.KI_Produktion_im_Bau(), 1) << "a building that keeps wood stands in reach";
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 0)
+        << "a building that keeps wood stands in reach, but has none to spare";
+    EXPECT_TRUE(IU_Insel_frei(0));
+    Objektzeile& h = Objekte[static_cast<std::size_t>(halle)];
+    h.Slot_Ware(0) = 1;
+    h.Slot_Bestand(0) = 1;
+    h.Slot_Reserviert(0) = 1;
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 0) << "its unit is promised to a buyer";
+    h.Slot_Reserviert(0) = 0;
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 2, 3));
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 1) << "a building in reach has wood to spare";
     EXPECT_EQ(s.KI_Produktion_Typ(), 2);
+    EXPECT_FALSE(Kernwelt::gemeldet());
+}
+
+TEST(KI, NoSiteWallsInADoor) {
+    // Open land; the sawmill's footprint is its anchor and a blocked cell to its left.
+    const int N = 16;
+    auto fall = [&](const char* name, bool offen, auto&& aufbauen) {
+        KIwelt welt(1);
+        for (Kartenfeld& k : Karte) {
+            k.LandType() = 3;
+            k.Block() = -1;
+            k.Objekt() = -1;
+        }
+        SBU_Bauplaetze.assign(SBU_Objekte.size(), {{0, 1}});
+        SBU_Bauplaetze[2] = {{0, 1}, {-1, 0}};
+        const int platz = aufbauen();
+        EXPECT_EQ(KI_Bauplatz_laesst_Tueren_offen(platz, 2), offen) << name;
+    };
+    // The door on the cell is walled in but for its right-hand neighbour.
+    auto eingemauert = [&](int tuer) {
+        for (const int c : {tuer - 1, tuer - N, tuer + 1 - N, tuer + N, tuer + N - 1}) Karte[c].Block() = 2;
+    };
+    const int tuer = 5 + 5 * N;
+    fall("away from every door", true, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        return 12 + 12 * N;
+    });
+    fall("its blocked cell fills a neighbour's last way out", false, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        return tuer + 2;
+    });
+    fall("the same for a planned site's door", false, [&] {
+        Karte[tuer].Objekt() = -4 - 1000;
+        eingemauert(tuer);
+        return tuer + 2;
+    });
+    fall("its own door would open only onto its blocked cell", false, [&] {
+        eingemauert(tuer + 1);
+        Karte[tuer].Block() = -1;
+        Karte[tuer + 2].Block() = 2;
+        return tuer + 1;
+    });
+    fall("the same pocket with its way out to the right", true, [&] {
+        eingemauert(tuer + 1);
+        return tuer + 1;
+    });
+    fall("a door closed in before does not count", true, [&] {
+        Karte[tuer].Objekt() = OM_Objekt_anlegen(tuer, 1, 4);
+        eingemauert(tuer);
+        Karte[tuer + 1].Block() = 2;
+        return tuer + 3;
+    });
     EXPECT_FALSE(Kernwelt::gemeldet());
 }
 

@@ -7,6 +7,7 @@
 #include "population/Auftragswelt.h"
 #include "population/Bauauftraege.h"
 #include "population/Einkauf.h"
+#include "population/Personenindex.h"
 
 namespace {
 
@@ -79,6 +80,34 @@ TEST(JU_Person_Job_Schritt, WithoutWorkplaceTheClansOrdersAreTaken) {
     const int p = W::person(0, W::feld(5, 5));
     ASSERT_TRUE(JU_Person_Job_Schritt(p));
     EXPECT_EQ(W::P(p).AuftragID(), JU_Auftrag_Bauen);
+}
+
+TEST(JU_Person_Job_Schritt, TheOfficeLeavesTheLastIdleHandToTheClansSites) {
+    Auftragswelt welt(32, 1, 8);
+    // A workshop with open posts, the employment office's edict on.
+    const int werk = W::gebaeude(0, W::feld(10, 10), W::vorlage("Produktion", {{1, Benutzung_Produktion}}));
+    W::slot(werk, 0, 1, 0);
+    OB_Slots_oeffnen(5, werk, 0);
+    W::S(0).Edikt_Arbeitsamt() = 1;
+    const int typ = W::vorlage("Produktion");
+    JU_Befehl_eintragen(JU_Siedler, 0, W::feld(28, 28), typ, 2, -1, W::feld(28, 28));
+    JU_Befehl_eintragen(JU_Bauen, 0, W::feld(20, 20), typ, 0, 0, 0);
+    const int a = W::person(0, W::feld(5, 5)), b = W::person(0, W::feld(6, 5));
+    for (const int p : {a, b}) IndexU_Item_Add(1, 0, p);  // idle without a post
+    ASSERT_EQ(W::S(0).Arbeitslose(), 2);
+    ASSERT_TRUE(JU_Person_Job_Schritt(a));
+    EXPECT_EQ(std::make_tuple(W::P(a).ArbeitsplatzID(), W::P(a).AuftragID()), std::make_tuple(werk, 0))
+        << "the office places one of two";
+    W::P(a).AuftragID() = JU_Auftrag_Herstellen;  // its worker is busy: the post next to it is open
+    ASSERT_TRUE(JU_Person_Job_Schritt(b));
+    EXPECT_EQ(std::make_tuple(W::P(b).ArbeitsplatzID(), W::P(b).AuftragID()),
+              std::make_tuple(-1, JU_Auftrag_Bauen))
+        << "the last one builds the site";
+    // Only a settler request is left, which nobody on this island takes: the post goes first.
+    const int c = W::person(0, W::feld(7, 5));
+    IndexU_Item_Add(1, 0, c);
+    ASSERT_TRUE(JU_Person_Job_Schritt(c));
+    EXPECT_EQ(W::P(c).ArbeitsplatzID(), werk);
 }
 
 TEST(JU_Person_Job_Schritt, ThePlacementHoldKeepsTheViewedClanFromWorkWhileItCannotPay) {
