@@ -11,7 +11,9 @@
 // A construction site that has waited five years is shown as it passes five years and every half
 // year after (ALTE BAUSTELLE: what it lacks, what is ordered, the nearest seller, the sellers
 // within the supplier search's reach and the clan's own, its carriers);
-// at the end the run names the oldest any site grew from year 20 on, between the reports too.
+// at the end the run names the oldest any site grew from year 20 on, between the reports too: of a
+// first construction, and of the build-up of a standing house to its next type, which its
+// residents live in while it waits (a build-up's site is marked "(Ausbau)" in its reports).
 // Every ten steps it looks at every person row (tools/jahrhundert_personen.h: a walker moves at
 // most one cell in ten steps, so the look sees every cell it stands on): who was born and who
 // died, the order each person holds, how near it has come to its target and how it stands:
@@ -155,8 +157,11 @@ struct Laufzahlen {
     std::vector<int> hoechste_stufe;
     std::vector<int> baustelle_seit;                 // per object: step since which it is a site, -1 none
     std::vector<std::pair<int, int>> baustelle_von;  // per object: type and cell of that site
-    double aelteste_ab_20 = 0;                       // years: the oldest any site grew from year 20 on
-    std::string aelteste_ab_20_was;                  // its clan, kind and the year
+    // Years: the oldest any site grew from year 20 on, of a first construction (a building nobody
+    // can use before it stands) and of a standing house's build-up to its next type (lived in
+    // all the while); with its clan, kind and the year.
+    double aelteste_ab_20[2] = {0, 0};
+    std::string aelteste_ab_20_was[2];
 };
 
 long long Schritt_nr = 0;
@@ -480,8 +485,8 @@ void Baustelle_zeigen(int o, double alter) {
             ++mitglieder;
             frei += arbeitsfaehig(p.Alter()) && p.AuftragID() == 0 && p.ArbeitsplatzID() < 0;
         }
-    std::printf("ALTE BAUSTELLE: %.1f J, Clan %d, %s auf Feld %d; Clan: Kasse %d, %d Mitglieder, %d frei\n",
-                alter, clan, kurz(ob.Typ()).c_str(), ob.Feld(),
+    std::printf("ALTE BAUSTELLE: %.1f J, Clan %d, %s%s auf Feld %d; Clan: Kasse %d, %d Mitglieder, %d frei\n",
+                alter, clan, kurz(ob.Typ()).c_str(), ob.Ausbau() == -1 ? "" : " (Ausbau)", ob.Feld(),
                 GU_Clan_gueltig(clan) ? Spieler[static_cast<std::size_t>(clan)].Gold() : 0, mitglieder, frei);
     for (int k = 0; k < 4; ++k) {
         const int ware = ob.Baumaterial_Ware(k);
@@ -1313,10 +1318,12 @@ int main(int argc, char** argv) {
                     }
                     if (!bst) continue;
                     const double alter = static_cast<double>(Schritt_nr - seit) / Schritte_je_Jahr;
-                    if (jahr >= 20 && alter > l.aelteste_ab_20) {
-                        l.aelteste_ab_20 = alter;
-                        l.aelteste_ab_20_was = "Clan " + std::to_string(Objekte[o].Besitzer()) + " " +
-                                               kurz(Objekte[o].Typ()) + " im Jahr " + std::to_string(jahr);
+                    const int ausbau = Objekte[o].Ausbau() == -1 ? 0 : 1;
+                    if (jahr >= 20 && alter > l.aelteste_ab_20[ausbau]) {
+                        l.aelteste_ab_20[ausbau] = alter;
+                        l.aelteste_ab_20_was[ausbau] = "Clan " + std::to_string(Objekte[o].Besitzer()) + " " +
+                                                       kurz(Objekte[o].Typ()) + " im Jahr " +
+                                                       std::to_string(jahr);
                     }
                     const long long monate = (Schritt_nr - seit) / (Monatsticks + 1);
                     if (monate >= 60 && monate % 6 == 0) Baustelle_zeigen(static_cast<int>(o), alter);
@@ -1351,8 +1358,12 @@ int main(int argc, char** argv) {
     std::printf(
         "Veraltete Halter: Felder %lld, Kaninchenbaue %lld, Flugschiffe %lld, Siedler %lld (Monatssummen)\n",
         bindungen.felder, bindungen.loecher, bindungen.schiffe, bindungen.siedler);
-    std::printf("Aelteste Baustelle ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n", l.aelteste_ab_20,
-                l.aelteste_ab_20_was.empty() ? "" : ", ", l.aelteste_ab_20_was.c_str());
+    std::printf("Aelteste Baustelle ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n",
+                l.aelteste_ab_20[0], l.aelteste_ab_20_was[0].empty() ? "" : ", ",
+                l.aelteste_ab_20_was[0].c_str());
+    std::printf(
+        "Aeltester Ausbau eines stehenden Hauses ab Jahr 20, auch zwischen den Berichten: %.1f J%s%s\n",
+        l.aelteste_ab_20[1], l.aelteste_ab_20_was[1].empty() ? "" : ", ", l.aelteste_ab_20_was[1].c_str());
     jahrhundert::Personenbilanz_zeigen(l.personen);
     bool gut = l.geldfehler == 0 && l.zaehlerfehler == 0;
     if (opt.streng) {
