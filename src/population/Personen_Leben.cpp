@@ -79,9 +79,8 @@ void monatszahlen(int person) {
 // The movement and animation of a person who only counts in this step: the movement
 // counter still running down (a walker wears its path on the way as it goes) or, idle,
 // the rest after being moved aside and the waiting counter that cannot pass its limit
-// with this draw, and the animation
-// staying in its group. It does what the full way does for such a person, without its
-// many checks; false (nothing done) for every other person.
+// with this draw, and the animation staying in its group. It does what the full way does
+// for such a person, without its many checks; false (nothing done) for every other person.
 bool nur_zaehlen(int person, Personenzeile& p) {
     if (p.Hunger() < 1) return false;
     const int bild = AU_Bild_in_der_Gruppe(p.AnimationID());
