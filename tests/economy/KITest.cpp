@@ -20,7 +20,9 @@
 #include "population/Animation.h"
 #include "population/Bauauftraege.h"
 #include "population/Befehlsliste.h"
+#include "population/Jobarchiv.h"
 #include "world/Hasen.h"
+#include "foundation/Geometrie.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
 #include "foundation/Spielstatus.h"
@@ -33,6 +35,18 @@
 namespace {
 
 using bhmtest::Kernwelt;
+
+// Open building land that wants levelling (the computer's search passes over perfectly flat
+// places), with nothing on it.
+void freies_bauland() {
+    for (Kartenfeld& k : Karte) {
+        k.LandType() = 3;
+        k.Block() = -1;
+        k.Ambiente() = -1;
+        k.Objekt() = -1;
+        k.Person() = -1;
+    }
+}
 
 // Goods 0 nothing, 1 wood, 2 stone, 3 ship; buildings 0 placeholder, 1 woodcutter
 // (no material), 2 sawmill (4 wood, fetches wood), 3 yard (makes a ship), 4 hut.
@@ -417,14 +431,7 @@ TEST(KI, AFailedSiteSearchMovesHomeAndBlocksTheIsland) {
 
 TEST(KI, NoSiteWhereNobodyCouldBringAMaterial) {
     KIwelt welt(1);
-    // Building land that wants levelling (the computer's search passes over perfectly flat places).
-    for (Kartenfeld& k : Karte) {
-        k.LandType() = 3;
-        k.Block() = -1;
-        k.Ambiente() = -1;
-        k.Objekt() = -1;
-        k.Person() = -1;
-    }
+    freies_bauland();
     SBU_Bauplaetze.assign(SBU_Objekte.size(), {{0, 1}});
     Spielerzeile& s = Spieler[1];
     s.Gold() = 1000;
@@ -512,6 +519,45 @@ TEST(KI, NoSiteWallsInADoor) {
         Karte[tuer + 1].Block() = 2;
         return tuer + 3;
     });
+    EXPECT_FALSE(Kernwelt::gemeldet());
+}
+
+// The clan's own placement: the nearest place around its hut would wall in the hut's door,
+// so it sets nothing there and finds a place from its other hut next time.
+TEST(KI, TheClanSetsNoSiteThatWallsInADoor) {
+    const int N = 16;
+    KIwelt welt(1);
+    freies_bauland();
+    // The yard needs no material; its footprint is its anchor and a blocked cell to its left.
+    SBU_Bauplaetze.assign(SBU_Objekte.size(), {{0, 1}});
+    SBU_Bauplaetze[3] = {{0, 1}, {-1, 0}};
+    Spielerzeile& s = Spieler[1];
+    s.Gold() = 1000;
+    const int tuer = 5 + 5 * N, anderswo = 12 + 12 * N;
+    for (const int c : {tuer, anderswo}) {
+        Karte[c].Objekt() = OM_Objekt_anlegen(c, 1, 4);
+        Karte[c].Block() = 1;
+    }
+    // The door opens only onto its right-hand neighbour.
+    for (const int c : {tuer - 1, tuer - N, tuer + 1 - N, tuer + N, tuer + N - 1}) Karte[c].Block() = 2;
+    s.Heimatfeld() = tuer;
+    ASSERT_EQ(JA_Bauplatz_suchen(tuer, 3, false), tuer + 2) << "the nearest place blocks the way out";
+
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 3, 3));
+    EXPECT_EQ(Karte[tuer + 2].Objekt(), -1) << "no site walls in the door";
+    EXPECT_EQ(Karte[tuer + 1].Block(), -1);
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 0);
+    EXPECT_EQ(s.Heimatfeld(), anderswo);
+    EXPECT_TRUE(IU_Insel_frei(0));
+
+    EXPECT_TRUE(KI_Bauplatz_setzen(1, 3, 3));
+    EXPECT_EQ(s.KI_Produktion_im_Bau(), 1) << "a place around the other hut";
+    std::vector<int> baustellen;
+    for (int c = 0; c < N * N; ++c)
+        if (Karte[c].Objekt() == BPU_Planungscode(3)) baustellen.push_back(c);
+    ASSERT_EQ(baustellen.size(), 1u);
+    EXPECT_LE(FFU_Distanz(baustellen[0], anderswo), 2);
+    EXPECT_EQ(Karte[tuer + 1].Block(), -1) << "the first hut's way out stays open";
     EXPECT_FALSE(Kernwelt::gemeldet());
 }
 

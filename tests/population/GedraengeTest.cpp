@@ -206,6 +206,47 @@ TEST(Gedraenge, TheCellPassesToWhoeverStillStandsThereWhenTheNamedOneLeaves) {
     }
 }
 
+// A game loaded again after play went on from its save starts its walkers afresh: the world
+// reset forgets how long a walker had been held up, so it waits its full time again, and who
+// stood beside whom, so the cell is read from the loaded rows.
+TEST(Gedraenge, AGameLoadedAgainForgetsWhoWaitedAndWhoStoodBesideWhom) {
+    Handelnwelt welt;
+    const int a = W::feld(5, 8), b = W::feld(6, 8), d = W::feld(10, 3);
+    int p = -1, r = -1, s = -1;
+    // The saved rows: p bound east from a, where q stands on its way north; s named on d with r
+    // beside it.
+    auto laden = [&] {
+        for (Kartenfeld& k : Karte) k.Person() = -1;
+        Spieler.assign(2, Spielerzeile{});
+        PFU_Init();
+        p = W::walker(a, W::feld(9, 8));
+        W::walker(b, W::feld(6, 2), 500);
+        r = W::person(d);
+        s = W::walker(d, W::feld(13, 3));
+    };
+    // How many of its steps p is held before it goes on beside q.
+    auto gehalten = [&] {
+        int schritte = 0;
+        while (W::P(p).Feld() == a && schritte < 200) {
+            BU_Person_bewegen(p);
+            ++schritte;
+        }
+        return schritte;
+    };
+    laden();
+    for (int i = 0; i < 20; ++i) BU_Person_bewegen(p);
+    BU_Schritt_ausfuehren(s, W::feld(11, 3));
+    ASSERT_EQ(W::P(p).Feld(), a);
+    ASSERT_EQ(W::K(d).Person(), r);
+
+    MG_Welt_zuruecksetzen();
+    laden();
+    BU_Schritt_ausfuehren(s, W::feld(11, 3));
+    EXPECT_EQ(W::K(d).Person(), r) << "r still stands on the cell s left";
+    EXPECT_EQ(gehalten(), 31) << "the steps p waited before the load do not count";
+    EXPECT_EQ(W::meldung(), "");
+}
+
 // Off the map on its cell (inside its workshop with its work done, or set down by a ship),
 // a person comes back onto the cell at once when nobody stands there, and otherwise once it
 // has waited as long as a walker waits for anybody in its way, then beside the one there: a
