@@ -208,6 +208,7 @@ void werkstatt_tooltips(Rundgang& g, int werk, const std::string& wo) {
         if (s >= 0) {
             EXPECT_EQ(popup[0], "Gesperrter Arbeitsplatz") << was;
         }
+        if (popup[0] == "Betrieb") g.foto(wo + "-betrieb");
     }
     // A closed slot's tooltip is drawn beside it.
     ASSERT_FALSE(OB_Slot_offen(werk, 11)) << "a workshop of one or two workplaces";
