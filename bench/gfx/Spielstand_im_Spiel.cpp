@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Programm.h"
@@ -98,6 +99,9 @@ struct Spiel {
         fs::remove_all(spielstand);
         fs::create_directories(spielstand.parent_path());
         fs::copy(jahrhundert, spielstand, fs::copy_options::recursive);
+        // The save as a player has it, on the disk since before the game started: longer ago than
+        // a step of the file system's clock, which the game's checksums of the packs go by.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         // The game as the player has it: loaded from the menu, the interface of the running game.
         Persistenz().LSU_Laden(kName, "single\\");
         Oberflaeche().Panelanzeigen(Spiel_laeuft() ? 60 : 1);

@@ -130,6 +130,12 @@ bool pack_kopieren(const std::string& von, const std::string& nach, const std::s
     return name == Atlas ? SBA_Atlas_kopieren(von, nach, name) : SBI_Pack_kopieren(von, nach, name);
 }
 
+// The system's reason for the file layer's last failure on this thread, for a report: " (...)".
+std::string grund() {
+    const std::string g = Datei_Fehlergrund();
+    return g.empty() ? std::string{} : " (" + g + ")";
+}
+
 // The plain files of a folder.
 std::vector<std::string> dateien_von(const std::string& ordner) {
     std::vector<std::string> namen;
@@ -138,50 +144,23 @@ std::vector<std::string> dateien_von(const std::string& ordner) {
     return namen;
 }
 
-// Checksums of files read whole, by the file's state on the disk (Dateistand: the file itself, its
-// size, when its bytes last changed and when its node last changed at all). A pack is some
-// megabytes and the same file serves Daten and every save of the game (second names of one file);
-// the game replaces a pack as a whole (a new file) and never writes into one, and a change of its
-// bytes by any other writer moves the time its node changed, which no tool can set back (the time
-// of the bytes' last change they can: cp -p, touch -r). So a file in the very state in which it
-// was read has the checksum it had then. Kept only for a file that had not changed for a while
-// when it was read: the file system's clock moves in steps, and a change within the step of the
-// reading would not move it. Saves beside the frames and loads use it from their own threads.
-class Summengedaechtnis {
-public:
-    std::optional<std::uint32_t> finden(const Dateistand& k) {
-        const std::lock_guard<std::mutex> sperre(mutex_);
-        for (const auto& [kennung, summe] : summen_)
-            if (kennung == k) return summe;
-        return std::nullopt;
-    }
-    void merken(const Dateistand& k, std::uint32_t summe) {
-        const std::lock_guard<std::mutex> sperre(mutex_);
-        // The packs of a game or two; what is older goes.
-        if (summen_.size() >= 16) summen_.erase(summen_.begin());
-        summen_.emplace_back(k, summe);
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::pair<Dateistand, std::uint32_t>> summen_;
-} Packsummen;
-
 // The record's entry of the file `name` of the folder `ordner` on the disk, read a block at a time
-// (a pack is some megabytes), or known from the same file in the same state; nothing when it
-// cannot be read.
+// (a pack is some megabytes), or known from the same file in the same state (Dateisumme_finden:
+// the game replaces a pack as a whole and never writes into one, the same file serves Daten and
+// every save of the game, and a change of its bytes by any other writer moves the time its node
+// changed, which no tool can set back); nothing when it cannot be read. Saves beside the frames
+// and loads use it from their own threads.
 std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std::string& name) {
     const std::string pfad = ordner + "\\" + name;
     const std::optional<Dateistand> vorher = Datei_stand(pfad);
     if (vorher)
-        if (const std::optional<std::uint32_t> summe = Packsummen.finden(*vorher))
+        if (const std::optional<std::uint32_t> summe = Dateisumme_finden(*vorher))
             return LSU_Pruefeintrag{name, vorher->kennung.groesse, *summe};
-    // Two seconds are more than a step of any file system's clock.
-    const bool ruhig = vorher && Datei_ruht_seit(*vorher, std::int64_t{2} * 1000 * 1000 * 1000);
+    const bool ruhig = vorher && Datei_geruht(*vorher);
     const std::optional<LSU_Pruefeintrag> e = LSU_Pruefeintrag_lesen(pfad, name);
     // The file read is the one measured before, unchanged while it was read.
     if (e && ruhig && vorher->kennung.groesse == e->groesse && Datei_stand(pfad) == vorher)
-        Packsummen.merken(*vorher, e->summe);
+        Dateisumme_merken(*vorher, e->summe);
     return e;
 }
 
@@ -204,8 +183,8 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         eintraege.push_back({name, static_cast<std::int64_t>(bytes.size()), LSU_Pruefsumme(bytes)});
         namen.push_back(name);
     };
-    auto scheitern = [&](const std::string& datei, const char* grund = "kann nicht schreiben") {
-        melden("LSU_Speichern > " + std::string(grund) + ": " + datei);
+    auto scheitern = [&](const std::string& datei) {
+        melden("LSU_Speichern > kann nicht schreiben: " + datei + grund());
         return false;
     };
     for (const Abbilddatei& d : dateien) {
@@ -248,8 +227,10 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         auto auslassen = [&](const std::string& name) {
             return geschrieben(name) || (LSU_Spielname(name) && !spieldatei(alt + "\\" + name));
         };
-        if (!Ordner_mitnehmen(alt, voll, auslassen, mitgenommen, fehler))
-            return scheitern(fehler, "kann nicht mitnehmen");
+        if (!Ordner_mitnehmen(alt, voll, auslassen, mitgenommen, fehler)) {
+            melden("LSU_Speichern > kann nicht mitnehmen: " + fehler);
+            return false;
+        }
     } else if (!alt.empty()) {
         for (const std::string& name : Ordner_eintraege(voll))
             if (!geschrieben(name) && LSU_Spielname(name) && spieldatei(voll + "\\" + name))
@@ -386,27 +367,66 @@ bool umbenennen(const std::string& von, const std::string& nach, bool& gesichert
     return true;
 }
 
+using Melder = void (*)(const std::string&);
+
+// Deletes a folder the game keeps for itself beside the saves; what cannot go is reported to
+// `melden`, naming the entry and the system's reason.
+bool eigenes_loeschen(const std::string& pfad, Melder melden) {
+    std::string fehler;
+    if (Ordner_loeschen(pfad, fehler)) return true;
+    melden("LSU_Speichern > kann nicht loeschen: " + fehler);
+    return false;
+}
+
+// The old game of `name` that its successor replaced goes. What in it cannot go (an entry of
+// another user's in a folder the player may not change: the player's own folders are emptied
+// whatever their modes) is set aside under a name no save uses, so that it never holds up a save
+// of the name; reported with the name it has then. Nothing of the player's is lost with it: the
+// successor carries all of it. False when it stays where it is (reported).
+bool alten_loeschen(const std::string& name, Melder melden) {
+    const std::string alt = alter_ordner(name);
+    if (eigenes_loeschen(alt, melden)) return true;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string rest = Programmpfad + "save\\~" + name + ".rest" + (n ? std::to_string(n) : "");
+        if (Eintrag_ansehen(rest).art == Eintragsart::fehlt && Pfad_umbenennen(alt, rest)) {
+            melden("LSU_Speichern > was vom vorigen Spielstand nicht geloescht werden kann, liegt unter: " +
+                   rest);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Renames a folder beside the saves as umbenennen does; a rename that fails is reported to
+// `melden` with both names and the system's reason.
+bool umbenennen_melden(const std::string& von, const std::string& nach, bool& gesichert, Melder melden) {
+    if (umbenennen(von, nach, gesichert)) return true;
+    melden("LSU_Speichern > kann nicht umbenennen: " + von + " nach " + nach + grund());
+    return false;
+}
+
 // Puts the complete new game of `name` in place: the old one goes aside first and is deleted
-// last, once the new one is on the disk. False when a step failed; the old game is then in
-// place again where it can be. `gesichert` is cleared when a rename was done but a folder could
-// not be flushed: the old game then stays aside, in case the disk loses the renames. `eigen`: the
-// new folder of the save that calls (nullptr for one cut off); where that is no longer the
-// complete one beside the saves, nothing is moved (false): where locks are refused, another copy
-// of the game may have put it in place, or taken it, as one cut off.
-bool einsetzen(const std::string& name, bool& gesichert, const Eintragskennung* eigen = nullptr) {
+// last, once the new one is on the disk. False when a step failed (reported to `melden`); the old
+// game is then in place again where it can be. `gesichert` is cleared when a rename was done but
+// a folder could not be flushed: the old game then stays aside, in case the disk loses the
+// renames. `eigen`: the new folder of the save that calls (nullptr for one cut off); where that is
+// no longer the complete one beside the saves, nothing is moved (false, not reported): where locks
+// are refused, another copy of the game may have put it in place, or taken it, as one cut off.
+bool einsetzen(const std::string& name, bool& gesichert, Melder melden,
+               const Eintragskennung* eigen = nullptr) {
     const std::string ziel = single_ordner(name), fertig = fertiger_ordner(name), alt = alter_ordner(name);
     if (eigen && Eintrag_ansehen(fertig) != *eigen) return false;
     if (Ordner_existiert(ziel)) {
-        if (Ordner_existiert(alt) && !Ordner_loeschen(alt)) return false;
-        if (!umbenennen(ziel, alt, gesichert)) return false;
+        if (Ordner_existiert(alt) && !alten_loeschen(name, melden)) return false;
+        if (!umbenennen_melden(ziel, alt, gesichert, melden)) return false;
         schritt("alt");
     }
-    if (!umbenennen(fertig, ziel, gesichert)) {
-        if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) umbenennen(alt, ziel, gesichert);
+    if (!umbenennen_melden(fertig, ziel, gesichert, melden)) {
+        if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) umbenennen_melden(alt, ziel, gesichert, melden);
         return false;
     }
     schritt("ziel");
-    if (gesichert) Ordner_loeschen(alt);
+    if (gesichert) alten_loeschen(name, melden);
     return true;
 }
 
@@ -484,7 +504,8 @@ std::string beschaedigten_beiseite(const std::string& name) {
         if (Eintrag_ansehen(pfad).art == Eintragsart::ordner) da.push_back(n);
     }
     const std::size_t bleiben = Beschaedigte_max - 1;
-    for (std::size_t i = bleiben; i < da.size(); ++i) Ordner_loeschen(beschaedigter_ordner(name, da[i]));
+    for (std::size_t i = bleiben; i < da.size(); ++i)
+        eigenes_loeschen(beschaedigter_ordner(name, da[i]), &Fehler_melden);
     // From the oldest kept on, each to the next number (free by then).
     for (std::size_t i = std::min(da.size(), bleiben); i-- > 0;)
         if (da[i] != static_cast<int>(i) + 1)
@@ -511,12 +532,13 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     Sperre neu_sperre, fertig_sperre, ziel_sperre;
     if (!halten(neu, neu_sperre) || !halten(fertig, fertig_sperre) || !halten(ziel, ziel_sperre))
         return false;
+    schritt("angesehen");
     bool gesichert = true;
     const bool alter_da = Ordner_existiert(ziel) || Ordner_existiert(alt);
     // A complete game that came since the first look is held by the copy that made it.
     if (Ordner_existiert(fertig) && !halten(fertig, fertig_sperre)) return false;
     if (Ordner_existiert(fertig) && !fertigen_pruefen(name)) {
-        if (alter_da && !Ordner_existiert(ziel)) umbenennen(alt, ziel, gesichert);
+        if (alter_da && !Ordner_existiert(ziel)) umbenennen_melden(alt, ziel, gesichert, &Fehler_melden);
         // It goes aside under a name no save uses, so that the next save of the name is not held
         // up by it.
         const std::string beiseite = beschaedigten_beiseite(name);
@@ -526,7 +548,7 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
                      : "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen vorigen: " +
                            ziel + "; der unterbrochene liegt unter: " + beiseite);
     } else if (Ordner_existiert(fertig)) {
-        if (einsetzen(name, gesichert)) {
+        if (einsetzen(name, gesichert, &Fehler_melden)) {
             // Its lock went with it.
             ziel_sperre = std::move(fertig_sperre);
             Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
@@ -535,7 +557,7 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + fertig);
         }
     } else if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) {
-        if (umbenennen(alt, ziel, gesichert))
+        if (umbenennen_melden(alt, ziel, gesichert, &Fehler_melden))
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
         else
             Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + alt);
@@ -546,19 +568,21 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     if (Eintrag_ansehen(neu).art != Eintragsart::fehlt) {
         if (!halten(neu, neu_sperre)) return false;
         if (entfernbar(neu_sperre) && Ordner_existiert(neu)) {
-            Ordner_loeschen(neu);
+            eigenes_loeschen(neu, &Fehler_melden);
             Fehler_melden(
                 Ordner_existiert(ziel)
                     ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
                     : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " + ziel);
         }
     }
-    // An old game beside its successor goes once the successor is sure to be on the disk, and is
-    // not one another copy of the game is putting in place.
-    if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt) &&
-        halten(ziel, ziel_sperre) && entfernbar(ziel_sperre) && LSU_Ordner_sichern(oben(ziel)) &&
-        LSU_Ordner_sichern(oben(alt)))
-        Ordner_loeschen(alt);
+    // An old game beside its successor goes once the successor is sure to be on the disk. One
+    // another copy of the game put in place since the first look is that copy's: it deletes the
+    // old one itself.
+    if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt)) {
+        if (!halten(ziel, ziel_sperre)) return false;
+        if (entfernbar(ziel_sperre) && LSU_Ordner_sichern(oben(ziel)) && LSU_Ordner_sichern(oben(alt)))
+            alten_loeschen(name, &Fehler_melden);
+    }
     return true;
 }
 
@@ -589,9 +613,12 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
     // Only this save's own folder is ever removed by it, whatever stands under its names now.
     auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == auftrag.ordner; };
     // Complete and on the disk: from here on a save cut off ends as this new game.
-    if (!ordner_schreiben(neu, auftrag.dateien, Ordner_existiert(ziel) ? ziel : "", melden) ||
-        !Pfad_umbenennen(neu, fertig)) {
-        if (eigener(neu)) Ordner_loeschen(neu);
+    const bool geschrieben =
+        ordner_schreiben(neu, auftrag.dateien, Ordner_existiert(ziel) ? ziel : "", melden);
+    if (!geschrieben || !Pfad_umbenennen(neu, fertig)) {
+        if (geschrieben)
+            melden("LSU_Speichern > kann nicht umbenennen: " + neu + " nach " + fertig + grund());
+        if (eigener(neu)) eigenes_loeschen(neu, melden);
         melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return Ausgang::gescheitert;
     }
@@ -599,7 +626,7 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
     // and is told as what it is.
     bool gesichert = LSU_Ordner_sichern(oben(fertig));
     schritt("fertig");
-    if (!einsetzen(name, gesichert, &auftrag.ordner)) {
+    if (!einsetzen(name, gesichert, melden, &auftrag.ordner)) {
         // Where locks are refused, another copy of the game may have put this complete game in
         // place as one cut off: then it is saved.
         if (eigener(ziel)) {
@@ -609,7 +636,7 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
             return Ausgang::nicht_gesichert;
         }
         if (Ordner_existiert(ziel)) {
-            if (eigener(fertig)) Ordner_loeschen(fertig);
+            if (eigener(fertig)) eigenes_loeschen(fertig, melden);
             melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         } else {
             melden("LSU_Speichern > Spiel nicht an seinen Platz gebracht, es liegt unter: " + fertig +
@@ -750,7 +777,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     if (angelegt && sperre.stand() == Sperrstand::belegt && Ordner_existiert(neu)) return anderswo();
     const Eintragskennung eigener_ordner = Eintrag_ansehen(neu);
     if (!angelegt || sperre.stand() == Sperrstand::belegt || eigener_ordner.art != Eintragsart::ordner) {
-        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu);
+        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu + (angelegt ? "" : grund()));
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
@@ -768,7 +795,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     }
     gut = gut && spiel_erfassen(neu, abbild);
     if (!gut) {
-        Ordner_loeschen(neu);
+        eigenes_loeschen(neu, &Fehler_melden);
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
@@ -1138,7 +1165,12 @@ void LSU_Spielstand_loeschen(const std::string& pfad) {
     if (Ordner_existiert(pfad)) LSU_Ordner_loeschen(pfad);
 }
 
-bool LSU_Ordner_loeschen(const std::string& pfad) { return Ordner_loeschen(pfad) && !Ordner_existiert(pfad); }
+bool LSU_Ordner_loeschen(const std::string& pfad) {
+    std::string fehler;
+    if (Ordner_loeschen(pfad, fehler) && !Ordner_existiert(pfad)) return true;
+    Fehler_melden("LSU_Ordner_loeschen > kann nicht loeschen: " + (fehler.empty() ? pfad : fehler));
+    return false;
+}
 
 void LSU_Persistenzdienst::LSU_Hintergrund_laden() { ::LSU_Hintergrund_laden(); }
 void LSU_Persistenzdienst::LSU_Hintergrund_vorbereiten() { ::LSU_Hintergrund_vorbereiten(); }

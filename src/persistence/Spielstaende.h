@@ -46,8 +46,9 @@ extern std::string LSU_Speichername;
 extern std::string LSU_Letzter_Speichername;
 
 // Where a save stands: called once the new folder is complete ("fertig"), after the old save is
-// moved aside ("alt") and after the new one is in place ("ziel"). Tests end a save there as a
-// crash would; nothing else sets it.
+// moved aside ("alt") and after the new one is in place ("ziel"), and where the look for a save
+// cut off has found none of its folders held by another copy of the game ("angesehen"). Tests end
+// a save there as a crash would, or let another copy act there; nothing else sets it.
 extern void (*LSU_Speichern_Haltepunkt)(const char* schritt);
 // How a save flushes a folder (Ordner_sichern); tests make a flush fail there.
 extern bool (*LSU_Ordner_sichern)(const std::string& pfad);

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "common/Kernwelt.h"
+#include "common/Nutzer.h"
 #include "common/Spielordner.h"
 #include "economy/Arbeiterslots.h"
 #include "economy/Diagramm.h"
@@ -112,6 +114,13 @@ protected:
         std::ofstream(skript, std::ios::binary | std::ios::trunc) << text;
     }
     void SetUp() override { Oberflaeche_setzen(&ui); }
+    // In a fresh save folder, the small game with a person's hunger at 40 saved as "Halt".
+    void halt_gespeichert() {
+        fs::remove_all(programm() / "save");
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Halt"));
+    }
     // In a fresh save folder, the small game with a person's hunger at 40 saved as "Halt" (unless
     // `erster`), then at 99 saved again and cut off at `schritt` (see abbrechen_bei).
     void abgebrochen_speichern(const std::string& was, bool erster, const char* schritt) {
@@ -601,6 +610,19 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
         mit_liste_refused, mit_liste_geladen, ohne_liste_refused, ohne_liste_geladen);
 }
 
+// Changes one byte in the middle of the file in place, keeping its size, and sets the time of its
+// last change back, as copying tools do (cp -p, touch -r, rsync -t).
+void an_ort_und_stelle_aendern(const fs::path& datei) {
+    const std::string bytes = lesen(datei);
+    const auto zeit = fs::last_write_time(datei);
+    {
+        std::fstream f(datei, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(bytes.size() / 2));
+        f.put(static_cast<char>(bytes[bytes.size() / 2] ^ 0x55));
+    }
+    fs::last_write_time(datei, zeit);
+}
+
 const char* const Packnamen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP", "Gebaeudepack.BMP"};
 
 // The packs of a save are the bytes that reading and writing Daten's packs gives; a save over
@@ -670,16 +692,8 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         if (f.geruht) std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
-        // One byte of the picture changed in place, the size kept, and the time of the last change
-        // set back.
         const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
-        const auto zeit = fs::last_write_time(im_spielstand);
-        {
-            std::fstream datei(im_spielstand, std::ios::in | std::ios::out | std::ios::binary);
-            datei.seekp(static_cast<std::streamoff>(bytes.size() / 2));
-            datei.put(static_cast<char>(bytes[bytes.size() / 2] ^ 0x55));
-        }
-        fs::last_write_time(im_spielstand, zeit);
+        an_ort_und_stelle_aendern(im_spielstand);
         Fehler_zuruecksetzen();
         EXPECT_FALSE(LSU_Laden(f.name, "single\\"));
         EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
@@ -934,6 +948,37 @@ std::int64_t gelesene_bytes() {
     return -1;
 }
 
+// The packs of a save are names of Daten's packs, and giving or deleting such a name changes
+// nothing of their bytes: once the game knows their checksums, the next saves and loads read none
+// of them again, also right after a save (a save gives every pack a name and deletes the one
+// before). A pack changed in place meanwhile is still found.
+TEST_F(Spielstaende, TheGamesOwnNamesOfAPackNeverMakeItReadAgain) {
+    ASSERT_TRUE(erzeugtes_spiel(2, 20)) << "the built game folder has no content";
+    std::int64_t packs = 0;
+    for (const char* pack : Packnamen)
+        packs += std::max<std::int64_t>(Datei_groesse(Programmpfad + "Daten\\" + pack), 0);
+    ASSERT_GT(packs, 1 << 20);
+    // Longer than a step of any file system's clock since the new game wrote its packs.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(LSU_Speichern("Probe"));
+    ASSERT_GE(gelesene_bytes(), 0);
+    const std::int64_t vorher = gelesene_bytes();
+    ASSERT_TRUE(LSU_Speichern("Probe"));
+    ASSERT_TRUE(LSU_Speichern("Zweite"));
+    ASSERT_TRUE(LSU_Laden("Probe", "single\\")) << Fehlertext;
+    ASSERT_TRUE(LSU_Speichern("Probe", true));
+    LSU_Speichern_abwarten();
+    ASSERT_TRUE(LSU_Laden("Zweite", "single\\")) << Fehlertext;
+    ASSERT_TRUE(LSU_Laden("Probe", "single\\")) << Fehlertext;
+    // What the saves and loads read besides the packs is far less than one of them.
+    EXPECT_LT(gelesene_bytes() - vorher, packs / 4) << "the packs were read again";
+
+    an_ort_und_stelle_aendern(spielstand("Probe") / "Iconpack.BMP");
+    Fehler_zuruecksetzen();
+    EXPECT_FALSE(LSU_Laden("Zweite", "single\\")) << "the same pack, under the other save's name";
+    EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+}
+
 // Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,
 // never following a link: a file by its bytes, a link by its target, a pipe and a folder by their
 // kind; each but a folder with its node, which a second name of the entry keeps.
@@ -1071,6 +1116,201 @@ TEST_F(Spielstaende, WhatStandsUnderANameTheGameKeepsIsSetAsideAndNeverCostsASav
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
+// The permissions of an entry, as the file system keeps them.
+mode_t modus(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// The reports of `b` but those of the packs a small game lacks.
+std::vector<std::string> ohne_packs(std::vector<std::string> b) {
+    std::erase_if(
+        b, [](const std::string& t) { return t.starts_with("LSU_Spiel_speichern > Bildpaket fehlt"); });
+    return b;
+}
+
+// What stands beside the saves under the names the game keeps for the save "Halt".
+std::vector<std::string> reste(const fs::path& save) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(save))
+        if (e.path().filename().string().starts_with("~Halt")) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// As the ordinary user a player is, the modes of what stands in a save folder never decide whether
+// a save goes through, whether they are the player's or those of what the game left beside the
+// saves: a read-only folder of the player's, one nobody may read and a whole save copied back
+// read-only are carried with their modes, and every later save of the name goes through, leaving
+// nothing beside the saves; what an earlier version left there read-only goes at the start. Nothing
+// is called damaged that is not.
+TEST_F(Spielstaende, TheModesInASaveFolderNeverHoldUpASaveOfAnOrdinaryUser) {
+    const fs::path save = programm() / "save", halt = spielstand("Halt");
+    // A folder of the player's holding a file, with the mode `m`.
+    auto ordner_mit = [](const fs::path& p, mode_t m) {
+        fs::create_directories(p);
+        std::ofstream(p / "karte.txt") << "Karte";
+        ASSERT_EQ(::chmod(p.c_str(), m), 0);
+    };
+    // Every file read-only and every folder read-only, as copying back with the modes kept makes it.
+    auto alles_schreibgeschuetzt = [](const fs::path& ordner) {
+        std::vector<fs::path> ordner_unten;
+        for (const auto& e : fs::recursive_directory_iterator(ordner))
+            if (e.is_directory())
+                ordner_unten.push_back(e.path());
+            else
+                fs::permissions(e.path(), static_cast<fs::perms>(0444));
+        for (const fs::path& o : ordner_unten) ::chmod(o.c_str(), 0555);
+        ::chmod(ordner.c_str(), 0555);
+    };
+    // A copy of the save as an earlier version left it beside the saves under `name`.
+    auto kopie = [&](const char* name) {
+        fs::copy(halt, save / name, fs::copy_options::recursive);
+        return save / name;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        const char* ordner;  // the player's folder in the save, carried with its mode
+        mode_t modus;
+        bool beschaedigt;  // the start finds a game cut off that lost its record
+    };
+    const Fall faelle[] = {
+        {"a read-only folder of the player's", [&] { ordner_mit(halt / "Karten", 0555); }, "Karten", 0555,
+         false},
+        {"a folder of the player's nobody may read", [&] { ordner_mit(halt / "Geheim", 0); }, "Geheim", 0,
+         false},
+        {"read-only folders in a read-only folder",
+         [&] {
+             ordner_mit(halt / "Karten" / "Alt", 0555);
+             ::chmod((halt / "Karten").c_str(), 0555);
+         },
+         "Karten/Alt", 0555, false},
+        {"the whole save read-only, as copied back from a backup",
+         [&] {
+             ordner_mit(halt / "Karten", 0555);
+             alles_schreibgeschuetzt(halt);
+         },
+         "Karten", 0555, false},
+        {"a read-only old save an earlier version left",
+         [&] {
+             const fs::path alt = kopie("~Halt.alt");
+             ordner_mit(alt / "Karten", 0555);
+             ::chmod(alt.c_str(), 0555);
+         },
+         nullptr, 0, false},
+        {"an old save left read-only, the save it was replaced by gone",
+         [&] {
+             const fs::path alt = kopie("~Halt.alt");
+             ordner_mit(alt / "Karten", 0555);
+             alles_schreibgeschuetzt(alt);
+             fs::remove_all(halt);
+         },
+         "Karten", 0555, false},
+        {"what an earlier version left when its saves failed",
+         [&] {
+             ordner_mit(kopie("~Halt.alt") / "Karten", 0555);
+             ordner_mit(save / "~Halt.fertig" / "Karten", 0555);
+             for (const char* n : {"~Halt.beschaedigt", "~Halt.beschaedigt1", "~Halt.beschaedigt2"})
+                 ordner_mit(kopie(n) / "Karten", 0555);
+         },
+         nullptr, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(halt_gespeichert());
+        f.anlegen();
+        bhmtest::dem_Nutzer_geben(programm());
+        bhmtest::als_Nutzer([&] {
+            std::vector<std::string> b = berichte([] { LSU_Spielstaende_aufraeumen(); });
+            const auto beschaedigt = std::count_if(b.begin(), b.end(), [](const std::string& t) {
+                return t.find("beschaedigt") != std::string::npos;
+            });
+            EXPECT_EQ(beschaedigt, f.beschaedigt ? 1 : 0) << ::testing::PrintToString(b);
+            Personen[1].Hunger() = 1;
+            EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), 40);
+            for (const int hunger : {41, 42, 43}) {
+                Personen[1].Hunger() = hunger;
+                bool gespeichert = false;
+                b = ohne_packs(berichte([&] { gespeichert = LSU_Speichern("Halt"); }));
+                EXPECT_TRUE(gespeichert) << hunger << ": " << ::testing::PrintToString(b);
+                EXPECT_TRUE(b.empty()) << hunger << ": " << ::testing::PrintToString(b);
+                std::vector<std::string> liegen = reste(save);
+                std::erase_if(liegen,
+                              [](const std::string& n) { return n.starts_with("~Halt.beschaedigt"); });
+                EXPECT_TRUE(liegen.empty()) << hunger << ": " << ::testing::PrintToString(liegen);
+                EXPECT_LE(reste(save).size(), 3u) << ::testing::PrintToString(reste(save));
+            }
+            Personen[1].Hunger() = 1;
+            EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), 43);
+        });
+        if (f.ordner) {
+            EXPECT_EQ(modus(halt / f.ordner), f.modus);
+            EXPECT_EQ(lesen(halt / f.ordner / "karte.txt"), "Karte");
+        }
+        // The player deletes the save from the list: all of it goes.
+        bhmtest::als_Nutzer([&] {
+            EXPECT_TRUE(LSU_Ordner_loeschen(Programmpfad + "save\\single\\Halt")) << Fehlertext;
+            EXPECT_FALSE(fs::exists(halt));
+        });
+    }
+}
+
+// Where a save still fails as an ordinary user, or leaves something it cannot delete, its report
+// names the entry and the system's reason. A folder of another user's that the player may not read
+// cannot be carried: the save fails and the old one stays whole, with nothing beside it. One the
+// player may read but not change is carried; the old save's part that cannot be deleted is set
+// aside once under a name no save uses, and never holds up a save of the name.
+TEST_F(Spielstaende, WhatAnOrdinaryUserCannotCarryOrDeleteIsNamedWithItsReason) {
+    const fs::path save = programm() / "save", halt = spielstand("Halt");
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    const std::string verweigert = std::strerror(EACCES);
+    struct Fall {
+        const char* name;
+        mode_t modus;  // of the folder "Fremd" of another user, holding a file of that user's
+        std::vector<std::string> berichte;
+    };
+    const Fall faelle[] = {
+        {"not readable",
+         0700,
+         {"LSU_Speichern > kann nicht mitnehmen: " + ziel + "\\Fremd (" + verweigert + ")",
+          "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel}},
+        {"readable, not to be changed",
+         0755,
+         {"LSU_Speichern > kann nicht loeschen: " + Programmpfad + "save\\~Halt.alt\\Fremd\\brief.txt (" +
+              verweigert + ")",
+          "LSU_Speichern > was vom vorigen Spielstand nicht geloescht werden kann, liegt unter: " +
+              Programmpfad + "save\\~Halt.rest"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(halt_gespeichert());
+        bhmtest::dem_Nutzer_geben(programm());
+        // Root's, as the tests run; another user's where they do not.
+        fs::create_directory(halt / "Fremd");
+        std::ofstream(halt / "Fremd" / "brief.txt") << "fremd";
+        ::chmod((halt / "Fremd").c_str(), f.modus);
+        const bool gesperrt = ::geteuid() == 0;
+        bhmtest::als_Nutzer([&] {
+            if (!gesperrt) return;
+            Personen[1].Hunger() = 41;
+            std::vector<std::string> b = ohne_packs(berichte([] { LSU_Speichern("Halt"); }));
+            EXPECT_EQ(b, f.berichte);
+            Personen[1].Hunger() = 42;
+            b = ohne_packs(berichte([] { LSU_Speichern("Halt"); }));
+            EXPECT_EQ(b, f.modus == 0700 ? f.berichte : std::vector<std::string>{});
+            Personen[1].Hunger() = 1;
+            EXPECT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), f.modus == 0700 ? 40 : 42);
+            EXPECT_EQ(reste(save),
+                      f.modus == 0700 ? std::vector<std::string>{} : std::vector<std::string>{"~Halt.rest"});
+        });
+        EXPECT_EQ(lesen(halt / "Fremd" / "brief.txt"), "fremd");
+    }
+}
+
 // The other copy's save begins while this one puts a save cut off in place: its new folder, made
 // and locked after the first look, is locked at the first rename here.
 struct Spaeter_gesperrt {
@@ -1157,6 +1397,68 @@ TEST_F(Spielstaende, ASaveAnotherCopyOfTheGameIsWritingIsLeftToIt) {
     ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
     EXPECT_EQ(Personen[1].Hunger(), 99);
     LSU_Speichern_Haltepunkt = nullptr;
+}
+
+// Another copy of the game that acts right after this one looked at a name's folders and found
+// none held: what it does there is `tun`, once; its lock stays held until the case ends.
+struct Nach_dem_Blick {
+    static inline std::function<void()> tun;
+    static inline Sperre sperre;
+    static void beim_schritt(const char* schritt) {
+        if (std::string(schritt) != "angesehen" || !tun) return;
+        std::exchange(tun, nullptr)();
+    }
+};
+
+// What another copy of the game makes under a name after this one's first look at the name's
+// folders is that copy's, and this one saves nothing under the name meanwhile: a complete game it
+// made, and the old game its save has just put aside, which it deletes itself once its save is
+// on the disk.
+TEST_F(Spielstaende, WhatAnotherCopyMakesAfterTheFirstLookIsLeftToIt) {
+    const fs::path save = programm() / "save";
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    struct Fall {
+        const char* name;
+        bool vorher;                     // "Halt" saved before, with hunger 40
+        std::vector<const char*> liegt;  // what the other copy makes, from its save "Ander"
+    };
+    const Fall faelle[] = {
+        {"a complete game", true, {"~Halt.fertig"}},
+        {"its game in place, the old one aside", false, {"single/Halt", "~Halt.alt"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(save);
+        kleines_spiel();
+        Personen[1].Hunger() = 77;
+        ASSERT_TRUE(LSU_Speichern("Ander"));
+        ASSERT_TRUE(LSU_Speichern("Ander2"));
+        Personen[1].Hunger() = 40;
+        if (f.vorher) {
+            ASSERT_TRUE(LSU_Speichern("Halt"));
+        }
+        Nach_dem_Blick::tun = [&] {
+            fs::rename(spielstand("Ander"), save / f.liegt[0]);
+            if (f.liegt.size() > 1) fs::rename(spielstand("Ander2"), save / f.liegt[1]);
+            Nach_dem_Blick::sperre = Sperre_nehmen((save / f.liegt[0]).string());
+        };
+        LSU_Speichern_Haltepunkt = &Nach_dem_Blick::beim_schritt;
+        Personen[1].Hunger() = 99;
+        const std::vector<std::string> b = berichte([] { EXPECT_FALSE(LSU_Speichern("Halt")); });
+        LSU_Speichern_Haltepunkt = nullptr;
+        ASSERT_TRUE(Nach_dem_Blick::sperre.gehalten());
+        EXPECT_EQ(b,
+                  std::vector<std::string>{
+                      "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
+                      "diesem Namen: " +
+                      ziel});
+        for (const char* n : f.liegt) EXPECT_TRUE(fs::is_directory(save / n)) << n;
+        // Once that copy is gone, its game is the one of the name.
+        Nach_dem_Blick::sperre.loesen();
+        Personen[1].Hunger() = 1;
+        ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+        EXPECT_EQ(Personen[1].Hunger(), 77);
+    }
 }
 
 // Where the file system keeps no locks, another copy of the game that starts while this one puts

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/Ordnerabbild.h"
@@ -29,6 +30,10 @@ namespace {
 
 std::atomic<Datei_Berichtsziel> Berichtsziel{nullptr};
 std::atomic<Dateischritt_Beobachter> Beobachter{nullptr};
+
+// Why the last failing call of this thread failed (Datei_Fehlergrund).
+thread_local std::string Fehlergrund;
+void grund_merken(int fehler) { Fehlergrund = std::strerror(fehler); }
 
 void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel = {}) {
     if (const Dateischritt_Beobachter b = Beobachter.load()) b(s, pfad, ziel);
@@ -85,6 +90,8 @@ void Datei_berichten(const std::string& text) {
 Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter) {
     return Beobachter.exchange(beobachter);
 }
+
+std::string Datei_Fehlergrund() { return Fehlergrund; }
 
 std::string Pfad_aufloesen(const std::string& pfad) {
     std::string p = cp1252_zu_utf8(pfad);
@@ -174,6 +181,7 @@ bool Ordner_anlegen(const std::string& pfad) {
     std::error_code ec;
     std::string p = Pfad_aufloesen(pfad);
     fs::create_directories(p, ec);
+    if (ec) Fehlergrund = ec.message();
     return fs::is_directory(p, ec);
 }
 
@@ -258,6 +266,8 @@ bool alles_schreiben(int fd, std::string_view bytes) {
     while (geschrieben < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
         if (w < 0 && errno == EINTR) continue;
+        // A write that takes nothing and tells no error: the disk is full.
+        if (w == 0) errno = ENOSPC;
         if (w <= 0) return false;
         geschrieben += static_cast<std::size_t>(w);
     }
@@ -353,7 +363,10 @@ bool fsync_wiederholt(int fd) {
 // Flushes an on-disk file.
 bool sichern(const std::string& p) {
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
-    if (d.fd < 0 || !fsync_wiederholt(d.fd)) return false;
+    if (d.fd < 0 || !fsync_wiederholt(d.fd)) {
+        grund_merken(errno);
+        return false;
+    }
     schritt(Dateischritt::gesichert, p);
     return true;
 }
@@ -377,6 +390,7 @@ Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
     }
     fehler = errno;
     if (d.fd >= 0 && flush_nicht_moeglich(fehler)) return Ordnerflush::nicht_moeglich;
+    grund_merken(fehler);
     return Ordnerflush::fehlgeschlagen;
 }
 
@@ -427,6 +441,69 @@ bool haelt_schon(const std::string& p, const std::string& bytes) {
                              return true;
                          }) &&
            verglichen == bytes.size();
+}
+
+}  // namespace
+
+namespace {
+
+Dateistand stand_von(const struct stat& st) {
+    return Dateistand{{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                       static_cast<std::int64_t>(st.st_size),
+                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec},
+                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// The files whose state tells their bytes (see Dateisumme_finden), with the time of their last
+// change the game did not make through its own names of them (`fremd_ns`): a state whose last such
+// change lies longer back than a step of the file system's clock shows any later one. One entry
+// per file, the newest last, with the file's checksum where it is known.
+struct Bekannter_Stand {
+    Dateistand stand;
+    std::int64_t fremd_ns = 0;
+    std::optional<std::uint32_t> summe;
+};
+std::mutex Bekannte_mutex;
+std::vector<Bekannter_Stand> Bekannte;
+constexpr std::size_t Bekannte_max = 32;
+
+bool dieselbe(const Dateistand& a, const Dateistand& b) {
+    return a.kennung.geraet == b.kennung.geraet && a.kennung.knoten == b.kennung.knoten;
+}
+
+// When the file in the state `stand` last changed at all.
+std::int64_t zuletzt_geaendert(const Dateistand& stand) {
+    return std::max(stand.kennung.zeit_ns, stand.knoten_ns);
+}
+
+// The entry of the file in the very state `stand`; Bekannte_mutex is held.
+Bekannter_Stand* bekannt(const Dateistand& stand) {
+    for (Bekannter_Stand& b : Bekannte)
+        if (dieselbe(b.stand, stand)) return b.stand == stand ? &b : nullptr;
+    return nullptr;
+}
+
+void bekannt_setzen(const Bekannter_Stand& neu) {
+    for (Bekannter_Stand& b : Bekannte)
+        if (dieselbe(b.stand, neu.stand)) {
+            b = neu;
+            return;
+        }
+    if (Bekannte.size() >= Bekannte_max) Bekannte.erase(Bekannte.begin());
+    Bekannte.push_back(neu);
+}
+
+// The game gave a file a name more or took one of its names: its state went from `vorher` to
+// `nachher` and its bytes stayed. What was known of it goes with it; a file given a name
+// (`anlegen`: a pack) is known from then on.
+void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen) {
+    const Dateistand alt = stand_von(vorher), neu = stand_von(nachher);
+    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode)) return;
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    if (Bekannter_Stand* b = bekannt(alt))
+        b->stand = neu;
+    else if (anlegen)
+        bekannt_setzen({neu, zuletzt_geaendert(alt), std::nullopt});
 }
 
 }  // namespace
@@ -534,6 +611,8 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
             ::unlink(neu.c_str());
             return false;
         }
+        struct stat danach {};
+        if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
         schritt(Dateischritt::umbenannt, neu, z);
         nach_umbenennen_sichern("Datei_teilen", ziel, z);
         return true;
@@ -561,10 +640,30 @@ std::optional<Dateikennung> Datei_kennung(const std::string& pfad) {
 std::optional<Dateistand> Datei_stand(const std::string& pfad) {
     struct stat st {};
     if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return Dateistand{{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                       static_cast<std::int64_t>(st.st_size),
-                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec},
-                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    return stand_von(st);
+}
+
+std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    return b ? b->summe : std::nullopt;
+}
+
+void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe});
+}
+
+bool Datei_geruht(const Dateistand& stand) {
+    std::int64_t fremd_ns = zuletzt_geaendert(stand);
+    {
+        const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+        if (const Bekannter_Stand* b = bekannt(stand)) fremd_ns = b->fremd_ns;
+    }
+    Dateistand fremd = stand;
+    fremd.kennung.zeit_ns = fremd.knoten_ns = fremd_ns;
+    return Datei_ruht_seit(fremd, Datei_Ruhezeit_ns);
 }
 
 bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns) {
@@ -589,18 +688,27 @@ bool Datei_kopieren(const std::string& quelle, const std::string& ziel) {
     return Datei_ersetzen(ziel, *inhalt);
 }
 
-bool Ordner_loeschen(const std::string& pfad) {
-    std::error_code ec;
-    const std::string p = Pfad_aufloesen(pfad);
-    if (fs::remove_all(p, ec) > 0 && !ec) schritt(Dateischritt::geloescht, p);
-    return !ec;
-}
-
 bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
-    std::error_code ec;
     const std::string v = Pfad_aufloesen(von), n = Pfad_aufloesen(nach);
-    fs::rename(v, n, ec);
-    if (ec) return false;
+    if (::rename(v.c_str(), n.c_str()) != 0) {
+        int fehler = errno;
+        struct stat st {};
+        // A folder that moves to another folder has its entry ".." changed, which needs the right
+        // to write it: one the user owns gets that right for the move and its mode back after it.
+        const bool leihen = fehler == EACCES && ::lstat(v.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+                            st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0 &&
+                            ::chmod(v.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+        bool bewegt = false;
+        if (leihen) {
+            bewegt = ::rename(v.c_str(), n.c_str()) == 0;
+            fehler = errno;
+            ::chmod(bewegt ? n.c_str() : v.c_str(), st.st_mode & 07777);
+        }
+        if (!bewegt) {
+            grund_merken(fehler);
+            return false;
+        }
+    }
     schritt(Dateischritt::umbenannt, v, n);
     return true;
 }
@@ -710,32 +818,52 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
     // bytes go into a file of their own.
     if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
     Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) return false;
+    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) {
+        grund_merken(errno);
+        return false;
+    }
     schritt(Dateischritt::geschrieben, p);
-    if (!fsync_wiederholt(d.fd)) return false;
+    if (!fsync_wiederholt(d.fd)) {
+        grund_merken(errno);
+        return false;
+    }
     schritt(Dateischritt::gesichert, p);
     const int fd = std::exchange(d.fd, -1);
-    return ::close(fd) == 0;
+    if (::close(fd) == 0) return true;
+    grund_merken(errno);
+    return false;
 }
 
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
-    struct stat st {};
-    return ::stat(q.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::link(q.c_str(), z.c_str()) == 0;
+    struct stat st {
+    }, danach{};
+    if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::link(q.c_str(), z.c_str()) != 0)
+        return false;
+    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
+    return true;
 }
 
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck) {
     const std::string p = Pfad_aufloesen(pfad);
+    auto nein = [](int fehler) {
+        grund_merken(fehler);
+        return false;
+    };
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(p.c_str(), &st) != 0) return nein(errno);
+    if (!S_ISREG(st.st_mode)) return nein(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     // What took its place meanwhile (a pipe, say) is not waited for.
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return nein(errno);
+    if (!S_ISREG(st.st_mode)) return nein(EINVAL);
     std::vector<char> block(Block_Bytes);
-    return bloecke_lesen(d.fd, block.data(), block.size(), [&](std::string_view b) {
-        stueck(b);
-        return true;
-    });
+    return bloecke_lesen(d.fd, block.data(), block.size(),
+                         [&](std::string_view b) {
+                             stueck(b);
+                             return true;
+                         }) ||
+           nein(errno);
 }
 
 namespace {
@@ -744,12 +872,14 @@ namespace {
 constexpr int Mitnahme_Tiefe = 64;
 
 // The names of the entries of the open folder `fd` (as they are on the disk); false when it
-// cannot be read.
+// cannot be read (errno tells why).
 bool namen_lesen(int fd, std::vector<std::string>& namen) {
     const int zweiter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     DIR* d = zweiter < 0 ? nullptr : ::fdopendir(zweiter);
     if (!d) {
+        const int fehler = errno;
         if (zweiter >= 0) ::close(zweiter);
+        errno = fehler;
         return false;
     }
     errno = 0;
@@ -757,13 +887,27 @@ bool namen_lesen(int fd, std::vector<std::string>& namen) {
         const std::string n = e->d_name;
         if (n != "." && n != "..") namen.push_back(n);
     }
-    const bool gut = errno == 0;
+    const int fehler = errno;
     ::closedir(d);
-    return gut;
+    errno = fehler;
+    return fehler == 0;
+}
+
+// Names the entry `anzeige` and the reason `fehlernummer` in `fehler`, for a report; false.
+bool scheitern(std::string& fehler, const std::string& anzeige, int fehlernummer) {
+    grund_merken(fehlernummer);
+    fehler = anzeige + " (" + Fehlergrund + ")";
+    return false;
+}
+
+// The permissions the user lacks on a folder it owns (`st`) to do `noetig` there; none where the
+// user does not own it: the user may not change those.
+mode_t fehlende_rechte(const struct stat& st, mode_t noetig) {
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() ? noetig & ~st.st_mode : 0;
 }
 
 // Copies the open file `von` into the new file `name` of the open folder `nach`, a block at a
-// time, with the permissions `modus`, and flushes it.
+// time, with the permissions `modus`, and flushes it. False with errno set.
 bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     Deskriptor z(::openat(nach, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (z.fd < 0) return false;
@@ -771,12 +915,50 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     const bool gut = bloecke_lesen(von, block.data(), block.size(),
                                    [&](std::string_view b) { return alles_schreiben(z.fd, b); }) &&
                      ::fchmod(z.fd, modus & 07777) == 0 && fsync_wiederholt(z.fd);
-    return ::close(std::exchange(z.fd, -1)) == 0 && gut;
+    const int fehler = errno;
+    const bool zu = ::close(std::exchange(z.fd, -1)) == 0;
+    if (gut) return zu;
+    errno = fehler;
+    return false;
 }
 
 bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
                       const std::function<bool(const std::string&)>* auslassen,
                       std::vector<std::string>* dateien, std::string& fehler);
+
+// Carries the folder `name` of the open folder `von` (`st`) into the open folder `nach` (see
+// Ordner_mitnehmen).
+bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct stat& st,
+                      const std::string& anzeige, int tiefe, std::string& fehler) {
+    if (tiefe >= Mitnahme_Tiefe) {
+        fehler = anzeige + " (tiefer als " + std::to_string(Mitnahme_Tiefe) + " Ordner)";
+        return false;
+    }
+    // A folder of the user's that the user may not list or enter (mode 000, say) is opened for the
+    // time it is carried.
+    const mode_t geliehen = fehlende_rechte(st, S_IRUSR | S_IXUSR);
+    if (geliehen && ::fchmodat(von, name.c_str(), (st.st_mode & 07777) | geliehen, 0) != 0)
+        return scheitern(fehler, anzeige, errno);
+    bool gut = false;
+    int fehlernummer = 0;
+    {
+        // Filled first and given its permissions then: a folder the player made read-only, too.
+        const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        fehlernummer = errno;
+        if (q.fd >= 0 && ::mkdirat(nach, name.c_str(), 0700) == 0) {
+            const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (z.fd >= 0 && !inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler)) {
+                if (geliehen) ::fchmodat(von, name.c_str(), st.st_mode & 07777, 0);
+                return false;
+            }
+            gut = z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
+                  (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
+        }
+        if (q.fd >= 0) fehlernummer = errno;
+    }
+    if (geliehen) ::fchmodat(von, name.c_str(), st.st_mode & 07777, 0);
+    return gut || scheitern(fehler, anzeige, fehlernummer);
+}
 
 // Carries the entry `name` of the open folder `von` into the open folder `nach` (see
 // Ordner_mitnehmen). `anzeige` is the entry's path for a report.
@@ -786,29 +968,19 @@ bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::st
     if (::fstatat(von, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // Gone meanwhile: nothing to carry.
         if (errno == ENOENT) return true;
-        fehler = anzeige;
-        return false;
+        return scheitern(fehler, anzeige, errno);
     }
+    if (S_ISDIR(st.st_mode)) return ordner_mitnehmen(von, nach, name, st, anzeige, tiefe, fehler);
+    // The same entry under a second name: a link stays a link, never followed.
+    if (::linkat(von, name.c_str(), nach, name.c_str(), 0) == 0) return true;
+    int fehlernummer = errno;
     bool gut = false;
-    if (S_ISDIR(st.st_mode)) {
-        // Filled first and given its permissions then: a folder the player made read-only, too.
-        if (tiefe < Mitnahme_Tiefe && ::mkdirat(nach, name.c_str(), 0700) == 0) {
-            const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (q.fd >= 0 && z.fd >= 0 &&
-                !inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler))
-                return false;
-            gut = q.fd >= 0 && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
-                  (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
-        }
-    } else if (::linkat(von, name.c_str(), nach, name.c_str(), 0) == 0) {
-        // The same entry under a second name: a link stays a link, never followed.
-        return true;
-    } else if (S_ISREG(st.st_mode)) {
+    if (S_ISREG(st.st_mode)) {
         const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat offen {};
         gut = q.fd >= 0 && ::fstat(q.fd, &offen) == 0 && S_ISREG(offen.st_mode) &&
               kopieren_nach(q.fd, nach, name, st.st_mode);
+        if (!gut) fehlernummer = errno;
     } else if (S_ISLNK(st.st_mode)) {
         std::string ziel(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
         const ssize_t n = ::readlinkat(von, name.c_str(), ziel.data(), ziel.size());
@@ -816,11 +988,12 @@ bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::st
             ziel.resize(static_cast<std::size_t>(n));
             gut = ::symlinkat(ziel.c_str(), nach, name.c_str()) == 0;
         }
+        if (!gut) fehlernummer = errno;
     } else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
         gut = ::mknodat(nach, name.c_str(), st.st_mode, 0) == 0;
+        if (!gut) fehlernummer = errno;
     }
-    if (!gut) fehler = anzeige;
-    return gut;
+    return gut || scheitern(fehler, anzeige, fehlernummer);
 }
 
 // Carries every entry of the open folder `von` into the open folder `nach`; at the top, those
@@ -829,10 +1002,7 @@ bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
                       const std::function<bool(const std::string&)>* auslassen,
                       std::vector<std::string>* dateien, std::string& fehler) {
     std::vector<std::string> namen;
-    if (!namen_lesen(von, namen)) {
-        fehler = anzeige;
-        return false;
-    }
+    if (!namen_lesen(von, namen)) return scheitern(fehler, anzeige, errno);
     for (const std::string& name : namen) {
         const std::string spielname = utf8_zu_1252(name);
         if (auslassen && (*auslassen)(spielname)) continue;
@@ -845,17 +1015,74 @@ bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
     return true;
 }
 
+// Removes the entry `name` of the open folder `oben` and, where it is a folder, everything in it
+// (see Ordner_loeschen); the first entry that stays goes into `fehler`. `anzeige` is the entry's
+// path for a report. True when it is gone.
+bool entfernen(int oben, const std::string& name, const std::string& anzeige, std::string& fehler) {
+    auto bleibt = [&](int fehlernummer) {
+        if (fehler.empty()) scheitern(fehler, anzeige, fehlernummer);
+        return false;
+    };
+    struct stat st {};
+    if (::fstatat(oben, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT || bleibt(errno);
+    if (!S_ISDIR(st.st_mode)) {
+        // A file with other names stays, its state moved by the name it lost.
+        const Deskriptor datei(S_ISREG(st.st_mode) && st.st_nlink > 1
+                                   ? ::openat(oben, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
+                                   : -1);
+        if (::unlinkat(oben, name.c_str(), 0) != 0) return errno == ENOENT || bleibt(errno);
+        struct stat danach {};
+        if (datei.fd >= 0 && ::fstat(datei.fd, &danach) == 0) namen_geaendert(st, danach, false);
+        return true;
+    }
+    // A folder of the user's that the user may not list, enter or empty is opened up: it goes.
+    if (const mode_t fehlt = fehlende_rechte(st, S_IRWXU))
+        if (::fchmodat(oben, name.c_str(), (st.st_mode & 07777) | fehlt, 0) != 0) return bleibt(errno);
+    bool leer = true;
+    {
+        const Deskriptor d(::openat(oben, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat offen {};
+        std::vector<std::string> namen;
+        // The very folder looked at, not one that took its name meanwhile.
+        if (d.fd < 0 || ::fstat(d.fd, &offen) != 0 || !namen_lesen(d.fd, namen)) return bleibt(errno);
+        if (offen.st_dev != st.st_dev || offen.st_ino != st.st_ino) return bleibt(EBUSY);
+        for (const std::string& n : namen)
+            leer = entfernen(d.fd, n, anzeige + "\\" + utf8_zu_1252(n), fehler) && leer;
+    }
+    if (!leer) return false;
+    return ::unlinkat(oben, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT || bleibt(errno);
+}
+
 }  // namespace
+
+bool Ordner_loeschen(const std::string& pfad, std::string& fehler) {
+    fehler.clear();
+    std::string p = Pfad_aufloesen(pfad);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    const std::size_t schnitt = p.find_last_of('/');
+    const std::string name = schnitt == std::string::npos ? p : p.substr(schnitt + 1);
+    if (name.empty() || name == "." || name == "..") return scheitern(fehler, pfad, EINVAL);
+    const Deskriptor oben(::open(ordner_von(p).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (oben.fd < 0) return errno == ENOENT || scheitern(fehler, pfad, errno);
+    struct stat st {};
+    const bool da = ::fstatat(oben.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!entfernen(oben.fd, name, pfad, fehler)) return false;
+    if (da) schritt(Dateischritt::geloescht, p);
+    return true;
+}
+
+bool Ordner_loeschen(const std::string& pfad) {
+    std::string fehler;
+    return Ordner_loeschen(pfad, fehler);
+}
 
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler) {
     fehler.clear();
     const Deskriptor von(::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (von.fd < 0) return scheitern(fehler, alt, errno);
     const Deskriptor nach(::open(Pfad_aufloesen(neu).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (von.fd < 0 || nach.fd < 0) {
-        fehler = von.fd < 0 ? alt : neu;
-        return false;
-    }
+    if (nach.fd < 0) return scheitern(fehler, neu, errno);
     return inhalt_mitnehmen(von.fd, nach.fd, alt, 0, &auslassen, &dateien, fehler);
 }

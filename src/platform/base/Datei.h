@@ -179,17 +179,47 @@ std::optional<Dateistand> Datei_stand(const std::string& pfad);
 // in steps: a change within the step of an earlier look would leave the same state behind, but
 // not once the file has rested longer than a step.
 bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns);
+// How long a file must have rested for its state to tell its bytes: more than a step of any file
+// system's clock.
+inline constexpr std::int64_t Datei_Ruhezeit_ns = std::int64_t{2} * 1000 * 1000 * 1000;
+// Checksums of files read whole (a pack is some megabytes), kept by the file's state: a file in
+// the very state in which it was read has the checksum it had then, where it had rested
+// (Datei_geruht) when it was read. The game's own names of a file change nothing of its bytes but
+// move the time its node changed: a second name it gives a file (Datei_verknuepfen, Datei_teilen)
+// and a name of a file with others that it deletes (Ordner_loeschen). A checksum known of the file
+// goes with it to the state that leaves, and so does the time of its last change by anything
+// else; any other change of the file leaves a state nothing is known of. (A change by another
+// writer within the step of the file system's clock in which the game gave or took a name, a few
+// milliseconds, would go unseen.) Kept for the few files last given a name or a checksum; from
+// any thread.
+std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand);
+void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe);
+// True when the file in the state `stand` has not changed for Datei_Ruhezeit_ns but through the
+// game's own names of it.
+bool Datei_geruht(const Dateistand& stand);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
 // Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
 // answers); false also when the source cannot be read.
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
-// Deletes a folder and everything in it; false on failure.
+// Deletes a folder and everything in it (a file or a link under the name: that entry); true
+// also where nothing stands there. A folder the user owns is made one the user may empty first,
+// whatever its mode: the game deletes what it made and what the player gave it to delete, also
+// where the player had made a folder of it read-only. Links are never followed. What cannot go
+// (an entry of another user's in a folder the user may not change, say) stays, and so does
+// everything above it; all else goes. False then, `fehler` naming the first entry that stayed
+// (a game path) and the system's reason.
+bool Ordner_loeschen(const std::string& pfad, std::string& fehler);
 bool Ordner_loeschen(const std::string& pfad);
 // Renames a file or folder in one step (the destination must not be a folder that holds
-// anything); false on failure.
+// anything); false on failure. A folder that moves to another folder needs the right to be
+// changed itself (its entry of the folder above it changes): one the user owns and had made
+// read-only is moved all the same and keeps its mode.
 bool Pfad_umbenennen(const std::string& von, const std::string& nach);
+// The system's reason (its text for the error number) why the last call of the file layer on this
+// thread that failed did so, for a report; calls that tell no reason leave the one before.
+std::string Datei_Fehlergrund();
 // Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
 std::vector<std::string> Ordner_eintraege(const std::string& pfad);
 
@@ -227,9 +257,11 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 // entry; where the file system has no second names, a file is copied a block at a time and
 // flushed, a link made anew with the same target, a pipe made anew. A folder is made anew, its
 // entries carried likewise, and flushed (a file system that does not let a folder be flushed is
-// no failure). Nothing is read whole and no link is followed. `dateien` gets the names of the
-// plain files carried from `alt` itself whose names the game can address. False when an entry
-// could not be carried (`fehler` names it): what was carried so far stays in `neu`.
+// no failure). A folder the user owns but may not list or enter is opened for the time it is
+// carried and given back its mode. Nothing is read whole and no link is followed. `dateien` gets
+// the names of the plain files carried from `alt` itself whose names the game can address. False
+// when an entry could not be carried (`fehler` names it and the reason): what was carried so far
+// stays in `neu`.
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler);

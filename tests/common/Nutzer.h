@@ -1,0 +1,69 @@
+#pragma once
+// Runs part of a test as the ordinary user the game runs as, also where the tests run as root:
+// in a child process that gives up root before it starts. Root may write into any folder and
+// delete whatever it likes; an ordinary user may not, and that is what a player meets.
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace bhmtest {
+
+// The user and group ids the child takes where the tests run as root (nobody's on most systems).
+inline constexpr uid_t Gewoehnlicher_Nutzer = 65534;
+inline constexpr gid_t Gewoehnliche_Gruppe = 65534;
+
+// Gives the folder `ordner` and everything in it, never following a link, to the ordinary user
+// the child runs as (nothing is done where the tests run as an ordinary user).
+inline void dem_Nutzer_geben(const std::filesystem::path& ordner) {
+    if (::geteuid() != 0) return;
+    namespace fs = std::filesystem;
+    auto geben = [](const fs::path& p) {
+        EXPECT_EQ(::lchown(p.c_str(), Gewoehnlicher_Nutzer, Gewoehnliche_Gruppe), 0) << p;
+    };
+    geben(ordner);
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) geben(e.path());
+}
+
+// Runs `was` in a child process as an ordinary user (the one dem_Nutzer_geben gives folders to);
+// the child's failed expectations are printed as the child meets them and make this one fail.
+// Nothing the child changes in memory comes back: what it leaves on the disk is what the test
+// looks at. No thread may run beside the test while it forks.
+inline void als_Nutzer(const std::function<void()>& was) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0) << "no child process";
+    if (kind == 0) {
+        int ausgang = 0;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 ||
+             ::setresgid(Gewoehnliche_Gruppe, Gewoehnliche_Gruppe, Gewoehnliche_Gruppe) != 0 ||
+             ::setresuid(Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer) != 0)) {
+            std::fprintf(stderr, "the child could not give up root\n");
+            ausgang = 2;
+        } else {
+            const bool schon = ::testing::Test::HasFailure();
+            was();
+            ausgang = !schon && ::testing::Test::HasFailure() ? 1 : 0;
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(ausgang);
+    }
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "the child ended by signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "as an ordinary user";
+}
+
+}  // namespace bhmtest
