@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <mutex>
 
+#include "common/Nutzer.h"
 #include "common/TempDir.h"
 
 namespace {
@@ -415,3 +417,91 @@ TEST(Datei, ReadingTheBeginningAndWholeFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+mode_t modus_von(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// A folder holding a file, with the mode `m`.
+void ordner_mit_datei(const std::filesystem::path& p, mode_t m) {
+    std::filesystem::create_directories(p);
+    std::ofstream(p / "brief.txt") << "Brief";
+    ASSERT_EQ(::chmod(p.c_str(), m), 0);
+}
+
+}  // namespace
+
+// As the ordinary user the game runs as: a folder tree goes whatever the modes of the user's own
+// folders in it (read-only, not to be listed, not to be entered), and no link in it is followed,
+// so what a link points to keeps its mode and its files. A read-only folder moves to another
+// folder and keeps its mode. Carried into another folder, a folder of the user's nobody may read
+// comes along with its mode and keeps it where it was; what cannot go or be carried is named with
+// the system's reason.
+TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
+    namespace fs = std::filesystem;
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    bhmtest::dem_Nutzer_geben(d);
+    bhmtest::als_Nutzer([&] {
+        const std::string basis = dir.folder();
+        ordner_mit_datei(d / "draussen", 0555);
+        ordner_mit_datei(d / "weg" / "a" / "lesbar", 0555);
+        ordner_mit_datei(d / "weg" / "a" / "geheim", 0);
+        ordner_mit_datei(d / "weg" / "a" / "ohne_eintritt", 0444);
+        fs::create_symlink(d / "draussen", d / "weg" / "a" / "verweis");
+        ASSERT_EQ(::chmod((d / "weg" / "a").c_str(), 0500), 0);
+        ASSERT_EQ(::chmod((d / "weg").c_str(), 0555), 0);
+        std::string fehler = "alt";
+        EXPECT_TRUE(Ordner_loeschen(basis + "weg", fehler)) << fehler;
+        EXPECT_EQ(fehler, "");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(d / "weg")));
+        EXPECT_EQ(modus_von(d / "draussen"), 0555u);
+        EXPECT_EQ(dir.read("draussen/brief.txt"), "Brief");
+        EXPECT_TRUE(Ordner_loeschen(basis + "weg")) << "nothing there";
+
+        fs::create_directories(d / "ziel");
+        ASSERT_TRUE(Pfad_umbenennen(basis + "draussen", basis + "ziel\\drinnen")) << Datei_Fehlergrund();
+        EXPECT_EQ(modus_von(d / "ziel" / "drinnen"), 0555u);
+
+        ordner_mit_datei(d / "alt" / "geheim", 0);
+        fs::create_directories(d / "neu");
+        std::vector<std::string> dateien;
+        EXPECT_TRUE(Ordner_mitnehmen(
+            basis + "alt", basis + "neu", [](const std::string&) { return false; }, dateien, fehler))
+            << fehler;
+        EXPECT_EQ(modus_von(d / "alt" / "geheim"), 0u);
+        EXPECT_EQ(modus_von(d / "neu" / "geheim"), 0u);
+        ::chmod((d / "neu" / "geheim").c_str(), 0700);
+        EXPECT_EQ(dir.read("neu/geheim/brief.txt"), "Brief");
+
+        // A tree deeper than any save holds.
+        fs::path tief = d / "tief";
+        for (int i = 0; i < 70; ++i) tief /= "t";
+        fs::create_directories(tief);
+        fs::create_directories(d / "flach");
+        EXPECT_FALSE(Ordner_mitnehmen(
+            basis + "tief", basis + "flach", [](const std::string&) { return false; }, dateien, fehler));
+        EXPECT_NE(fehler.find("(tiefer als 64 Ordner)"), std::string::npos) << fehler;
+        EXPECT_TRUE(Ordner_loeschen(basis + "tief", fehler)) << fehler;
+    });
+    // What another user keeps in a folder the user may not change stays, named with the reason;
+    // everything else goes.
+    if (::geteuid() != 0) return;
+    ordner_mit_datei(d / "fremd" / "zu", 0755);
+    ordner_mit_datei(d / "fremd" / "offen", 0777);
+    ASSERT_EQ(::lchown((d / "fremd").c_str(), bhmtest::Gewoehnlicher_Nutzer, bhmtest::Gewoehnliche_Gruppe),
+              0);
+    ASSERT_EQ(::lchown((d / "fremd" / "offen").c_str(), bhmtest::Gewoehnlicher_Nutzer,
+                       bhmtest::Gewoehnliche_Gruppe),
+              0);
+    bhmtest::als_Nutzer([&] {
+        std::string fehler;
+        EXPECT_FALSE(Ordner_loeschen(dir.folder() + "fremd", fehler));
+        EXPECT_EQ(fehler, dir.folder() + "fremd\\zu\\brief.txt (" + std::strerror(EACCES) + ")");
+        EXPECT_FALSE(fs::exists(d / "fremd" / "offen"));
+        EXPECT_TRUE(fs::exists(d / "fremd" / "zu" / "brief.txt"));
+    });
+}
