@@ -6,7 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <utility>
 #include <system_error>
 #include <thread>
@@ -354,6 +354,16 @@ void schritt(const char* name) {
     if (LSU_Speichern_Haltepunkt) LSU_Speichern_Haltepunkt(name);
 }
 
+// Moves `pfad` to the first free one of the names `stamm`, `stamm`1, `stamm`2, ... (a thousand);
+// the name it has then, nothing where it could not be moved.
+std::optional<std::string> unter_freiem_namen(const std::string& pfad, const std::string& stamm) {
+    for (int n = 0; n < 1000; ++n) {
+        const std::string frei = stamm + (n ? std::to_string(n) : "");
+        if (Eintrag_ansehen(frei).art == Eintragsart::fehlt && Pfad_umbenennen(pfad, frei)) return frei;
+    }
+    return std::nullopt;
+}
+
 // The folder that holds a path (without the separator).
 std::string oben(const std::string& pfad) { return pfad.substr(0, pfad.find_last_of('\\')); }
 
@@ -386,15 +396,12 @@ bool eigenes_loeschen(const std::string& pfad, Melder melden) {
 bool alten_loeschen(const std::string& name, Melder melden) {
     const std::string alt = alter_ordner(name);
     if (eigenes_loeschen(alt, melden)) return true;
-    for (int n = 0; n < 1000; ++n) {
-        const std::string rest = Programmpfad + "save\\~" + name + ".rest" + (n ? std::to_string(n) : "");
-        if (Eintrag_ansehen(rest).art == Eintragsart::fehlt && Pfad_umbenennen(alt, rest)) {
-            melden("LSU_Speichern > was vom vorigen Spielstand nicht geloescht werden kann, liegt unter: " +
-                   rest);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::string> rest =
+        unter_freiem_namen(alt, Programmpfad + "save\\~" + name + ".rest");
+    if (rest)
+        melden("LSU_Speichern > was vom vorigen Spielstand nicht geloescht werden kann, liegt unter: " +
+               *rest);
+    return rest.has_value();
 }
 
 // Renames a folder beside the saves as umbenennen does; a rename that fails is reported to
@@ -469,14 +476,11 @@ bool entfernbar(const Sperre& sperre) { return sperre.gehalten() || sperre.stand
 bool fremdes_beiseite(const std::string& pfad) {
     const Eintragsart art = Eintrag_ansehen(pfad).art;
     if (art == Eintragsart::fehlt || art == Eintragsart::ordner) return true;
-    for (int n = 0; n < 1000; ++n) {
-        const std::string frei = pfad + ".fremd" + (n ? std::to_string(n) : "");
-        if (Eintrag_ansehen(frei).art == Eintragsart::fehlt && Pfad_umbenennen(pfad, frei)) {
-            Fehler_melden(
-                "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
-                pfad + "; er liegt nun unter: " + frei);
-            return true;
-        }
+    if (const std::optional<std::string> frei = unter_freiem_namen(pfad, pfad + ".fremd")) {
+        Fehler_melden(
+            "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " + pfad +
+            "; er liegt nun unter: " + *frei);
+        return true;
     }
     Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " +
                   pfad);

@@ -181,8 +181,11 @@ bool Ordner_anlegen(const std::string& pfad) {
     std::error_code ec;
     std::string p = Pfad_aufloesen(pfad);
     fs::create_directories(p, ec);
-    if (ec) Fehlergrund = ec.message();
-    return fs::is_directory(p, ec);
+    std::error_code nachsehen;
+    if (fs::is_directory(p, nachsehen)) return true;
+    // Something else stands under the name where the system told nothing.
+    Fehlergrund = ec ? ec.message() : std::strerror(EEXIST);
+    return false;
 }
 
 std::int64_t Datei_groesse(const std::string& pfad) {
@@ -476,6 +479,14 @@ std::int64_t zuletzt_geaendert(const Dateistand& stand) {
     return std::max(stand.kennung.zeit_ns, stand.knoten_ns);
 }
 
+// True when `ns` nanoseconds or more have passed since the time `zuletzt` of the file system's
+// clock. A time set ahead counts as now: such a file has not rested.
+bool vergangen(std::int64_t zuletzt, std::int64_t ns) {
+    timespec jetzt{};
+    if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0) return false;
+    return static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec - zuletzt >= ns;
+}
+
 // The entry of the file in the very state `stand`; Bekannte_mutex is held.
 Bekannter_Stand* bekannt(const Dateistand& stand) {
     for (Bekannter_Stand& b : Bekannte)
@@ -661,17 +672,11 @@ bool Datei_geruht(const Dateistand& stand) {
         const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
         if (const Bekannter_Stand* b = bekannt(stand)) fremd_ns = b->fremd_ns;
     }
-    Dateistand fremd = stand;
-    fremd.kennung.zeit_ns = fremd.knoten_ns = fremd_ns;
-    return Datei_ruht_seit(fremd, Datei_Ruhezeit_ns);
+    return vergangen(fremd_ns, Datei_Ruhezeit_ns);
 }
 
 bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns) {
-    timespec jetzt{};
-    if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0) return false;
-    // A time set ahead counts as now: such a file has not rested.
-    const std::int64_t zuletzt = std::max(stand.kennung.zeit_ns, stand.knoten_ns);
-    return static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec - zuletzt >= ns;
+    return vergangen(zuletzt_geaendert(stand), ns);
 }
 
 bool Datei_loeschen(const std::string& pfad) {
@@ -939,7 +944,7 @@ bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct s
     const mode_t geliehen = fehlende_rechte(st, S_IRUSR | S_IXUSR);
     if (geliehen && ::fchmodat(von, name.c_str(), (st.st_mode & 07777) | geliehen, 0) != 0)
         return scheitern(fehler, anzeige, errno);
-    bool gut = false;
+    bool gut = false, innen = true;
     int fehlernummer = 0;
     {
         // Filled first and given its permissions then: a folder the player made read-only, too.
@@ -947,17 +952,15 @@ bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct s
         fehlernummer = errno;
         if (q.fd >= 0 && ::mkdirat(nach, name.c_str(), 0700) == 0) {
             const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            if (z.fd >= 0 && !inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler)) {
-                if (geliehen) ::fchmodat(von, name.c_str(), st.st_mode & 07777, 0);
-                return false;
-            }
-            gut = z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
+            innen = z.fd < 0 || inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
+            gut = innen && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
                   (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
         }
         if (q.fd >= 0) fehlernummer = errno;
     }
     if (geliehen) ::fchmodat(von, name.c_str(), st.st_mode & 07777, 0);
-    return gut || scheitern(fehler, anzeige, fehlernummer);
+    // An entry inside that could not be carried has named itself.
+    return gut || (innen && scheitern(fehler, anzeige, fehlernummer));
 }
 
 // Carries the entry `name` of the open folder `von` into the open folder `nach` (see

@@ -218,7 +218,9 @@ bool Ordner_loeschen(const std::string& pfad);
 // read-only is moved all the same and keeps its mode.
 bool Pfad_umbenennen(const std::string& von, const std::string& nach);
 // The system's reason (its text for the error number) why the last call of the file layer on this
-// thread that failed did so, for a report; calls that tell no reason leave the one before.
+// thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
+// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert, Datei_sichern, Ordner_sichern
+// and Datei_stueckweise_lesen sets it; other calls leave the one before.
 std::string Datei_Fehlergrund();
 // Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
 std::vector<std::string> Ordner_eintraege(const std::string& pfad);
