@@ -354,6 +354,13 @@ void schritt(const char* name) {
     if (LSU_Speichern_Haltepunkt) LSU_Speichern_Haltepunkt(name);
 }
 
+// The file layer notes the rights it lends to the player's folders beside the saves; what a run
+// ended on the way left lent gets its mode back before any folder of the saves is looked at.
+void leihgaben_ordnen() {
+    Leihgaben_Ordner_setzen(Programmpfad + "save");
+    Leihgaben_zurueckgeben(Programmpfad + "save");
+}
+
 // Moves `pfad` to the first free one of the names `stamm`, `stamm`1, `stamm`2, ... (a thousand);
 // the name it has then, nothing where it could not be moved.
 std::optional<std::string> unter_freiem_namen(const std::string& pfad, const std::string& stamm) {
@@ -747,6 +754,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     Autosave_Zaehler = 0;
     for (const char* ordner : {"save\\", "save\\Kampagne\\", "save\\single\\", "save\\multi\\"})
         if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
+    leihgaben_ordnen();
     if (!Spiel_laeuft()) return false;
     if (!name_gueltig(name)) {
         Fehler_melden("LSU_Speichern > kein gueltiger Name fuer einen Spielstand: " + name);
@@ -966,6 +974,7 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     Ladevorgang = true;
     Oberflaeche().TPU_Ladestatus_leeren();
     Oberflaeche().Panelanzeigen(64);
+    leihgaben_ordnen();
     // A save of this name that was cut off is put in place first.
     if (name_gueltig(name) && cp1252_gleich_ohne_fall(ordner, "single\\")) unterbrochenen_aufraeumen(name);
     const std::string pfad = spielstandordner(name, ordner);
@@ -1120,6 +1129,7 @@ void seite_zeigen() {
 
 void LSU_Spielstaende_aufraeumen() {
     LSU_Speichern_abwarten();
+    leihgaben_ordnen();
     // Whatever stands there: what is no folder of the game's goes aside.
     for (const std::string& e : Ordner_eintraege(Programmpfad + "save\\")) {
         if (e.empty() || e[0] != '~') continue;
@@ -1170,6 +1180,7 @@ void LSU_Spielstand_loeschen(const std::string& pfad) {
 }
 
 bool LSU_Ordner_loeschen(const std::string& pfad) {
+    leihgaben_ordnen();
     std::string fehler;
     if (Ordner_loeschen(pfad, fehler) && !Ordner_existiert(pfad)) return true;
     Fehler_melden("LSU_Ordner_loeschen > kann nicht loeschen: " + (fehler.empty() ? pfad : fehler));

@@ -52,7 +52,9 @@ extern std::string LSU_Letzter_Speichername;
 extern void (*LSU_Speichern_Haltepunkt)(const char* schritt);
 // How a save flushes a folder (Ordner_sichern); tests make a flush fail there.
 extern bool (*LSU_Ordner_sichern)(const std::string& pfad);
-// Puts every save that was cut off in place (see above).
+// Puts every save that was cut off in place (see above). First the folders of the player's whose
+// rights a run ended on the way had lent get their modes back (the record of lent rights lies
+// beside the saves: see Leihgaben_Ordner_setzen); so before every save, load and deletion of saves.
 void LSU_Spielstaende_aufraeumen();
 
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,

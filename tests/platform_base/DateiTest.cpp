@@ -447,6 +447,7 @@ TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
     bhmtest::dem_Nutzer_geben(d);
     bhmtest::als_Nutzer([&] {
         const std::string basis = dir.folder();
+        Leihgaben_Ordner_setzen(basis);
         ordner_mit_datei(d / "draussen", 0555);
         ordner_mit_datei(d / "weg" / "a" / "lesbar", 0555);
         ordner_mit_datei(d / "weg" / "a" / "geheim", 0);
@@ -485,23 +486,538 @@ TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
         EXPECT_FALSE(Ordner_mitnehmen(
             basis + "tief", basis + "flach", [](const std::string&) { return false; }, dateien, fehler));
         EXPECT_NE(fehler.find("(tiefer als 64 Ordner)"), std::string::npos) << fehler;
-        EXPECT_TRUE(Ordner_loeschen(basis + "tief", fehler)) << fehler;
+        // Deleted, it stops at the same depth, naming the same folder.
+        const std::string zu_tief = fehler;
+        EXPECT_FALSE(Ordner_loeschen(basis + "tief", fehler));
+        EXPECT_EQ(fehler, zu_tief);
+        fs::remove_all(d / "tief");
     });
-    // What another user keeps in a folder the user may not change stays, named with the reason;
-    // everything else goes.
-    if (::geteuid() != 0) return;
-    ordner_mit_datei(d / "fremd" / "zu", 0755);
-    ordner_mit_datei(d / "fremd" / "offen", 0777);
-    ASSERT_EQ(::lchown((d / "fremd").c_str(), bhmtest::Gewoehnlicher_Nutzer, bhmtest::Gewoehnliche_Gruppe),
-              0);
-    ASSERT_EQ(::lchown((d / "fremd" / "offen").c_str(), bhmtest::Gewoehnlicher_Nutzer,
-                       bhmtest::Gewoehnliche_Gruppe),
-              0);
+}
+
+// What another user keeps in a folder the user may not change stays, named with the reason;
+// everything else goes, and the user's folder that holds it keeps its mode, read-only as well.
+TEST(Datei, WhatAnotherUserKeepsInTheUsersFolderStaysNamedAndTheFolderKeepsItsMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give an entry to another user";
+    namespace fs = std::filesystem;
+    for (const mode_t modus : {0755u, 0555u}) {
+        bhmtest::TempDir dir;
+        const fs::path d = dir.path();
+        bhmtest::dem_Nutzer_geben(d);
+        // Root's: another user's, as the user sees it.
+        ordner_mit_datei(d / "fremd" / "zu", 0755);
+        ordner_mit_datei(d / "fremd" / "offen", 0777);
+        for (const fs::path& p : {d / "fremd", d / "fremd" / "offen"})
+            ASSERT_EQ(::lchown(p.c_str(), bhmtest::Gewoehnlicher_Nutzer, bhmtest::Gewoehnliche_Gruppe), 0);
+        ASSERT_EQ(::chmod((d / "fremd").c_str(), modus), 0);
+        bhmtest::als_Nutzer([&] {
+            Leihgaben_Ordner_setzen(dir.folder());
+            std::string fehler;
+            EXPECT_FALSE(Ordner_loeschen(dir.folder() + "fremd", fehler));
+            EXPECT_EQ(fehler, dir.folder() + "fremd\\zu\\brief.txt (" + std::strerror(EACCES) + ")");
+            EXPECT_FALSE(fs::exists(d / "fremd" / "offen"));
+            EXPECT_TRUE(fs::exists(d / "fremd" / "zu" / "brief.txt"));
+        });
+        EXPECT_EQ(modus_von(d / "fremd"), modus);
+    }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lends of rights the file layer notes, and what a test does at each of its steps.
+struct Leihschritte {
+    static inline std::vector<std::string> vermerkt;  // the folders, as noted
+    static inline std::function<void(Dateischritt, const std::string&)> tun;
+    static void beobachten(Dateischritt s, const std::string& pfad, const std::string&) {
+        if (s == Dateischritt::vermerkt) vermerkt.push_back(pfad);
+        if (tun) tun(s, pfad);
+    }
+    Dateischritt_Beobachter vorher;
+    Leihschritte() : vorher(Dateischritt_Beobachter_setzen(&beobachten)) {
+        vermerkt.clear();
+        tun = nullptr;
+    }
+    ~Leihschritte() {
+        Dateischritt_Beobachter_setzen(vorher);
+        tun = nullptr;
+    }
+};
+
+// `n` folders "t", each in the one before, in the folder `p`; the deepest.
+fs::path kette(fs::path p, int n) {
+    for (int i = 0; i < n; ++i) p /= "t";
+    fs::create_directories(p);
+    return p;
+}
+
+// The game path `pfad` followed by `n` folders "t".
+std::string ketten_name(std::string pfad, int n) {
+    for (int i = 0; i < n; ++i) pfad += "\\t";
+    return pfad;
+}
+
+// Gives the user every right on its own folders under `p` again, so that the test's folder can go.
+void freigeben(const fs::path& p) {
+    ::chmod(p.c_str(), 0700);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p, ec))
+        if (fs::symlink_status(e.path(), ec).type() == fs::file_type::directory) freigeben(e.path());
+}
+
+// The records of lent rights in the folder `p`.
+std::vector<std::string> leihbuecher(const fs::path& p) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(p))
+        if (e.path().filename().string().starts_with("~Leihgaben.")) namen.push_back(e.path().filename());
+    return namen;
+}
+
+bool nichts_auslassen(const std::string&) { return false; }
+
+}  // namespace
+
+// A mode lent goes to the very folder the file layer looked at, through a descriptor of it: a link
+// that takes the folder's name between the look and the lend (another program of the player's
+// working there, say) never sends a mode to what it points to, nor a mode given back. So for a
+// folder emptied, one carried over and one moved to another folder.
+TEST(Datei, ALentModeNeverFollowsALinkThatTookTheFoldersName) {
+    struct Fall {
+        const char* art;
+        const char* ordner;  // the folder lent, which a link to "draussen" replaces as it is lent
+        std::function<void(const fs::path&)> anlegen;
+        std::function<void(const std::string&)> tun;
+    };
+    const Fall faelle[] = {
+        {"emptied", "weg/X", [](const fs::path& d) { ordner_mit_datei(d / "weg" / "X", 0500); },
+         [](const std::string& b) { Ordner_loeschen(b + "weg"); }},
+        {"carried", "alt/X",
+         [](const fs::path& d) {
+             ordner_mit_datei(d / "alt" / "X", 0);
+             fs::create_directories(d / "neu");
+         },
+         [](const std::string& b) {
+             std::vector<std::string> dateien;
+             std::string fehler;
+             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
+         }},
+        {"moved", "a/X",
+         [](const fs::path& d) {
+             ordner_mit_datei(d / "a" / "X", 0555);
+             fs::create_directories(d / "b");
+         },
+         [](const std::string& b) { Pfad_umbenennen(b + "a\\X", b + "b\\X"); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        bhmtest::TempDir dir;
+        const fs::path d = dir.path(), ordner = d / f.ordner;
+        bhmtest::dem_Nutzer_geben(d);
+        bhmtest::als_Nutzer([&] {
+            Leihgaben_Ordner_setzen(dir.folder());
+            ordner_mit_datei(d / "draussen", 0750);
+            f.anlegen(d);
+            {
+                Leihschritte schritte;
+                Leihschritte::tun = [&](Dateischritt s, const std::string& pfad) {
+                    if (s != Dateischritt::vermerkt || fs::path(pfad) != ordner) return;
+                    fs::rename(ordner, ordner.string() + ".echt");
+                    fs::create_directory_symlink(d / "draussen", ordner);
+                };
+                f.tun(dir.folder());
+                EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{ordner.string()}) << "no lend met";
+            }
+            EXPECT_EQ(modus_von(d / "draussen"), 0750u);
+            EXPECT_EQ(dir.read("draussen/brief.txt"), "Brief");
+            freigeben(d);
+        });
+    }
+}
+
+// Rights are lent only where the system refuses a step for want of them: an empty folder of the
+// user's that may be read needs no right to be written or entered to go, nor one that may be read
+// to be carried; a folder moved within its folder keeps its entry "..". Only the folder whose file
+// cannot go otherwise is lent a right.
+TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    bhmtest::dem_Nutzer_geben(d);
     bhmtest::als_Nutzer([&] {
+        const std::string b = dir.folder();
+        Leihgaben_Ordner_setzen(b);
+        for (const auto& [name, modus] : {std::pair{"leer_lesbar", 0500}, {"leer_ohne_eintritt", 0600}}) {
+            fs::create_directories(d / "weg" / name);
+            ASSERT_EQ(::chmod((d / "weg" / name).c_str(), static_cast<mode_t>(modus)), 0);
+            fs::create_directories(d / "alt" / name);
+            ASSERT_EQ(::chmod((d / "alt" / name).c_str(), static_cast<mode_t>(modus)), 0);
+        }
+        ordner_mit_datei(d / "weg" / "voll", 0500);
+        ordner_mit_datei(d / "alt" / "voll", 0500);
+        ordner_mit_datei(d / "a" / "X", 0555);
+        fs::create_directories(d / "neu");
+        Leihschritte schritte;
+        std::vector<std::string> dateien;
         std::string fehler;
-        EXPECT_FALSE(Ordner_loeschen(dir.folder() + "fremd", fehler));
-        EXPECT_EQ(fehler, dir.folder() + "fremd\\zu\\brief.txt (" + std::strerror(EACCES) + ")");
-        EXPECT_FALSE(fs::exists(d / "fremd" / "offen"));
-        EXPECT_TRUE(fs::exists(d / "fremd" / "zu" / "brief.txt"));
+        EXPECT_TRUE(Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler)) << fehler;
+        EXPECT_TRUE(Pfad_umbenennen(b + "a\\X", b + "a\\Y")) << Datei_Fehlergrund();
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{}) << "carried or moved";
+        EXPECT_TRUE(Ordner_loeschen(b + "weg", fehler)) << fehler;
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "weg" / "voll").string()});
+        freigeben(d);
     });
+}
+
+// Whatever ends the work, a mode lent is given back and the lend noted as given back: a deletion
+// that cannot finish (a tree deeper than any save holds in a read-only folder), a carry that cannot
+// (such a tree in a folder nobody may read), a move that cannot (another folder holds the name), and
+// work ended by an exception right after the lend. Nothing of the record stays.
+TEST(Datei, WhateverEndsTheWorkALentModeIsGivenBack) {
+    struct Abbruch {};
+    struct Fall {
+        const char* art;
+        const char* ordner;  // the folder lent
+        mode_t modus;
+        std::function<void(const fs::path&)> anlegen;
+        std::function<void(const std::string&)> tun;  // fails (or throws) after the lend
+        bool werfen = false;
+    };
+    auto mitnehmen = [](const std::string& b) {
+        std::vector<std::string> dateien;
+        std::string fehler;
+        EXPECT_FALSE(Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler));
+        EXPECT_EQ(fehler, ketten_name(b + "alt\\G", 64) + " (tiefer als 64 Ordner)");
+    };
+    const Fall faelle[] = {
+        {"a deletion", "weg/R", 0555,
+         [](const fs::path& d) {
+             kette(d / "weg" / "R", 66);
+             ordner_mit_datei(d / "weg" / "R", 0555);
+         },
+         [](const std::string& b) {
+             std::string fehler;
+             EXPECT_FALSE(Ordner_loeschen(b + "weg", fehler));
+             EXPECT_EQ(fehler, ketten_name(b + "weg\\R", 64) + " (tiefer als 64 Ordner)");
+             EXPECT_FALSE(fs::exists(fs::path(b) / "weg" / "R" / "brief.txt"));
+         }},
+        {"a carry", "alt/G", 0,
+         [](const fs::path& d) {
+             kette(d / "alt" / "G", 66);
+             ordner_mit_datei(d / "alt" / "G", 0);
+             fs::create_directories(d / "neu");
+         },
+         mitnehmen},
+        {"a move", "a/X", 0555,
+         [](const fs::path& d) {
+             ordner_mit_datei(d / "a" / "X", 0555);
+             ordner_mit_datei(d / "b" / "X", 0755);
+         },
+         [](const std::string& b) {
+             const std::string von = b + "a/X", nach = b + "b/X";
+             EXPECT_FALSE(Pfad_umbenennen(von, nach));
+             EXPECT_EQ(Datei_Fehlergrund(), std::strerror(ENOTEMPTY));
+         }},
+        {"a carry ended by an exception", "alt/G", 0,
+         [](const fs::path& d) {
+             ordner_mit_datei(d / "alt" / "G", 0);
+             fs::create_directories(d / "neu");
+         },
+         [](const std::string& b) {
+             std::vector<std::string> dateien;
+             std::string fehler;
+             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        bhmtest::TempDir dir;
+        const fs::path d = dir.path();
+        bhmtest::dem_Nutzer_geben(d);
+        bhmtest::als_Nutzer([&] {
+            Leihgaben_Ordner_setzen(dir.folder());
+            f.anlegen(d);
+            {
+                Leihschritte schritte;
+                Leihschritte::tun = [&](Dateischritt s, const std::string&) {
+                    if (f.werfen && s == Dateischritt::geliehen) throw Abbruch{};
+                };
+                if (f.werfen)
+                    EXPECT_THROW(f.tun(dir.folder()), Abbruch);
+                else
+                    f.tun(dir.folder());
+                EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / f.ordner).string()})
+                    << "no lend met";
+            }
+            EXPECT_EQ(modus_von(d / f.ordner), f.modus);
+            EXPECT_EQ(leihbuecher(d), std::vector<std::string>{});
+            freigeben(d);
+        });
+    }
+}
+
+namespace {
+
+// Ends the process at the `n`-th step `art` of the file layer, as a kill would: nothing after that
+// point runs, no destructor and no return of a lent mode.
+struct Ende {
+    static inline Dateischritt art{};
+    static inline int n = 0;
+    static void beobachten(Dateischritt s, const std::string&, const std::string&) {
+        if (s == art && --n == 0) ::_exit(0);
+    }
+};
+
+// Runs `was` as the ordinary user, with the record of lends in `buch`, ended at the first step
+// `art`; a run that is not ended there fails the test.
+void beendet_bei(Dateischritt art, const std::string& buch, const std::function<void()>& was) {
+    bhmtest::als_Nutzer([&] {
+        Leihgaben_Ordner_setzen(buch);
+        Ende::art = art;
+        Ende::n = 1;
+        Dateischritt_Beobachter_setzen(&Ende::beobachten);
+        was();
+        Dateischritt_Beobachter_setzen(nullptr);
+        ADD_FAILURE() << "the run was not ended";
+    });
+}
+
+}  // namespace
+
+// A run ended (killed) while it had lent a folder of the user's rights leaves that folder with them
+// and its record behind; the next start gives the folder its mode back, found under the name it
+// had or the one it was moved to, and removes the record. A folder that took the name since, or a
+// link there, keeps what it has.
+TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
+    struct Fall {
+        const char* art;
+        Dateischritt ende;
+        const char* ordner;  // the folder lent, where it stands after the end
+        mode_t modus;        // its mode before, and after the start
+        std::function<void(const std::string&)> tun;
+        std::function<void(const fs::path&)> danach;  // what the user does before the next start
+        mode_t bleibt;                                // the mode of what stands there after the start
+    };
+    auto loeschen = [](const std::string& b) { Ordner_loeschen(b + "weg"); };
+    auto neuer_ordner = [](const fs::path& o) {
+        fs::rename(o, o.string() + ".alt");
+        fs::create_directory(o);
+        ::chmod(o.c_str(), 0750);
+    };
+    auto verweis = [](const fs::path& o) {
+        fs::rename(o, o.string() + ".alt");
+        fs::create_directory_symlink(o.parent_path().parent_path() / "draussen", o);
+    };
+    const Fall faelle[] = {
+        {"deleting", Dateischritt::geliehen, "weg/X", 0500, loeschen, nullptr, 0500},
+        {"moving, after the move", Dateischritt::umbenannt, "b/X", 0555,
+         [](const std::string& b) { Pfad_umbenennen(b + "a\\X", b + "b\\X"); }, nullptr, 0555},
+        {"carrying", Dateischritt::geliehen, "alt/X", 0,
+         [](const std::string& b) {
+             std::vector<std::string> dateien;
+             std::string fehler;
+             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
+         },
+         nullptr, 0},
+        {"another folder under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, neuer_ordner,
+         0750},
+        {"a link under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, verweis, 0750},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        bhmtest::TempDir dir;
+        const fs::path d = dir.path(), ordner = d / f.ordner;
+        const std::string b = dir.folder();
+        fs::create_directories(d / "buch");
+        ordner_mit_datei(d / "draussen", 0750);
+        ordner_mit_datei(d / "weg" / "X", 0500);
+        ordner_mit_datei(d / "a" / "X", 0555);
+        fs::create_directories(d / "b");
+        ordner_mit_datei(d / "alt" / "X", 0);
+        fs::create_directories(d / "neu");
+        bhmtest::dem_Nutzer_geben(d);
+        beendet_bei(f.ende, b + "buch", [&] { f.tun(b); });
+        EXPECT_NE(modus_von(ordner), f.modus) << "not ended while lent";
+        EXPECT_EQ(leihbuecher(d / "buch").size(), 1u);
+        bhmtest::als_Nutzer([&] {
+            if (f.danach) f.danach(ordner);
+            EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), f.danach ? 0 : 1);
+            // What stands there now, through a link too.
+            struct stat st {};
+            EXPECT_EQ(::stat(ordner.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
+                      f.danach ? f.bleibt : f.modus);
+            EXPECT_EQ(modus_von(d / "draussen"), 0750u);
+            EXPECT_EQ(leihbuecher(d / "buch"), std::vector<std::string>{});
+            EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), 0) << "once";
+            freigeben(d);
+        });
+    }
+}
+
+namespace {
+
+// The other side of a pipe pair, for a writer held at its lend.
+int Gehalten_gemeldet = -1, Gehalten_weiter = -1;
+void beim_leihen_warten(Dateischritt s, const std::string&, const std::string&) {
+    if (s != Dateischritt::geliehen) return;
+    char c = 1;
+    if (::write(Gehalten_gemeldet, &c, 1) != 1 || ::read(Gehalten_weiter, &c, 1) != 1) ::_exit(3);
+}
+
+}  // namespace
+
+// The start of a second copy of the game leaves the lends of a copy that still runs as they are,
+// however long it holds them; what a record holds that is not a whole line of the game's, or that
+// names no folder of the user's as it was, is never applied, and nothing in it ends the start.
+TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) {
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    const std::string b = dir.folder();
+    ordner_mit_datei(d / "weg" / "X", 0500);
+    ordner_mit_datei(d / "Y", 0700);
+    bhmtest::dem_Nutzer_geben(d);
+    bhmtest::als_Nutzer([&] {
+        int gemeldet[2], weiter[2];
+        ASSERT_EQ(::pipe(gemeldet), 0);
+        ASSERT_EQ(::pipe(weiter), 0);
+        const pid_t andere = ::fork();
+        if (andere == 0) {
+            Gehalten_gemeldet = gemeldet[1];
+            Gehalten_weiter = weiter[0];
+            Leihgaben_Ordner_setzen(b);
+            Dateischritt_Beobachter_setzen(&beim_leihen_warten);
+            ::_exit(Ordner_loeschen(b + "weg") ? 0 : 1);
+        }
+        char c = 0;
+        ASSERT_EQ(::read(gemeldet[0], &c, 1), 1);
+        EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u);
+        EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+        EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u) << "taken from a copy that runs";
+        EXPECT_EQ(leihbuecher(d).size(), 1u);
+        ASSERT_EQ(::write(weiter[1], &c, 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(andere, &status, 0), andere);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_FALSE(fs::exists(d / "weg"));
+        EXPECT_EQ(leihbuecher(d), std::vector<std::string>{});
+
+        // Records of writers that are gone (no process has these numbers), by hand.
+        struct stat st {};
+        ASSERT_EQ(::stat((d / "Y").c_str(), &st), 0);
+        const std::string y = (d / "Y").string(), brief = (d / "Y" / "brief.txt").string();
+        auto zeile = [&](int nummer, mode_t modus, const std::string& ort) {
+            return "+ " + std::to_string(nummer) + " " + std::to_string(st.st_dev) + " " +
+                   std::to_string(st.st_ino) + " " + std::to_string(modus) + " 1 " +
+                   std::to_string(ort.size()) + ":" + ort + "\n";
+        };
+        struct Fall {
+            const char* art;
+            std::string text;
+            mode_t danach;  // the mode of Y after the start
+        };
+        const std::string ganz = zeile(1, 0500, y);
+        std::string langer_ort = "+ 1 1 1 320 1 99999999999999999999:" + y + "\n";
+        const Fall faelle[] = {
+            {"a whole line", ganz, 0500},
+            {"a line cut off", ganz.substr(0, ganz.size() - 1), 0700},
+            {"a lend given back", ganz + "- 1\n", 0700},
+            {"another lend given back", ganz + "- 2\n", 0500},
+            {"the node of another entry", zeile(1, 0500, brief), 0700},
+            {"a mode beyond any", zeile(1, 010000, y), 0700},
+            {"a length beyond the record", langer_ort, 0700},
+            {"a path of a link", zeile(1, 0500, (d / "verweis").string()), 0700},
+            {"bytes of no record", std::string("\0\xff+ -\n\n+ 1 2", 12), 0700},
+            {"nothing", "", 0700},
+        };
+        fs::create_directory_symlink(d / "Y", d / "verweis");
+        for (const Fall& f : faelle) {
+            ASSERT_EQ(::chmod(y.c_str(), 0700), 0);
+            std::ofstream(d / "~Leihgaben.999999998.0", std::ios::binary) << f.text;
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach == 0700 ? 0 : 1) << f.art;
+            EXPECT_EQ(modus_von(d / "Y"), f.danach) << f.art;
+            EXPECT_EQ(leihbuecher(d), std::vector<std::string>{}) << f.art;
+        }
+        // A folder under such a name is none of the game's records.
+        fs::create_directory(d / "~Leihgaben.999999998.1");
+        EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+        EXPECT_TRUE(fs::is_directory(d / "~Leihgaben.999999998.1"));
+    });
+}
+
+// A tree is carried over and deleted down to the same depth: 64 folders deep it goes and comes
+// along; 65 deep neither, and both name the same folder that lies too deep.
+TEST(Datei, ATreeIsCarriedAndDeletedDownToTheSameDepth) {
+    for (const int tiefe : {64, 65}) {
+        SCOPED_TRACE(tiefe);
+        bhmtest::TempDir dir;
+        const std::string b = dir.folder();
+        kette(dir.path() / "oben", tiefe);
+        fs::create_directories(dir.path() / "neu");
+        std::vector<std::string> dateien;
+        std::string mitnehmen, loeschen;
+        const bool mitgenommen =
+            Ordner_mitnehmen(b + "oben", b + "neu", nichts_auslassen, dateien, mitnehmen);
+        const bool geloescht = Ordner_loeschen(b + "oben", loeschen);
+        EXPECT_EQ(mitgenommen, tiefe == 64) << mitnehmen;
+        EXPECT_EQ(geloescht, tiefe == 64) << loeschen;
+        EXPECT_EQ(loeschen, mitnehmen);
+        if (tiefe == 65) {
+            EXPECT_EQ(loeschen, ketten_name(b + "oben", 65) + " (tiefer als 64 Ordner)");
+            EXPECT_EQ(Datei_Fehlergrund(), "tiefer als 64 Ordner");
+        }
+    }
+}
+
+// A deletion goes on past what cannot go: whatever order the folders list their entries in, every
+// file beside what stays goes. The report names the entry that stayed first in the order the
+// deletion went, with its reason.
+TEST(Datei, ADeleteGoesOnPastWhatCannotGoAndNamesTheFirstEntryThatStayed) {
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    const std::string b = dir.folder();
+    for (const char* y : {"y1", "y2"}) {
+        kette(d / "T" / y, 64);
+        dir.write(std::string("T/") + y + "/brief.txt", "Brief");
+    }
+    const std::vector<std::string> reihe = Ordner_eintraege(b + "T");
+    ASSERT_EQ(reihe.size(), 2u);
+    std::string fehler;
+    EXPECT_FALSE(Ordner_loeschen(b + "T", fehler));
+    EXPECT_EQ(fehler, ketten_name(b + "T\\" + reihe.front(), 64) + " (tiefer als 64 Ordner)");
+    for (const char* y : {"y1", "y2"}) {
+        EXPECT_FALSE(fs::exists(d / "T" / y / "brief.txt")) << y;
+        EXPECT_TRUE(fs::is_directory(kette(d / "T" / y, 63))) << y;
+    }
+}
+
+// Each failure to make a folder or to rename an entry tells its own reason, never one left from an
+// earlier failure.
+TEST(Datei, EveryFailureToMakeAFolderOrToRenameTellsItsOwnReason) {
+    bhmtest::TempDir dir;
+    const std::string b = dir.folder();
+    dir.write("datei", "x");
+    dir.write("voll/brief.txt", "Brief");
+    fs::create_directories(dir.path() / "ordner");
+    fs::create_symlink(dir.path() / "nirgends", dir.path() / "haengend");
+    struct Fall {
+        const char* art;
+        std::function<bool()> tun;
+        int fehler;
+    };
+    const Fall faelle[] = {
+        {"renaming what is not there", [&] { return Pfad_umbenennen(b + "fehlt", b + "neu"); }, ENOENT},
+        {"a folder under a file", [&] { return Ordner_anlegen(b + "datei\\unter"); }, ENOTDIR},
+        {"renaming onto a folder that holds something",
+         [&] { return Pfad_umbenennen(b + "ordner", b + "voll"); }, ENOTEMPTY},
+        {"a folder where a file is", [&] { return Ordner_anlegen(b + "datei"); }, ENOTDIR},
+        {"a folder where a link points nowhere", [&] { return Ordner_anlegen(b + "haengend"); }, EEXIST},
+        {"renaming a folder onto a file", [&] { return Pfad_umbenennen(b + "ordner", b + "datei"); },
+         ENOTDIR},
+    };
+    std::string vorher;
+    for (const Fall& f : faelle) {
+        EXPECT_FALSE(f.tun()) << f.art;
+        EXPECT_EQ(Datei_Fehlergrund(), std::strerror(f.fehler)) << f.art;
+        EXPECT_NE(Datei_Fehlergrund(), vorher) << f.art << ": the same reason as the call before";
+        vorher = Datei_Fehlergrund();
+    }
 }

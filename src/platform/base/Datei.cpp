@@ -21,23 +21,32 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/base/Datei_intern.h"
 #include "platform/base/Ordnerabbild.h"
 #include "platform/base/Text1252.h"
 
 namespace fs = std::filesystem;
+using namespace dateischicht;
 
 namespace {
 
 std::atomic<Datei_Berichtsziel> Berichtsziel{nullptr};
 std::atomic<Dateischritt_Beobachter> Beobachter{nullptr};
 
-// Why the last failing call of this thread failed (Datei_Fehlergrund).
+}  // namespace
+
+namespace dateischicht {
+
 thread_local std::string Fehlergrund;
 void grund_merken(int fehler) { Fehlergrund = std::strerror(fehler); }
 
-void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel = {}) {
+void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel) {
     if (const Dateischritt_Beobachter b = Beobachter.load()) b(s, pfad, ziel);
 }
+
+}  // namespace dateischicht
+
+namespace {
 
 void berichten(const std::string& text) {
     if (const Datei_Berichtsziel ziel = Berichtsziel.load())
@@ -208,17 +217,6 @@ std::int64_t Pfad_aenderungszeit(const std::string& pfad) {
 
 namespace {
 
-// Closes the descriptor when it goes.
-struct Deskriptor {
-    int fd;
-    explicit Deskriptor(int f) : fd(f) {}
-    ~Deskriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-};
-
 // Reads up to n bytes (all when n is npos) of a regular file, the known size in one block.
 std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const char* routine) {
     if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) {
@@ -261,20 +259,6 @@ std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const c
         return std::nullopt;
     }
     return bytes;
-}
-
-// Writes all bytes to the descriptor; false on failure.
-bool alles_schreiben(int fd, std::string_view bytes) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-        if (w < 0 && errno == EINTR) continue;
-        // A write that takes nothing and tells no error: the disk is full.
-        if (w == 0) errno = ENOSPC;
-        if (w <= 0) return false;
-        geschrieben += static_cast<std::size_t>(w);
-    }
-    return true;
 }
 
 // Names of a file's new state while it is written beside it: the file's name, the game's own
@@ -330,9 +314,25 @@ std::string ordner_von(const std::string& p) {
     return schnitt == 0 ? "/" : p.substr(0, schnitt);
 }
 
-// Locks the open entry (waiting for the lock, or not) and checks that the on-disk path `p`
-// names it still: between an entry's creation and its lock, another may have taken it away as
-// left over, and another writer may have made a new one of the name.
+}  // namespace
+
+namespace dateischicht {
+
+bool alles_schreiben(int fd, std::string_view bytes) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (w < 0 && errno == EINTR) continue;
+        // A write that takes nothing and tells no error: the disk is full.
+        if (w == 0) errno = ENOSPC;
+        if (w <= 0) return false;
+        geschrieben += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// Between an entry's creation and its lock, another may have taken it away as left over, and
+// another writer may have made a new one of the name: the lock tells only with the name checked.
 Sperrstand sperren(int fd, const std::string& p, bool warten) {
     while (::flock(fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0) {
         if (errno == EWOULDBLOCK) return Sperrstand::belegt;
@@ -344,6 +344,35 @@ Sperrstand sperren(int fd, const std::string& p, bool warten) {
                           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
     return dieselbe ? Sperrstand::gehalten : Sperrstand::belegt;
 }
+
+bool fsync_wiederholt(int fd) {
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+bool flush_nicht_moeglich(int fehler) {
+    return fehler == EINVAL || fehler == EBADF || fehler == ENOTSUP || fehler == EOPNOTSUPP;
+}
+
+// Some file systems do not let a folder be flushed (its fsync answers EINVAL, EBADF or ENOTSUP:
+// shared folders of virtual machines, the Windows drives of a Linux subsystem); they keep their
+// entries in their own way, and that is no failure. Any other answer is one (`fehler` holds it).
+Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
+    Deskriptor d(::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.fd >= 0 && fsync_wiederholt(d.fd)) {
+        schritt(Dateischritt::Ordner_gesichert, p);
+        return Ordnerflush::gesichert;
+    }
+    fehler = errno;
+    if (d.fd >= 0 && flush_nicht_moeglich(fehler)) return Ordnerflush::nicht_moeglich;
+    grund_merken(fehler);
+    return Ordnerflush::fehlgeschlagen;
+}
+
+}  // namespace dateischicht
+
+namespace {
 
 // A writer's new entry under a passing name, just made and opened as `d`: locked until it is in
 // place, where the file system keeps locks, so that what the start of another copy of the game
@@ -357,12 +386,6 @@ bool neues_halten(Deskriptor& d, const std::string& name) {
     return false;
 }
 
-bool fsync_wiederholt(int fd) {
-    while (::fsync(fd) != 0)
-        if (errno != EINTR) return false;
-    return true;
-}
-
 // Flushes an on-disk file.
 bool sichern(const std::string& p) {
     Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
@@ -372,29 +395,6 @@ bool sichern(const std::string& p) {
     }
     schritt(Dateischritt::gesichert, p);
     return true;
-}
-
-enum class Ordnerflush { gesichert, nicht_moeglich, fehlgeschlagen };
-
-// The answers of a folder's flush by which a file system says it does not let a folder be flushed.
-bool flush_nicht_moeglich(int fehler) {
-    return fehler == EINVAL || fehler == EBADF || fehler == ENOTSUP || fehler == EOPNOTSUPP;
-}
-
-// Flushes an on-disk folder. Some file systems do not let a folder be flushed (its fsync
-// answers EINVAL, EBADF or ENOTSUP: shared folders of virtual machines, the Windows drives of
-// a Linux subsystem); they keep their entries in their own way, and that is no failure. Any
-// other answer is one (`fehler` holds it).
-Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
-    Deskriptor d(::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (d.fd >= 0 && fsync_wiederholt(d.fd)) {
-        schritt(Dateischritt::Ordner_gesichert, p);
-        return Ordnerflush::gesichert;
-    }
-    fehler = errno;
-    if (d.fd >= 0 && flush_nicht_moeglich(fehler)) return Ordnerflush::nicht_moeglich;
-    grund_merken(fehler);
-    return Ordnerflush::fehlgeschlagen;
 }
 
 // Once a rename has put the new file `p` (game path `pfad`) in place, its folder is flushed.
@@ -695,27 +695,30 @@ bool Datei_kopieren(const std::string& quelle, const std::string& ziel) {
 
 bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
     const std::string v = Pfad_aufloesen(von), n = Pfad_aufloesen(nach);
-    if (::rename(v.c_str(), n.c_str()) != 0) {
-        int fehler = errno;
-        struct stat st {};
+    if (::rename(v.c_str(), n.c_str()) == 0) {
+        schritt(Dateischritt::umbenannt, v, n);
+        return true;
+    }
+    int fehler = errno;
+    if (fehler == EACCES) {
         // A folder that moves to another folder has its entry ".." changed, which needs the right
-        // to write it: one the user owns gets that right for the move and its mode back after it.
-        const bool leihen = fehler == EACCES && ::lstat(v.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-                            st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0 &&
-                            ::chmod(v.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
-        bool bewegt = false;
-        if (leihen) {
-            bewegt = ::rename(v.c_str(), n.c_str()) == 0;
+        // to write it: one the user owns is lent that right for the move, through a descriptor of
+        // the very folder, and given its mode back through it however the move ended; a later run
+        // finds it under either name.
+        const Deskriptor platz(::open(v.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (platz.fd >= 0 && ::fstat(platz.fd, &st) == 0) {
+            Leihe leihe;
+            if (leihe.leihen(platz.fd, st, fehlende_rechte(st, S_IWUSR), {absolut(v), absolut(n)}, fehler) &&
+                ::rename(v.c_str(), n.c_str()) == 0) {
+                schritt(Dateischritt::umbenannt, v, n);
+                return true;
+            }
             fehler = errno;
-            ::chmod(bewegt ? n.c_str() : v.c_str(), st.st_mode & 07777);
-        }
-        if (!bewegt) {
-            grund_merken(fehler);
-            return false;
         }
     }
-    schritt(Dateischritt::umbenannt, v, n);
-    return true;
+    grund_merken(fehler);
+    return false;
 }
 
 std::vector<std::string> Ordner_eintraege(const std::string& pfad) {
@@ -873,8 +876,10 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 
 namespace {
 
-// How deep the folders of a folder carried over may lie: far beyond what anyone keeps there.
-constexpr int Mitnahme_Tiefe = 64;
+// How deep the folders of a tree the file layer carries over or deletes may lie (the folders in
+// the one it was given lie 1 deep): far beyond what anyone keeps in a save. Each level holds a
+// descriptor and a frame of the call stack while it is worked on.
+constexpr int Ordnertiefe_max = 64;
 
 // The names of the entries of the open folder `fd` (as they are on the disk); false when it
 // cannot be read (errno tells why).
@@ -905,10 +910,71 @@ bool scheitern(std::string& fehler, const std::string& anzeige, int fehlernummer
     return false;
 }
 
-// The permissions the user lacks on a folder it owns (`st`) to do `noetig` there; none where the
-// user does not own it: the user may not change those.
-mode_t fehlende_rechte(const struct stat& st, mode_t noetig) {
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() ? noetig & ~st.st_mode : 0;
+// Names the folder `anzeige`, which lies deeper than Ordnertiefe_max, in `fehler`; false.
+bool zu_tief(std::string& fehler, const std::string& anzeige) {
+    Fehlergrund = "tiefer als " + std::to_string(Ordnertiefe_max) + " Ordner";
+    fehler = anzeige + " (" + Fehlergrund + ")";
+    return false;
+}
+
+// A folder of a tree the file layer works on (carries over or deletes), open by descriptor: the
+// very folder that was looked at, never a link that came to stand under its name. Where the system
+// refuses a step in it for want of a right, a folder of the user's is lent the rights the work
+// there needs (`noetig`) that it lacks, for as long as it is open; never before a refusal.
+struct Baumordner {
+    Deskriptor fd{-1};
+    struct stat st {};
+    std::string ort;    // the on-disk path from the root, for the record of lends
+    mode_t noetig = 0;  // nothing is lent where it is 0
+    Leihe leihe;
+
+    // After the system refused a step in the folder with `fehlernummer`: lends what the work needs
+    // and the user lacks. True when rights were lent now, and the step may be taken once more; else
+    // errno tells why the step failed.
+    bool leihen_nach(int fehlernummer) {
+        if ((fehlernummer != EACCES && fehlernummer != EPERM) || leihe.aktiv()) {
+            errno = fehlernummer;
+            return false;
+        }
+        return leihe.leihen(fd.fd, st, fehlende_rechte(st, noetig), {ort}, fehlernummer);
+    }
+};
+
+// Takes the step `tat` in the folder `o` (false with errno set when it fails); where the system
+// refuses it for want of rights `o` can be lent, they are lent and the step is taken once more.
+template <class F>
+bool im_ordner(Baumordner& o, F tat) {
+    return tat() || (o.leihen_nach(errno) && tat());
+}
+
+// Opens the folder `name` of `oben`, looked at as `st`, as `o`, for work that needs the rights
+// `noetig`. A folder the user may not read is opened for its place alone first and lent those
+// rights through that descriptor. False with errno set (EBUSY: another entry took its name).
+bool oeffnen(Baumordner& o, Baumordner& oben, const std::string& name, const struct stat& st, mode_t noetig) {
+    o.st = st;
+    o.noetig = noetig;
+    o.ort = oben.ort + "/" + name;
+    o.fd.fd = ::openat(oben.fd.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (o.fd.fd < 0) {
+        const int verweigert = errno;
+        if (verweigert != EACCES && verweigert != EPERM) return false;
+        o.fd.fd = ::openat(oben.fd.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (o.fd.fd < 0) return false;
+        if (!dasselbe(o.fd.fd, st)) {
+            errno = EBUSY;
+            return false;
+        }
+        if (!o.leihen_nach(verweigert)) return false;
+        // Opened to be read through the descriptor of its place: the same folder, whatever its name.
+        const Deskriptor platz(std::exchange(o.fd.fd, -1));
+        o.fd.fd =
+            ::open(("/proc/self/fd/" + std::to_string(platz.fd)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (o.fd.fd < 0) return false;
+    }
+    // The very folder looked at, not one that took its name meanwhile.
+    if (dasselbe(o.fd.fd, st)) return true;
+    errno = EBUSY;
+    return false;
 }
 
 // Copies the open file `von` into the new file `name` of the open folder `nach`, a block at a
@@ -927,66 +993,59 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     return false;
 }
 
-bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
+bool inhalt_mitnehmen(Baumordner& von, int nach, const std::string& anzeige, int tiefe,
                       const std::function<bool(const std::string&)>* auslassen,
                       std::vector<std::string>* dateien, std::string& fehler);
 
-// Carries the folder `name` of the open folder `von` (`st`) into the open folder `nach` (see
-// Ordner_mitnehmen).
-bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct stat& st,
+// Carries the folder `name` of the folder `von` (looked at as `st`), `tiefe` deep, into the open
+// folder `nach` (see Ordner_mitnehmen).
+bool ordner_mitnehmen(Baumordner& von, int nach, const std::string& name, const struct stat& st,
                       const std::string& anzeige, int tiefe, std::string& fehler) {
-    if (tiefe >= Mitnahme_Tiefe) {
-        fehler = anzeige + " (tiefer als " + std::to_string(Mitnahme_Tiefe) + " Ordner)";
-        return false;
-    }
-    // A folder of the user's that the user may not list or enter (mode 000, say) is opened for the
-    // time it is carried.
-    const mode_t geliehen = fehlende_rechte(st, S_IRUSR | S_IXUSR);
-    if (geliehen && ::fchmodat(von, name.c_str(), (st.st_mode & 07777) | geliehen, 0) != 0)
-        return scheitern(fehler, anzeige, errno);
+    if (tiefe > Ordnertiefe_max) return zu_tief(fehler, anzeige);
     bool gut = false, innen = true;
     int fehlernummer = 0;
     {
+        // A folder of the user's that the user may not list or enter (mode 000, say) is lent the
+        // rights for the time it is carried.
+        Baumordner q;
+        if (!oeffnen(q, von, name, st, S_IRUSR | S_IXUSR)) return scheitern(fehler, anzeige, errno);
         // Filled first and given its permissions then: a folder the player made read-only, too.
-        const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        fehlernummer = errno;
-        if (q.fd >= 0 && ::mkdirat(nach, name.c_str(), 0700) == 0) {
+        if (::mkdirat(nach, name.c_str(), 0700) == 0) {
             const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-            innen = z.fd < 0 || inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
+            innen = z.fd < 0 || inhalt_mitnehmen(q, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
             gut = innen && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
                   (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
         }
-        if (q.fd >= 0) fehlernummer = errno;
+        fehlernummer = errno;
     }
-    if (geliehen) ::fchmodat(von, name.c_str(), st.st_mode & 07777, 0);
     // An entry inside that could not be carried has named itself.
     return gut || (innen && scheitern(fehler, anzeige, fehlernummer));
 }
 
-// Carries the entry `name` of the open folder `von` into the open folder `nach` (see
+// Carries the entry `name` of the folder `von`, `tiefe` deep, into the open folder `nach` (see
 // Ordner_mitnehmen). `anzeige` is the entry's path for a report.
-bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::string& anzeige, int tiefe,
-                       std::string& fehler) {
+bool eintrag_mitnehmen(Baumordner& von, int nach, const std::string& name, const std::string& anzeige,
+                       int tiefe, std::string& fehler) {
     struct stat st {};
-    if (::fstatat(von, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!im_ordner(von, [&] { return ::fstatat(von.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; })) {
         // Gone meanwhile: nothing to carry.
         if (errno == ENOENT) return true;
         return scheitern(fehler, anzeige, errno);
     }
     if (S_ISDIR(st.st_mode)) return ordner_mitnehmen(von, nach, name, st, anzeige, tiefe, fehler);
     // The same entry under a second name: a link stays a link, never followed.
-    if (::linkat(von, name.c_str(), nach, name.c_str(), 0) == 0) return true;
+    if (::linkat(von.fd.fd, name.c_str(), nach, name.c_str(), 0) == 0) return true;
     int fehlernummer = errno;
     bool gut = false;
     if (S_ISREG(st.st_mode)) {
-        const Deskriptor q(::openat(von, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const Deskriptor q(::openat(von.fd.fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat offen {};
         gut = q.fd >= 0 && ::fstat(q.fd, &offen) == 0 && S_ISREG(offen.st_mode) &&
               kopieren_nach(q.fd, nach, name, st.st_mode);
         if (!gut) fehlernummer = errno;
     } else if (S_ISLNK(st.st_mode)) {
         std::string ziel(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
-        const ssize_t n = ::readlinkat(von, name.c_str(), ziel.data(), ziel.size());
+        const ssize_t n = ::readlinkat(von.fd.fd, name.c_str(), ziel.data(), ziel.size());
         if (n >= 0 && static_cast<std::size_t>(n) < ziel.size()) {
             ziel.resize(static_cast<std::size_t>(n));
             gut = ::symlinkat(ziel.c_str(), nach, name.c_str()) == 0;
@@ -999,13 +1058,13 @@ bool eintrag_mitnehmen(int von, int nach, const std::string& name, const std::st
     return gut || scheitern(fehler, anzeige, fehlernummer);
 }
 
-// Carries every entry of the open folder `von` into the open folder `nach`; at the top, those
-// `auslassen` names are left out and the plain files the game can address go into `dateien`.
-bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
+// Carries every entry of the folder `von` into the open folder `nach`, `tiefe` deep; at the top,
+// those `auslassen` names are left out and the plain files the game can address go into `dateien`.
+bool inhalt_mitnehmen(Baumordner& von, int nach, const std::string& anzeige, int tiefe,
                       const std::function<bool(const std::string&)>* auslassen,
                       std::vector<std::string>* dateien, std::string& fehler) {
     std::vector<std::string> namen;
-    if (!namen_lesen(von, namen)) return scheitern(fehler, anzeige, errno);
+    if (!namen_lesen(von.fd.fd, namen)) return scheitern(fehler, anzeige, errno);
     for (const std::string& name : namen) {
         const std::string spielname = utf8_zu_1252(name);
         if (auslassen && (*auslassen)(spielname)) continue;
@@ -1018,42 +1077,46 @@ bool inhalt_mitnehmen(int von, int nach, const std::string& anzeige, int tiefe,
     return true;
 }
 
-// Removes the entry `name` of the open folder `oben` and, where it is a folder, everything in it
-// (see Ordner_loeschen); the first entry that stays goes into `fehler`. `anzeige` is the entry's
-// path for a report. True when it is gone.
-bool entfernen(int oben, const std::string& name, const std::string& anzeige, std::string& fehler) {
+// Removes the entry `name` of the folder `oben` and, where it is a folder, everything in it (see
+// Ordner_loeschen), `tiefe` deep; the first entry that stays goes into `fehler`. `anzeige` is the
+// entry's path for a report. True when it is gone.
+bool entfernen(Baumordner& oben, const std::string& name, const std::string& anzeige, int tiefe,
+               std::string& fehler) {
+    // The entry that stays first is named, with the system's reason (0: it lies too deep).
     auto bleibt = [&](int fehlernummer) {
-        if (fehler.empty()) scheitern(fehler, anzeige, fehlernummer);
+        if (fehler.empty())
+            fehlernummer ? scheitern(fehler, anzeige, fehlernummer) : zu_tief(fehler, anzeige);
         return false;
     };
     struct stat st {};
-    if (::fstatat(oben, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT || bleibt(errno);
+    if (!im_ordner(oben, [&] { return ::fstatat(oben.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; }))
+        return errno == ENOENT || bleibt(errno);
     if (!S_ISDIR(st.st_mode)) {
         // A file with other names stays, its state moved by the name it lost.
         const Deskriptor datei(S_ISREG(st.st_mode) && st.st_nlink > 1
-                                   ? ::openat(oben, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
+                                   ? ::openat(oben.fd.fd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
                                    : -1);
-        if (::unlinkat(oben, name.c_str(), 0) != 0) return errno == ENOENT || bleibt(errno);
+        if (!im_ordner(oben, [&] { return ::unlinkat(oben.fd.fd, name.c_str(), 0) == 0; }))
+            return errno == ENOENT || bleibt(errno);
         struct stat danach {};
         if (datei.fd >= 0 && ::fstat(datei.fd, &danach) == 0) namen_geaendert(st, danach, false);
         return true;
     }
-    // A folder of the user's that the user may not list, enter or empty is opened up: it goes.
-    if (const mode_t fehlt = fehlende_rechte(st, S_IRWXU))
-        if (::fchmodat(oben, name.c_str(), (st.st_mode & 07777) | fehlt, 0) != 0) return bleibt(errno);
+    if (tiefe > Ordnertiefe_max) return bleibt(0);
     bool leer = true;
     {
-        const Deskriptor d(::openat(oben, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat offen {};
+        // A folder of the user's that the user may not list, enter or empty is lent the rights.
+        Baumordner ordner;
         std::vector<std::string> namen;
-        // The very folder looked at, not one that took its name meanwhile.
-        if (d.fd < 0 || ::fstat(d.fd, &offen) != 0 || !namen_lesen(d.fd, namen)) return bleibt(errno);
-        if (offen.st_dev != st.st_dev || offen.st_ino != st.st_ino) return bleibt(EBUSY);
+        if (!oeffnen(ordner, oben, name, st, S_IRWXU) || !namen_lesen(ordner.fd.fd, namen))
+            return bleibt(errno);
         for (const std::string& n : namen)
-            leer = entfernen(d.fd, n, anzeige + "\\" + utf8_zu_1252(n), fehler) && leer;
+            leer = entfernen(ordner, n, anzeige + "\\" + utf8_zu_1252(n), tiefe + 1, fehler) && leer;
     }
+    // Given its mode back first: where it cannot go, it stays as the user left it.
     if (!leer) return false;
-    return ::unlinkat(oben, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT || bleibt(errno);
+    return im_ordner(oben, [&] { return ::unlinkat(oben.fd.fd, name.c_str(), AT_REMOVEDIR) == 0; }) ||
+           errno == ENOENT || bleibt(errno);
 }
 
 }  // namespace
@@ -1065,11 +1128,14 @@ bool Ordner_loeschen(const std::string& pfad, std::string& fehler) {
     const std::size_t schnitt = p.find_last_of('/');
     const std::string name = schnitt == std::string::npos ? p : p.substr(schnitt + 1);
     if (name.empty() || name == "." || name == "..") return scheitern(fehler, pfad, EINVAL);
-    const Deskriptor oben(::open(ordner_von(p).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (oben.fd < 0) return errno == ENOENT || scheitern(fehler, pfad, errno);
+    // The folder that holds it is no part of the tree: nothing is lent there.
+    Baumordner oben;
+    oben.fd.fd = ::open(ordner_von(p).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (oben.fd.fd < 0) return errno == ENOENT || scheitern(fehler, pfad, errno);
+    oben.ort = absolut(ordner_von(p));
     struct stat st {};
-    const bool da = ::fstatat(oben.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!entfernen(oben.fd, name, pfad, fehler)) return false;
+    const bool da = ::fstatat(oben.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!entfernen(oben, name, pfad, 0, fehler)) return false;
     if (da) schritt(Dateischritt::geloescht, p);
     return true;
 }
@@ -1083,9 +1149,12 @@ bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler) {
     fehler.clear();
-    const Deskriptor von(::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (von.fd < 0) return scheitern(fehler, alt, errno);
+    // The folder given is no part of the tree: nothing is lent there.
+    Baumordner von;
+    von.fd.fd = ::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (von.fd.fd < 0 || ::fstat(von.fd.fd, &von.st) != 0) return scheitern(fehler, alt, errno);
+    von.ort = absolut(Pfad_aufloesen(alt));
     const Deskriptor nach(::open(Pfad_aufloesen(neu).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (nach.fd < 0) return scheitern(fehler, neu, errno);
-    return inhalt_mitnehmen(von.fd, nach.fd, alt, 0, &auslassen, &dateien, fehler);
+    return inhalt_mitnehmen(von, nach.fd, alt, 1, &auslassen, &dateien, fehler);
 }

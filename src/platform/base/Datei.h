@@ -31,8 +31,18 @@ void Datei_berichten(const std::string& text);
 
 // The steps by which the file layer changes what is on disk, as tests watch them: a file
 // written (not yet flushed), a file or a folder flushed to the disk, an entry renamed (`pfad`
-// to `ziel`), an entry deleted. Paths are the on-disk ones.
-enum class Dateischritt { geschrieben, gesichert, Ordner_gesichert, umbenannt, geloescht };
+// to `ziel`), an entry deleted, a lend of rights to the folder `pfad` noted in the record (its
+// mode is changed next) and its mode lent (see Leihgaben_Ordner_setzen). Paths are the on-disk
+// ones.
+enum class Dateischritt {
+    geschrieben,
+    gesichert,
+    Ordner_gesichert,
+    umbenannt,
+    geloescht,
+    vermerkt,
+    geliehen
+};
 // Called after each such step, from the thread that took it; a test may end the write there by
 // throwing (as a crash would end it) or count the flushes. Returns the observer set before.
 using Dateischritt_Beobachter = void (*)(Dateischritt schritt, const std::string& pfad,
@@ -217,6 +227,25 @@ bool Ordner_loeschen(const std::string& pfad);
 // changed itself (its entry of the folder above it changes): one the user owns and had made
 // read-only is moved all the same and keeps its mode.
 bool Pfad_umbenennen(const std::string& von, const std::string& nach);
+// Rights lent. Where the system refuses the user a step in a folder the user owns (emptying a
+// folder the player made read-only, carrying one nobody may read, moving a read-only folder to
+// another folder), the file layer lends that folder the rights the work there needs and it lacks,
+// and only then: where nothing is refused (as root, say), no mode is changed. A mode is changed
+// only through a descriptor of the very folder that was looked at, never through a name a link
+// could stand in for, and given back through it however the work ended. Each lend is noted in a
+// record of the process's own in the folder set here, flushed to the disk, before the mode is
+// changed, and noted as given back after its return; where no folder is set or the record cannot
+// be written, nothing is lent, and the step fails as the system refused it.
+void Leihgaben_Ordner_setzen(const std::string& ordner);
+// Gives back the modes that a run ended on the way (killed, say) left lent: in every record in
+// the folder whose writer is gone (it holds its record locked while it lives; where the file
+// system keeps no locks, its process no longer runs), each folder lent and not given back gets
+// the mode it had before, through a descriptor of the entry found under one of the paths noted
+// (a link is never followed), only where that is still the very folder noted (its device and
+// node); then the record goes. A mode that cannot be set is reported. The count of folders given
+// back their modes.
+int Leihgaben_zurueckgeben(const std::string& ordner);
+
 // The system's reason (its text for the error number) why the last call of the file layer on this
 // thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
 // Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert, Datei_sichern, Ordner_sichern
