@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bhmtest {
 
@@ -30,6 +31,24 @@ inline void dem_Nutzer_geben(const std::filesystem::path& ordner) {
     };
     geben(ordner);
     for (const auto& e : fs::recursive_directory_iterator(ordner)) geben(e.path());
+}
+
+// Gives the user every right on its own folders under `p` again (never following a link), so that
+// a test's folder can go also where the tests do not run as root.
+inline void freigeben(const std::filesystem::path& p) {
+    namespace fs = std::filesystem;
+    ::chmod(p.c_str(), 0700);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(p, ec))
+        if (fs::symlink_status(e.path(), ec).type() == fs::file_type::directory) freigeben(e.path());
+}
+
+// The records of rights the game lent (see Leihgaben_Ordner_setzen) that stand in the folder `p`.
+inline std::vector<std::string> leihbuecher(const std::filesystem::path& p) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(p))
+        if (e.path().filename().string().starts_with("~Leihgaben.")) namen.push_back(e.path().filename());
+    return namen;
 }
 
 // Runs `was` in a child process as an ordinary user (the one dem_Nutzer_geben gives folders to);

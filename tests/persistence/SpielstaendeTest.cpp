@@ -1,220 +1,7 @@
 // Save games: the folder writer, the loader, the list of saved games and the dialog.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <map>
-#include <stdexcept>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "common/Kernwelt.h"
-#include "common/Nutzer.h"
-#include "common/Spielordner.h"
-#include "economy/Arbeiterslots.h"
-#include "economy/Diagramm.h"
-#include "economy/Logik.h"
-#include "economy/Objekte.h"
-#include "economy/Sieg.h"
-#include "economy/Spieler.h"
-#include "foundation/Bild.h"
-#include "foundation/Bilddatei.h"
-#include "foundation/Config.h"
-#include "foundation/Fehler.h"
-#include "foundation/Info.h"
-#include "foundation/Schablonen.h"
-#include "foundation/Seams.h"
-#include "foundation/Spielstatus.h"
-#include "persistence/Spielstaende.h"
-#include "persistence/Spielstandpruefung.h"
-#include "platform/base/Datei.h"
-#include "platform/base/Ini.h"
-#include "platform/base/Zufall.h"
-#include "population/Personen.h"
-#include "world/Hasen.h"
-#include "world/Karte.h"
-#include "world/Kartengenerator.h"
-#include "world/Landschaft.h"
-#include "world/Pfade.h"
-#include "world/Ressourcen.h"
-#include "economy/KI.h"
-
-namespace fs = std::filesystem;
+#include "persistence/Spielstandwelt.h"
 
 namespace {
-
-// Thrown to end a save where the program would have ended: nothing after that point runs.
-struct Abbruch {};
-// The point of a save where the next one is ended ("schreiben": while its files are written;
-// else a step of LSU_Speichern_Haltepunkt); nullptr for none.
-const char* Abbruch_bei = nullptr;
-void abbrechen_bei(const char* schritt) {
-    if (Abbruch_bei && std::string(schritt) == Abbruch_bei) throw Abbruch{};
-}
-
-// Records the panels and status lines; can make the interactive edicts' file fail.
-struct Oberflaechenprotokoll : UiSeam {
-    std::vector<int> panels;
-    std::vector<std::string> status;
-    bool edikte_scheitern = false;
-    void Panelanzeigen(int panel) override { panels.push_back(panel); }
-    void TPU_Ladestatus_add(const std::string& text) override { status.push_back(text); }
-    bool IAU_Edikte_speichern(const std::string& pfad) override {
-        abbrechen_bei("schreiben");
-        if (edikte_scheitern) return false;
-        return Datei_schreiben(pfad, "0\r\n");
-    }
-};
-
-std::string lesen(const fs::path& p) { return Datei_lesen(p.string()).value_or("(fehlt)"); }
-
-// Every file of the folder by name; script.ini without its time line, and the record without
-// the line of script.ini and its closing line, which follow from that time.
-std::map<std::string, std::string> ordnerinhalt(const fs::path& ordner) {
-    std::map<std::string, std::string> inhalt;
-    for (const auto& e : fs::directory_iterator(ordner)) {
-        std::string text = lesen(e.path());
-        auto zeile_weg = [&](const std::string& anfang) {
-            const auto a = text.find(anfang);
-            if (a != std::string::npos) text.erase(a, text.find('\n', a) - a);
-        };
-        if (e.path().filename() == "script.ini") zeile_weg("Time=");
-        if (e.path().filename() == "Pruefsummen.sav") {
-            zeile_weg("script.ini/");
-            zeile_weg("Summe/");
-        }
-        inhalt[e.path().filename().string()] = text;
-    }
-    return inhalt;
-}
-
-class Spielstaende : public ::testing::Test {
-protected:
-    bhmtest::Kernwelt welt;
-    Oberflaechenprotokoll ui;
-    fs::path programm() const { return welt.ordner().dir().path(); }
-    fs::path spielstand(const std::string& name) const { return programm() / "save" / "single" / name; }
-    // A save as one made by hand or before the game wrote its record: no record to check it by.
-    void ohne_pruefliste(const std::string& name) const {
-        fs::remove(spielstand(name) / "Pruefsummen.sav");
-        const fs::path skript = spielstand(name) / "script.ini";
-        std::string text = lesen(skript);
-        const std::size_t zeile = text.find("Pruefsummen=1\r\n");
-        ASSERT_NE(zeile, std::string::npos);
-        text.erase(zeile, 15);
-        std::ofstream(skript, std::ios::binary | std::ios::trunc) << text;
-    }
-    void SetUp() override { Oberflaeche_setzen(&ui); }
-    // In a fresh save folder, the small game with a person's hunger at 40 saved as "Halt".
-    void halt_gespeichert() {
-        fs::remove_all(programm() / "save");
-        kleines_spiel();
-        Personen[1].Hunger() = 40;
-        ASSERT_TRUE(LSU_Speichern("Halt"));
-    }
-    // In a fresh save folder, the small game with a person's hunger at 40 saved as "Halt" (unless
-    // `erster`), then at 99 saved again and cut off at `schritt` (see abbrechen_bei).
-    void abgebrochen_speichern(const std::string& was, bool erster, const char* schritt) {
-        fs::remove_all(programm() / "save");
-        kleines_spiel();
-        Personen[1].Hunger() = 40;
-        if (!erster) {
-            ASSERT_TRUE(LSU_Speichern("Halt")) << was;
-        }
-        Personen[1].Hunger() = 99;
-        Abbruch_bei = schritt;
-        EXPECT_THROW(LSU_Speichern("Halt"), Abbruch) << was;
-        Abbruch_bei = nullptr;
-    }
-    // Every report made while `was` runs, as the error log keeps them.
-    std::vector<std::string> berichte(const std::function<void()>& was) const {
-        const std::string config = Programmpfad + Configdatei;
-        Datei_loeschen(config);
-        Fehler_zuruecksetzen();
-        Errorloger = true;
-        was();
-        Errorloger = false;
-        std::vector<std::string> b;
-        const int n = ini::lesen_zahl(config, "Allgemein", "Errorlog", 0);
-        for (int i = 0; i < n; ++i) b.push_back(ini::lesen_text(config, "Errorlog", std::to_string(i), ""));
-        return b;
-    }
-    void TearDown() override {
-        Oberflaeche_setzen(nullptr);
-        LSU_Speichern_Haltepunkt = nullptr;
-        LSU_Ordner_sichern = &Ordner_sichern;
-        Abbruch_bei = nullptr;
-        LSU_Spielstand_Letzter = -1;
-        for (auto& e : LSU_Spielstandliste) e = {};
-    }
-
-    // Rows as the game uses them; the cached building value of a cell is worked out anew.
-    struct Stand {
-        std::vector<Personenzeile> p;
-        std::vector<Spielerzeile> s;
-        std::vector<Objektzeile> o;
-        std::vector<Kartenfeld> k;
-        std::array<int, 9> werte;
-        bool operator==(const Stand&) const = default;
-    };
-    static Stand stand() {
-        Stand x{Personen,
-                Spieler,
-                Objekte,
-                Karte,
-                {static_cast<int>(RandSeed), Monatsschritt, Jahresschritt, Monatsflag, SZ,
-                 KI_aktueller_Spieler, SLB_Scanposition, Personen_Suchstart, PFU_Naechster_freier}};
-        for (Kartenfeld& k : x.k) k.Bauplatzwert() = -1;
-        return x;
-    }
-
-    // A generated game of the built content with the computer clans, run for some steps;
-    // false without content.
-    static void schritte(int n) {
-        for (int i = 0; i < n; ++i) {
-            Logik_Zeitschritt();
-            Logik_Simulationsschritt();
-        }
-    }
-    bool erzeugtes_spiel(int computerclans, int n) {
-        if (!bhmtest::Spielordner_kopieren(programm())) return false;
-        RandSeed = 4711;
-        MG_Einstellungen_zuruecksetzen();
-        SingelGameGroessenWahl = 0;
-        SingelGameKIanzahl = computerclans;
-        MG_Spiel_starten();
-        EXPECT_TRUE(SSL) << Fehlertext;
-        schritte(n);
-        return true;
-    }
-
-    // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
-    void kleines_spiel() {
-        SSL = true;
-        MG_Kartengroesse = 4;
-        MG_Karte_anlegen(4, Karte);
-        for (std::size_t c = 0; c < Karte.size(); ++c) Karte[c].LandType() = c < 4 ? 0 : 1;
-        Karte[5].Person() = 1;
-        Spieler.assign(2, Spielerzeile{});
-        Spieler[1].Gold() = 500;
-        SpielerID = 1;
-        Personen.assign(3, Personenzeile{});
-        Personen[1].Hunger() = 40;
-        Personen[1].Feld() = 5;
-        Personen_hoechster_Index = 1;
-        Objekte.assign(2, Objektzeile{});
-        GU = 1234;
-    }
-};
 
 TEST_F(Spielstaende, AGeneratedGameSavesLoadsAndSavesAgainIdentically) {
     ASSERT_TRUE(erzeugtes_spiel(2, 300)) << "the built game folder has no content";
@@ -1116,28 +903,6 @@ TEST_F(Spielstaende, WhatStandsUnderANameTheGameKeepsIsSetAsideAndNeverCostsASav
     LSU_Speichern_Haltepunkt = nullptr;
 }
 
-// The permissions of an entry, as the file system keeps them.
-mode_t modus(const fs::path& p) {
-    struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
-}
-
-// The reports of `b` but those of the packs a small game lacks.
-std::vector<std::string> ohne_packs(std::vector<std::string> b) {
-    std::erase_if(
-        b, [](const std::string& t) { return t.starts_with("LSU_Spiel_speichern > Bildpaket fehlt"); });
-    return b;
-}
-
-// What stands beside the saves under the names the game keeps for the save "Halt".
-std::vector<std::string> reste(const fs::path& save) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(save))
-        if (e.path().filename().string().starts_with("~Halt")) namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
-
 // As the ordinary user a player is, the modes of what stands in a save folder never decide whether
 // a save goes through, whether they are the player's or those of what the game left beside the
 // saves: a read-only folder of the player's, one nobody may read and a whole save copied back
@@ -1248,7 +1013,10 @@ TEST_F(Spielstaende, TheModesInASaveFolderNeverHoldUpASaveOfAnOrdinaryUser) {
         });
         if (f.ordner) {
             EXPECT_EQ(modus(halt / f.ordner), f.modus);
+            // Read as its owner can, also where the tests do not run as root.
+            ::chmod((halt / f.ordner).c_str(), f.modus | 0500);
             EXPECT_EQ(lesen(halt / f.ordner / "karte.txt"), "Karte");
+            ::chmod((halt / f.ordner).c_str(), f.modus);
         }
         // The player deletes the save from the list: all of it goes.
         bhmtest::als_Nutzer([&] {
@@ -1264,6 +1032,7 @@ TEST_F(Spielstaende, TheModesInASaveFolderNeverHoldUpASaveOfAnOrdinaryUser) {
 // player may read but not change is carried; the old save's part that cannot be deleted is set
 // aside once under a name no save uses, and never holds up a save of the name.
 TEST_F(Spielstaende, WhatAnOrdinaryUserCannotCarryOrDeleteIsNamedWithItsReason) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give an entry to another user";
     const fs::path save = programm() / "save", halt = spielstand("Halt");
     const std::string ziel = Programmpfad + "save\\single\\Halt";
     const std::string verweigert = std::strerror(EACCES);
@@ -1288,13 +1057,11 @@ TEST_F(Spielstaende, WhatAnOrdinaryUserCannotCarryOrDeleteIsNamedWithItsReason) 
         SCOPED_TRACE(f.name);
         ASSERT_NO_FATAL_FAILURE(halt_gespeichert());
         bhmtest::dem_Nutzer_geben(programm());
-        // Root's, as the tests run; another user's where they do not.
+        // Root's: another user's, as the user sees it.
         fs::create_directory(halt / "Fremd");
         std::ofstream(halt / "Fremd" / "brief.txt") << "fremd";
         ::chmod((halt / "Fremd").c_str(), f.modus);
-        const bool gesperrt = ::geteuid() == 0;
         bhmtest::als_Nutzer([&] {
-            if (!gesperrt) return;
             Personen[1].Hunger() = 41;
             std::vector<std::string> b = ohne_packs(berichte([] { LSU_Speichern("Halt"); }));
             EXPECT_EQ(b, f.berichte);

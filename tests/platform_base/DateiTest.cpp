@@ -557,22 +557,6 @@ std::string ketten_name(std::string pfad, int n) {
     return pfad;
 }
 
-// Gives the user every right on its own folders under `p` again, so that the test's folder can go.
-void freigeben(const fs::path& p) {
-    ::chmod(p.c_str(), 0700);
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(p, ec))
-        if (fs::symlink_status(e.path(), ec).type() == fs::file_type::directory) freigeben(e.path());
-}
-
-// The records of lent rights in the folder `p`.
-std::vector<std::string> leihbuecher(const fs::path& p) {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(p))
-        if (e.path().filename().string().starts_with("~Leihgaben.")) namen.push_back(e.path().filename());
-    return namen;
-}
-
 bool nichts_auslassen(const std::string&) { return false; }
 
 }  // namespace
@@ -629,7 +613,7 @@ TEST(Datei, ALentModeNeverFollowsALinkThatTookTheFoldersName) {
             }
             EXPECT_EQ(modus_von(d / "draussen"), 0750u);
             EXPECT_EQ(dir.read("draussen/brief.txt"), "Brief");
-            freigeben(d);
+            bhmtest::freigeben(d);
         });
     }
 }
@@ -663,7 +647,7 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
         EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{}) << "carried or moved";
         EXPECT_TRUE(Ordner_loeschen(b + "weg", fehler)) << fehler;
         EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "weg" / "voll").string()});
-        freigeben(d);
+        bhmtest::freigeben(d);
     });
 }
 
@@ -749,8 +733,8 @@ TEST(Datei, WhateverEndsTheWorkALentModeIsGivenBack) {
                     << "no lend met";
             }
             EXPECT_EQ(modus_von(d / f.ordner), f.modus);
-            EXPECT_EQ(leihbuecher(d), std::vector<std::string>{});
-            freigeben(d);
+            EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{});
+            bhmtest::freigeben(d);
         });
     }
 }
@@ -837,7 +821,7 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
         bhmtest::dem_Nutzer_geben(d);
         beendet_bei(f.ende, b + "buch", [&] { f.tun(b); });
         EXPECT_NE(modus_von(ordner), f.modus) << "not ended while lent";
-        EXPECT_EQ(leihbuecher(d / "buch").size(), 1u);
+        EXPECT_EQ(bhmtest::leihbuecher(d / "buch").size(), 1u);
         bhmtest::als_Nutzer([&] {
             if (f.danach) f.danach(ordner);
             EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), f.danach ? 0 : 1);
@@ -846,9 +830,9 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
             EXPECT_EQ(::stat(ordner.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
                       f.danach ? f.bleibt : f.modus);
             EXPECT_EQ(modus_von(d / "draussen"), 0750u);
-            EXPECT_EQ(leihbuecher(d / "buch"), std::vector<std::string>{});
+            EXPECT_EQ(bhmtest::leihbuecher(d / "buch"), std::vector<std::string>{});
             EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), 0) << "once";
-            freigeben(d);
+            bhmtest::freigeben(d);
         });
     }
 }
@@ -892,13 +876,13 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u);
         EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u) << "taken from a copy that runs";
-        EXPECT_EQ(leihbuecher(d).size(), 1u);
+        EXPECT_EQ(bhmtest::leihbuecher(d).size(), 1u);
         ASSERT_EQ(::write(weiter[1], &c, 1), 1);
         int status = 0;
         ASSERT_EQ(::waitpid(andere, &status, 0), andere);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_FALSE(fs::exists(d / "weg"));
-        EXPECT_EQ(leihbuecher(d), std::vector<std::string>{});
+        EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{});
 
         // Records of writers that are gone (no process has these numbers), by hand.
         struct stat st {};
@@ -934,7 +918,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             std::ofstream(d / "~Leihgaben.999999998.0", std::ios::binary) << f.text;
             EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach == 0700 ? 0 : 1) << f.art;
             EXPECT_EQ(modus_von(d / "Y"), f.danach) << f.art;
-            EXPECT_EQ(leihbuecher(d), std::vector<std::string>{}) << f.art;
+            EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{}) << f.art;
         }
         // A folder under such a name is none of the game's records.
         fs::create_directory(d / "~Leihgaben.999999998.1");
