@@ -505,3 +505,52 @@ TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
         EXPECT_TRUE(fs::exists(d / "fremd" / "zu" / "brief.txt"));
     });
 }
+
+namespace {
+
+// A file held for a later copy is copied with the bytes it had when it was held, also after the
+// game replaced it under its name, block by block (each block handed on as it goes) and as often
+// as asked; what is no plain file is not held, and its copy fails with a reason.
+TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    std::string alt(2'500'000, '\0');
+    for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<char>(i * 7 + i / 4096);
+    ASSERT_TRUE(Ordner_anlegen(d + "Daten"));
+    ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", alt));
+    Dateihalt gehalten = Datei_halten(d + "daten\\pack.bmp");
+    ASSERT_TRUE(gehalten.gehalten());
+    ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "neu"));
+    for (const char* ziel : {"kopie.bmp", "zweite.bmp"}) {
+        std::string gereicht;
+        int bloecke = 0;
+        ASSERT_TRUE(Datei_schreiben_gesichert(d + ziel, gehalten, [&](std::string_view b) {
+            gereicht += b;
+            ++bloecke;
+        })) << Datei_Fehlergrund();
+        EXPECT_TRUE(dir.read(ziel) == alt) << ziel;
+        EXPECT_TRUE(gereicht == alt) << ziel;
+        EXPECT_GE(bloecke, 2) << "never held whole";
+    }
+    // Over an old file of the name, which may be a second name of another file: a file of its own.
+    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "geteilt.bmp"));
+    ASSERT_TRUE(Datei_schreiben_gesichert(d + "geteilt.bmp", gehalten, [](std::string_view) {}));
+    EXPECT_EQ(dir.read("Daten/Pack.BMP"), "neu");
+    EXPECT_TRUE(dir.read("geteilt.bmp") == alt);
+
+    std::filesystem::create_directories(dir.path() / "ordner");
+    std::filesystem::create_symlink(dir.path() / "kopie.bmp", dir.path() / "verweis");
+    for (const char* name : {"fehlt", "ordner", "verweis"}) {
+        EXPECT_FALSE(Datei_halten(d + name).gehalten()) << name;
+        const Dateihalt nichts = Datei_halten(d + name);
+        EXPECT_FALSE(Datei_schreiben_gesichert(d + "aus_nichts", nichts, [](std::string_view) {})) << name;
+        EXPECT_NE(Datei_Fehlergrund(), "") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "aus_nichts"));
+    // Moved on, it is held by its new owner alone.
+    Dateihalt weiter = std::move(gehalten);
+    EXPECT_FALSE(gehalten.gehalten());
+    EXPECT_TRUE(weiter.gehalten());
+}
+
+}  // namespace

@@ -411,18 +411,32 @@ void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const
 // The block by which a file is read or copied where it is not held whole.
 constexpr std::size_t Block_Bytes = std::size_t{1} << 20;
 
-// Reads the open file from where it stands to its end, block by block into `block` (of `groesse`
+// Reads the open file from its start to its end, block by block into `block` (of `groesse`
 // bytes), handing each block to `stueck`, which answers false to stop there. True when the end
-// was reached.
+// was reached. The descriptor's own position is neither used nor moved: a file held open for a
+// later copy may be read on any thread, and more than once.
 template <class F>
 bool bloecke_lesen(int fd, char* block, std::size_t groesse, F stueck) {
-    for (;;) {
-        const ssize_t r = ::read(fd, block, groesse);
+    for (off_t stelle = 0;;) {
+        const ssize_t r = ::pread(fd, block, groesse, stelle);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return false;
         if (r == 0) return true;
+        stelle += r;
         if (!stueck(std::string_view(block, static_cast<std::size_t>(r)))) return false;
     }
+}
+
+// Gives a new entry of the game's own (open as `fd`) the permissions `modus`. A file system that
+// holds no modes (exFAT and FAT32 on USB sticks and SD cards, many shared folders) refuses that
+// for any mode but the one it gives all its entries: there the entry keeps that one, and that is
+// no failure. False (errno set) when the change failed otherwise.
+bool modus_geben(int fd, mode_t modus) {
+    if (::fchmod(fd, modus & 07777) == 0) return true;
+    const int fehler = errno;
+    if (fehler == EPERM || fehler == ENOTSUP || fehler == EOPNOTSUPP || fehler == ENOSYS) return true;
+    errno = fehler;
+    return false;
 }
 
 // True when the on-disk path is a file that holds exactly these bytes.
@@ -585,8 +599,7 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
         return false;
     // The new file takes the old one's permissions (a program stays one that can be started).
     struct stat alt {};
-    bool gut =
-        ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || ::fchmod(d.fd, alt.st_mode & 07777) == 0;
+    bool gut = ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || modus_geben(d.fd, alt.st_mode);
     gut = gut && alles_schreiben(d.fd, bytes);
     if (gut) schritt(Dateischritt::geschrieben, neu);
     // On the disk before its name is: a power cut after the rename finds the new bytes.
@@ -817,13 +830,18 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
 
 // --- Files of a folder that is put in place as a whole ------------------------------------------
 
-bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+namespace {
+
+// Writes the new file `pfad` with `schreiben` (given its descriptor; false with errno set on
+// failure) and flushes it (see Datei_schreiben_gesichert).
+template <class F>
+bool gesichert_schreiben(const std::string& pfad, F schreiben) {
     const std::string p = Pfad_aufloesen(pfad);
     // An old file of the name may share its bytes with a file of another name: it goes, and the
     // bytes go into a file of their own.
     if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
     Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) {
+    if (d.fd < 0 || !schreiben(d.fd)) {
         grund_merken(errno);
         return false;
     }
@@ -837,6 +855,50 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
     if (::close(fd) == 0) return true;
     grund_merken(errno);
     return false;
+}
+
+}  // namespace
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+    return gesichert_schreiben(pfad, [&](int fd) { return alles_schreiben(fd, bytes); });
+}
+
+Dateihalt::Dateihalt(Dateihalt&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+
+Dateihalt& Dateihalt::operator=(Dateihalt&& andere) noexcept {
+    if (this != &andere) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(andere.fd_, -1);
+    }
+    return *this;
+}
+
+Dateihalt::~Dateihalt() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Dateihalt Datei_halten(const std::string& pfad) {
+    Dateihalt h;
+    Deskriptor d(::open(Pfad_aufloesen(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st {};
+    if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode)) h.fd_ = std::exchange(d.fd, -1);
+    return h;
+}
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                               const std::function<void(std::string_view)>& stueck) {
+    if (quelle.fd_ < 0) {
+        grund_merken(EBADF);
+        return false;
+    }
+    std::vector<char> block(Block_Bytes);
+    return gesichert_schreiben(pfad, [&](int fd) {
+        return bloecke_lesen(quelle.fd_, block.data(), block.size(), [&](std::string_view b) {
+            if (!alles_schreiben(fd, b)) return false;
+            stueck(b);
+            return true;
+        });
+    });
 }
 
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
@@ -919,7 +981,7 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     std::vector<char> block(Block_Bytes);
     const bool gut = bloecke_lesen(von, block.data(), block.size(),
                                    [&](std::string_view b) { return alles_schreiben(z.fd, b); }) &&
-                     ::fchmod(z.fd, modus & 07777) == 0 && fsync_wiederholt(z.fd);
+                     modus_geben(z.fd, modus) && fsync_wiederholt(z.fd);
     const int fehler = errno;
     const bool zu = ::close(std::exchange(z.fd, -1)) == 0;
     if (gut) return zu;
@@ -953,7 +1015,7 @@ bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct s
         if (q.fd >= 0 && ::mkdirat(nach, name.c_str(), 0700) == 0) {
             const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             innen = z.fd < 0 || inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
-            gut = innen && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
+            gut = innen && z.fd >= 0 && modus_geben(z.fd, st.st_mode) &&
                   (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
         }
         if (q.fd >= 0) fehlernummer = errno;
