@@ -758,6 +758,14 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<G
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
         packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern",
                        [&](const std::string& von, const std::string& nach, const std::string& name) {
+                           // A pack a load found other than its save had it, and the running game
+                           // has still: it goes into the save as it is, and the player hears so.
+                           if (const std::optional<Dateistand> stand = Datei_stand(von + name);
+                               stand && Datei_als_veraendert_bekannt(*stand))
+                               Fehler_melden(
+                                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den "
+                                   "Spielstand: " +
+                                   von + name);
                            Dateihalt gehalten;
                            if (!Packbild_festhalten(von + name, nach + name, gehalten)) return false;
                            if (gehalten.gehalten()) packs.push_back({name, std::move(gehalten)});

@@ -1009,10 +1009,30 @@ TEST_F(Spielstaende, TheGamesOwnNamesOfAPackNeverMakeItReadAgain) {
     // What the saves and loads read besides the packs is far less than one of them.
     EXPECT_LT(gelesene_bytes() - vorher, packs / 4) << "the packs were read again";
 
+    // Daten's packs other files than the save's (another world's): the load reads the save's once
+    // and gives them Daten's names, and the next save reads none of them again.
+    Bild anders(64, 64, tfBGR8);
+    for (const char* pack : Packnamen)
+        ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, anders));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(LSU_Laden("Zweite", "single\\")) << Fehlertext;
+    ASSERT_TRUE(Dieselbe_Datei(Programmpfad + "Daten\\Iconpack.BMP",
+                               (spielstand("Zweite") / "Iconpack.BMP").string()));
+    const std::int64_t nach_dem_laden = gelesene_bytes();
+    ASSERT_TRUE(LSU_Speichern("Dritte"));
+    EXPECT_LT(gelesene_bytes() - nach_dem_laden, packs / 4) << "the packs a load brought were read again";
+
     an_ort_und_stelle_aendern(spielstand("Probe") / "Iconpack.BMP");
     Fehler_zuruecksetzen();
     EXPECT_FALSE(LSU_Laden("Zweite", "single\\")) << "the same pack, under the other save's name";
     EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+    // The running game's pack is that file too: the next save takes it as it is, and says so.
+    const std::vector<std::string> gesagt = berichte([] { ASSERT_TRUE(LSU_Speichern("Vierte")); });
+    EXPECT_EQ(
+        std::count(gesagt.begin(), gesagt.end(),
+                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand: " +
+                       Programmpfad + "Daten\\Iconpack.BMP"),
+        1);
 }
 
 // Where the packs of the saves are written, and on which thread: the frames never wait for one.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -479,6 +480,8 @@ struct Bekannter_Stand {
     Dateistand stand;
     std::int64_t fremd_ns = 0;
     std::optional<std::uint32_t> summe;
+    // Found other than a save's record says (Datei_veraendert_merken).
+    bool veraendert = false;
 };
 std::mutex Bekannte_mutex;
 std::vector<Bekannter_Stand> Bekannte;
@@ -518,12 +521,46 @@ void bekannt_setzen(const Bekannter_Stand& neu) {
     Bekannte.push_back(neu);
 }
 
+// Watches a file for writes into it, by anyone, while the game gives it a name or takes one
+// (inotify; the watch is set before the first look at the file and read after the last): a write
+// in between could keep its size and, set back as copying tools do, the time of its last change,
+// and would then pass for a change of the game's own. Where no watch can be had, a write is
+// assumed.
+class Schreibwache {
+public:
+    // `p`: the file on the disk (a name, followed as stat follows it, or /proc/self/fd/N for an
+    // open descriptor).
+    explicit Schreibwache(const std::string& p) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, p.c_str(), IN_MODIFY) < 0) ::close(std::exchange(fd_, -1));
+    }
+    ~Schreibwache() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Schreibwache(const Schreibwache&) = delete;
+    Schreibwache& operator=(const Schreibwache&) = delete;
+    // True when the watch held and saw no write so far.
+    bool ungeschrieben() const {
+        if (fd_ < 0) return false;
+        alignas(inotify_event) char puffer[sizeof(inotify_event) + 256];
+        ssize_t r;
+        while ((r = ::read(fd_, puffer, sizeof puffer)) < 0 && errno == EINTR) {
+        }
+        return r < 0 && errno == EAGAIN;
+    }
+
+private:
+    int fd_;
+};
+
 // The game gave a file a name more or took one of its names: its state went from `vorher` to
-// `nachher` and its bytes stayed. What was known of it goes with it; a file given a name
-// (`anlegen`: a pack) is known from then on.
-void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen) {
+// `nachher`, and where `wache` saw nothing else write into it in between, its bytes stayed. What
+// was known of it goes with it then; a file given a name (`anlegen`: a pack) is known from then
+// on.
+void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
+                     const Schreibwache& wache) {
     const Dateistand alt = stand_von(vorher), neu = stand_von(nachher);
-    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode)) return;
+    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode) || !wache.ungeschrieben())
+        return;
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     if (Bekannter_Stand* b = bekannt(alt))
         b->stand = neu;
@@ -621,6 +658,7 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     if (Dieselbe_Datei(quelle, ziel)) return true;
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+    const Schreibwache wache(q);
     struct stat st {};
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string neu;
@@ -635,9 +673,9 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
             ::unlink(neu.c_str());
             return false;
         }
-        struct stat danach {};
-        if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
         schritt(Dateischritt::umbenannt, neu, z);
+        struct stat danach {};
+        if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true, wache);
         nach_umbenennen_sichern("Datei_teilen", ziel, z);
         return true;
     }
@@ -670,13 +708,25 @@ std::optional<Dateistand> Datei_stand(const std::string& pfad) {
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand) {
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
-    return b ? b->summe : std::nullopt;
+    return b && !b->veraendert ? b->summe : std::nullopt;
 }
 
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe) {
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
-    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe});
+    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe, b && b->veraendert});
+}
+
+void Datei_veraendert_merken(const Dateistand& stand) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), std::nullopt, true});
+}
+
+bool Datei_als_veraendert_bekannt(const Dateistand& stand) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    return b && b->veraendert;
 }
 
 bool Datei_geruht(const Dateistand& stand) {
@@ -905,9 +955,10 @@ bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
     struct stat st {
     }, danach{};
+    const Schreibwache wache(q);
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::link(q.c_str(), z.c_str()) != 0)
         return false;
-    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
+    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true, wache);
     return true;
 }
 
@@ -1095,9 +1146,14 @@ bool entfernen(int oben, const std::string& name, const std::string& anzeige, st
         const Deskriptor datei(S_ISREG(st.st_mode) && st.st_nlink > 1
                                    ? ::openat(oben, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
                                    : -1);
+        std::optional<Schreibwache> wache;
+        struct stat vorher {};
+        if (datei.fd >= 0) wache.emplace("/proc/self/fd/" + std::to_string(datei.fd));
+        const bool gesehen = wache && ::fstat(datei.fd, &vorher) == 0 && vorher.st_dev == st.st_dev &&
+                             vorher.st_ino == st.st_ino;
         if (::unlinkat(oben, name.c_str(), 0) != 0) return errno == ENOENT || bleibt(errno);
         struct stat danach {};
-        if (datei.fd >= 0 && ::fstat(datei.fd, &danach) == 0) namen_geaendert(st, danach, false);
+        if (gesehen && ::fstat(datei.fd, &danach) == 0) namen_geaendert(vorher, danach, false, *wache);
         return true;
     }
     // A folder of the user's that the user may not list, enter or empty is opened up: it goes.

@@ -188,15 +188,20 @@ inline constexpr std::int64_t Datei_Ruhezeit_ns = std::int64_t{2} * 1000 * 1000 
 // move the time its node changed: a second name it gives a file (Datei_verknuepfen, Datei_teilen)
 // and a name of a file with others that it deletes (Ordner_loeschen). A checksum known of the file
 // goes with it to the state that leaves, and so does the time of its last change by anything
-// else; any other change of the file leaves a state nothing is known of. (A change by another
-// writer within the step of the file system's clock in which the game gave or took a name, a few
-// milliseconds, would go unseen.) Kept for the few files last given a name or a checksum; from
-// any thread.
+// else, but only where nothing else wrote into the file while the game gave or took the name
+// (the file is watched for writes from before its first look to after its last, and its size and
+// the time of its last change must stay); any other change of the file leaves a state nothing is
+// known of. Kept for the few files last given a name or a checksum; from any thread.
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand);
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe);
 // True when the file in the state `stand` has not changed for Datei_Ruhezeit_ns but through the
 // game's own names of it.
 bool Datei_geruht(const Dateistand& stand);
+// A file the game found other than a save's record says it was saved (a load refused it): known
+// in that state, and in those the game's own names of it lead to, so that no save takes its bytes
+// under a fresh checksum without saying so. No checksum of it is known then (Dateisumme_finden).
+void Datei_veraendert_merken(const Dateistand& stand);
+bool Datei_als_veraendert_bekannt(const Dateistand& stand);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
