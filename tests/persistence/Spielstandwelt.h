@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/Exfatstick.h"
 #include "common/Kernwelt.h"
 #include "common/Nutzer.h"
 #include "common/Spielordner.h"
@@ -40,6 +43,7 @@
 #include "persistence/Spielstandpruefung.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
+#include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
 #include "population/Personen.h"
 #include "world/Hasen.h"
@@ -198,6 +202,10 @@ protected:
         schritte(n);
         return true;
     }
+
+    // Every kind of save, from every way a game comes to run, in the program folder `ordner`
+    // (defined with the tests of save games).
+    void jede_art_speichern(const fs::path& ordner);
 
     // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
     void kleines_spiel() {
