@@ -621,7 +621,7 @@ TEST(Datei, ALentModeNeverFollowsALinkThatTookTheFoldersName) {
 // Rights are lent only where the system refuses a step for want of them: an empty folder of the
 // user's that may be read needs no right to be written or entered to go, nor one that may be read
 // to be carried; a folder moved within its folder keeps its entry "..". Only the folder whose file
-// cannot go otherwise is lent a right.
+// cannot go otherwise is lent a right, and the one whose file cannot be reached to be carried.
 TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
     bhmtest::TempDir dir;
     const fs::path d = dir.path();
@@ -637,6 +637,7 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
         }
         ordner_mit_datei(d / "weg" / "voll", 0500);
         ordner_mit_datei(d / "alt" / "voll", 0500);
+        ordner_mit_datei(d / "alt" / "ohne_eintritt", 0444);
         ordner_mit_datei(d / "a" / "X", 0555);
         fs::create_directories(d / "neu");
         Leihschritte schritte;
@@ -644,7 +645,10 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
         std::string fehler;
         EXPECT_TRUE(Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler)) << fehler;
         EXPECT_TRUE(Pfad_umbenennen(b + "a\\X", b + "a\\Y")) << Datei_Fehlergrund();
-        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{}) << "carried or moved";
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "alt" / "ohne_eintritt").string()});
+        EXPECT_EQ(modus_von(d / "alt" / "ohne_eintritt"), 0444u);
+        EXPECT_EQ(modus_von(d / "neu" / "ohne_eintritt"), 0444u);
+        Leihschritte::vermerkt.clear();
         EXPECT_TRUE(Ordner_loeschen(b + "weg", fehler)) << fehler;
         EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "weg" / "voll").string()});
         bhmtest::freigeben(d);

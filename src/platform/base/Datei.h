@@ -219,18 +219,19 @@ bool Datei_loeschen(const std::string& pfad);
 // answers); false also when the source cannot be read.
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
 // Deletes a folder and everything in it (a file or a link under the name: that entry); true
-// also where nothing stands there. A folder the user owns is made one the user may empty first,
-// whatever its mode: the game deletes what it made and what the player gave it to delete, also
-// where the player had made a folder of it read-only. Links are never followed. What cannot go
-// (an entry of another user's in a folder the user may not change, say) stays, and so does
-// everything above it; all else goes. False then, `fehler` naming the first entry that stayed
-// (a game path) and the system's reason.
+// also where nothing stands there. A folder the user owns is lent the rights to be emptied where
+// the system refuses them, whatever its mode (see Leihgaben_Ordner_setzen): the game deletes what
+// it made and what the player gave it to delete, also where the player had made a folder of it
+// read-only. Links are never followed. What cannot go (an entry of another user's in a folder the
+// user may not change, say, or a folder deeper than 64 folders below the one given, as with
+// Ordner_mitnehmen) stays, and so does everything above it, with the modes it had; all else goes.
+// False then, `fehler` naming the first entry that stayed (a game path) and the reason.
 bool Ordner_loeschen(const std::string& pfad, std::string& fehler);
 bool Ordner_loeschen(const std::string& pfad);
 // Renames a file or folder in one step (the destination must not be a folder that holds
 // anything); false on failure. A folder that moves to another folder needs the right to be
 // changed itself (its entry of the folder above it changes): one the user owns and had made
-// read-only is moved all the same and keeps its mode.
+// read-only is lent that right where the system refuses the move, moved, and keeps its mode.
 bool Pfad_umbenennen(const std::string& von, const std::string& nach);
 // Rights lent. Where the system refuses the user a step in a folder the user owns (emptying a
 // folder the player made read-only, carrying one nobody may read, moving a read-only folder to
@@ -321,8 +322,8 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 // flushed, a link made anew with the same target, a pipe made anew. A folder is made anew, its
 // entries carried likewise, and flushed (a file system that does not let a folder be flushed is
 // no failure; nor is one that holds no modes). A folder the user owns but may not list or enter
-// is opened for the time it is carried and given back its mode. Nothing is read whole and no link
-// is followed. `dateien` gets the names of the plain files carried from `alt` itself whose names
+// is lent the rights for the time it is carried (see Leihgaben_Ordner_setzen). A folder deeper
+// than 64 folders below `alt` is not carried. Nothing is read whole and no link is followed. `dateien` gets the names of the plain files carried from `alt` itself whose names
 // the game can address. False when an entry could not be carried (`fehler` names it and the
 // reason): what was carried so far stays in `neu`.
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
