@@ -323,9 +323,10 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 // entries carried likewise, and flushed (a file system that does not let a folder be flushed is
 // no failure; nor is one that holds no modes). A folder the user owns but may not list or enter
 // is lent the rights for the time it is carried (see Leihgaben_Ordner_setzen). A folder deeper
-// than 64 folders below `alt` is not carried. Nothing is read whole and no link is followed. `dateien` gets the names of the plain files carried from `alt` itself whose names
-// the game can address. False when an entry could not be carried (`fehler` names it and the
-// reason): what was carried so far stays in `neu`.
+// than 64 folders below `alt` is not carried. Nothing is read whole and no link is followed.
+// `dateien` gets the names of the plain files carried from `alt` itself whose names the game can
+// address. False when an entry could not be carried (`fehler` names it and the reason): what was
+// carried so far stays in `neu`.
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler);

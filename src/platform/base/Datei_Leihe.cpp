@@ -229,7 +229,7 @@ std::map<std::uint64_t, Vermerk> offene_vermerke(std::string_view rest) {
 // True when it got its mode.
 bool vermerk_zurueckgeben(const Vermerk& v) {
     for (const std::string& ort : v.orte) {
-        const Deskriptor d(::open(ort.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        const Deskriptor d(::open(ort.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
         if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISDIR(st.st_mode) ||
             static_cast<std::uint64_t>(st.st_dev) != v.geraet ||
