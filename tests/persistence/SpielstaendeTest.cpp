@@ -979,13 +979,49 @@ TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnEveryDisk) {
     bhmtest::als_Nutzer([&] { jede_art_speichern(programm()); });
 }
 
-// The same on a real exFAT file system, the one of most USB sticks and SD cards.
+// The same on a real exFAT file system, the one of most USB sticks and SD cards. A stick that is
+// full: the save says why it failed, and the one before stays and loads.
 TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnAnExfatStick) {
     bhmtest::Exfatstick stick;
     if (!stick.bereit()) GTEST_SKIP() << "no exFAT file system to be had: " << stick.warum_nicht();
     const fs::path spiel = stick.pfad() / "Brandenhofmark";
     wie_von_hand_kopieren(BHM_GAME_DIR, spiel);
-    bhmtest::als_Nutzer([&] { jede_art_speichern(spiel); });
+    bhmtest::als_Nutzer([&] {
+        jede_art_speichern(spiel);
+        if (HasFailure()) return;
+        ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
+        const Stand vorher = stand();
+        // Room for a few files of a save, not for its packs.
+        const std::uintmax_t frei = fs::space(stick.pfad()).available;
+        ASSERT_GT(frei, 8u << 20);
+        {
+            std::ofstream voll(stick.pfad() / "voll.bin", std::ios::binary);
+            const std::string mb(1 << 20, 'x');
+            for (std::uintmax_t n = 0; n + (4u << 20) < frei; n += mb.size()) voll << mb;
+        }
+        schritte(5);
+        Fehler_zuruecksetzen();
+        GUI_Info_zuruecksetzen();
+        LSU_Speichername = "Mein Spiel";
+        const std::vector<std::string> gesagt = berichte([] {
+            LSU_Speichern_Dialog();
+            LSU_Speichern_abwarten();
+        });
+        EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
+        EXPECT_TRUE(std::any_of(gesagt.begin(), gesagt.end(), [](const std::string& b) {
+            return b.starts_with("LSU_Speichern > kann nicht schreiben: ") &&
+                   b.ends_with("(No space left on device)");
+        })) << "the reason is told";
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(),
+                             "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
+                                 Programmpfad + "save\\single\\Mein Spiel"),
+                  1);
+        fs::remove(stick.pfad() / "voll.bin");
+        ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
+        EXPECT_TRUE(stand() == vorher) << "the save before stays";
+        for (const auto& e : fs::directory_iterator(spiel / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+    });
 }
 
 // Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,
