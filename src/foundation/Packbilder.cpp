@@ -121,14 +121,20 @@ bool Packbild_kopieren(const std::string& von, const std::string& nach) {
         [&](const Bild& bild) { return Bilddatei_speichern(nach, bild); });
 }
 
-bool Packbild_festhalten(const std::string& von, const std::string& nach) {
+bool Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten) {
     auto schreiben = [&](const std::optional<std::string>& bytes) {
         if (bytes && Datei_schreiben(nach, *bytes)) return true;
         Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
         return false;
     };
+    // Where a file cannot have a second name, the pack is held as it is: its bytes are copied
+    // later, beside the frames, and never read here.
+    auto halten = [&] {
+        gehalten = Datei_halten(von);
+        return gehalten.gehalten();
+    };
     return kopieren(
-        von, nach, [&] { return Datei_verknuepfen(von, nach) || schreiben(Datei_lesen(von)); },
+        von, nach, [&] { return Datei_verknuepfen(von, nach) || halten(); },
         [&](const Bild& bild) {
             std::optional<std::string> bytes;
             try {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/Bild.h"
+#include "platform/base/Datei.h"
 
 // The pack as a 24-bit image (tfBGR8): from memory, or read from its file on
 // first use (converted when the file holds another format). nullptr when it
@@ -29,10 +30,13 @@ bool Packbild_kopieren(const std::string& von, const std::string& nach);
 // As Packbild_kopieren, for a folder that is put in place as a whole later (a save): the pack
 // as it is now, taken at once without waiting for the disk. A pack the game wrote gets the
 // second name `nach` (Datei_verknuepfen: the game only ever replaces a pack, never writes into
-// it, so that name keeps these bytes); where the file system has none, and for any other pack,
-// the bytes are written to `nach` with the plain write of the file layer (into the folder's
-// image where one is in use). Nothing is flushed. False on failure (reported).
-bool Packbild_festhalten(const std::string& von, const std::string& nach);
+// it, so that name keeps these bytes); where the file system gives a file no second name (exFAT
+// and FAT32 on USB sticks and SD cards, many shared folders), it is held as it is (Datei_halten)
+// in `gehalten`, and the writer of the folder copies it to `nach` later, beside the frames. Any
+// other pack is turned into the bytes the game writes, written to `nach` with the plain write of
+// the file layer (into the folder's image where one is in use). Nothing is flushed. False on
+// failure (reported).
+bool Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten);
 // Writes every changed pack and empties the memory (end of a template load).
 void Packbilder_schreiben();
 // Forgets every pack without writing.

@@ -106,8 +106,8 @@ std::string eintrag_suchen(const std::vector<std::string>& eintraege, const std:
 // Copies the packs between the folders (both ending with a separator) with `kopieren` (from, to,
 // name). A pack missing in the source is reported and skipped; false when an existing pack
 // could not be copied.
-bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine,
-                    bool (*kopieren)(const std::string&, const std::string&, const std::string&)) {
+template <class F>
+bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine, F kopieren) {
     bool gut = true;
     for (const char* name : LSU_Bildpakete) {
         if (!Datei_existiert(von + name)) {
@@ -120,10 +120,12 @@ bool packs_kopieren(const std::string& von, const std::string& nach, const std::
     return gut;
 }
 
-// A pack of the running game into a save: as it is now, at once (see Packbild_festhalten).
-bool pack_festhalten(const std::string& von, const std::string& nach, const std::string& name) {
-    return Packbild_festhalten(von + name, nach + name);
-}
+// A pack of the running game held for its save where the save folder gives it no second name
+// (see Packbild_festhalten): its writer copies it beside the frames.
+struct Gehaltenes_Pack {
+    std::string name;
+    Dateihalt datei;
+};
 
 // A pack of a loaded save into Daten.
 bool pack_kopieren(const std::string& von, const std::string& nach, const std::string& name) {
@@ -165,17 +167,22 @@ std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std
 }
 
 // The files of a save as it goes to the disk, beside the frames: `dateien` (the game turned into
-// bytes) are written into the folder `voll`, which holds the save's packs already, each flushed;
+// bytes) and the packs held for it (`packs`, copied a block at a time) are written into the folder
+// `voll`, which holds the save's other packs already, each flushed;
 // a file keeps the spelling the old save `alt` (empty: none; it may be `voll` itself) gave it,
 // and whatever else the old save holds is carried over as it stands (Ordner_mitnehmen). Last the
 // record of the game's files (LSU_Spielname), their checksums taken from the bytes in memory and,
 // for the packs and a file of the game's carried over (a pack the running game lacks), from
 // reading them a block at a time; then the folder is flushed. Every other entry is the player's
 // (a note, a film, a file manager's dotfile or thumbnails, links): carried over, never listed,
-// never read, never followed. False when a file could not be written or kept (reported to
+// never read, never followed. Each file is listed once, whichever way it came into the folder.
+// Before the folder counts as written, it is checked against its record as a load checks it
+// (by the sizes on the disk and the checksums taken on the way): a save that would not load is no
+// save. False when a file could not be written or kept, or the check failed (reported to
 // `melden`).
 bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& dateien,
-                      const std::string& alt, void (*melden)(const std::string&)) {
+                      const std::vector<Gehaltenes_Pack>& packs, const std::string& alt,
+                      void (*melden)(const std::string&)) {
     const std::vector<std::string> alte = alt.empty() ? std::vector<std::string>{} : dateien_von(alt);
     std::vector<LSU_Pruefeintrag> eintraege;
     std::vector<std::string> namen;
@@ -187,18 +194,33 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         melden("LSU_Speichern > kann nicht schreiben: " + datei + grund());
         return false;
     };
+    // A file keeps the spelling the old save gave it.
+    auto name_fuer = [&](const std::string& name) {
+        const std::string alter_name = eintrag_suchen(alte, name);
+        return alter_name.empty() ? name : alter_name;
+    };
     for (const Abbilddatei& d : dateien) {
-        const std::string alter_name = eintrag_suchen(alte, d.name);
-        const std::string name = alter_name.empty() ? d.name : alter_name;
+        const std::string name = name_fuer(d.name);
         if (!Datei_schreiben_gesichert(voll + "\\" + name, d.bytes)) return scheitern(voll + "\\" + name);
         aufnehmen(name, d.bytes);
     }
-    // The packs, taken into the folder when the game was turned into bytes (a missing one was
-    // reported then).
+    for (const Gehaltenes_Pack& pack : packs) {
+        const std::string name = name_fuer(pack.name);
+        LSU_Pruefeintrag e{name, 0, 0};
+        if (!Datei_schreiben_gesichert(voll + "\\" + name, pack.datei, [&](std::string_view block) {
+                e.groesse += static_cast<std::int64_t>(block.size());
+                e.summe = LSU_Pruefsumme(block, e.summe);
+            }))
+            return scheitern(voll + "\\" + name);
+        eintraege.push_back(std::move(e));
+        namen.push_back(name);
+    }
+    // The packs taken into the folder as second names when the game was turned into bytes (a
+    // missing one was reported then); those written above are listed already.
     const std::vector<std::string> da = dateien_von(voll);
     for (const char* pack : LSU_Bildpakete) {
         const std::string e = eintrag_suchen(da, pack);
-        if (e.empty()) continue;
+        if (e.empty() || !eintrag_suchen(namen, e).empty()) continue;
         const std::string alter_name = eintrag_suchen(alte, e);
         const std::string name = alter_name.empty() ? e : alter_name;
         // A new spelling of the same name would be found as the file itself: the rename goes by
@@ -245,8 +267,14 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         eintraege.push_back(*summe);
         namen.push_back(name);
     }
+    LSU_Pruefsummen summen;
+    for (const LSU_Pruefeintrag& e : eintraege) summen[e.name] = e.summe;
     const std::string liste = voll + "\\" + LSU_Pruefliste_Name;
     if (!Datei_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege)))) return scheitern(liste);
+    if (!LSU_Pruefliste_pruefen(voll, true, "LSU_Speichern", &summen)) {
+        melden("LSU_Speichern > Spielstand liesse sich nicht laden: " + voll);
+        return false;
+    }
     if (LSU_Ordner_sichern(voll)) return true;
     melden("LSU_Speichern > Spielstand nicht auf die Platte geschrieben: " + voll);
     return false;
@@ -601,6 +629,7 @@ enum class Ausgang {
 struct Speicherauftrag {
     std::string name;
     std::vector<Abbilddatei> dateien;
+    std::vector<Gehaltenes_Pack> packs;
     // The new folder's lock, held until the save has ended: another copy of the game started
     // meanwhile leaves the folders of this save be.
     Sperre sperre;
@@ -618,7 +647,7 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
     auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == auftrag.ordner; };
     // Complete and on the disk: from here on a save cut off ends as this new game.
     const bool geschrieben =
-        ordner_schreiben(neu, auftrag.dateien, Ordner_existiert(ziel) ? ziel : "", melden);
+        ordner_schreiben(neu, auftrag.dateien, auftrag.packs, Ordner_existiert(ziel) ? ziel : "", melden);
     if (!geschrieben || !Pfad_umbenennen(neu, fertig)) {
         if (geschrieben)
             melden("LSU_Speichern > kann nicht umbenennen: " + neu + " nach " + fertig + grund());
@@ -711,9 +740,9 @@ void autosave_schalter_setzen() {
 
 // Turns the running game into the bytes of its files, in the image `abbild` of the folder
 // `voll`, which exists; its image packs go into the folder as they are now (the only step that
-// touches the disk, and it waits for nothing). False when something could not be written
-// (reported).
-bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
+// touches the disk, and it waits for nothing), or into `packs` where the folder gives them no
+// second name. False when something could not be written (reported).
+bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<Gehaltenes_Pack>& packs) {
     Ordnerabbild_verwenden verwenden(abbild);
     auto d = [&](const char* name) { return voll + "\\" + name; };
     const bool gut =
@@ -727,7 +756,21 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
         SchU_Schutt_File_Save(d("SUT.sav")) && LSU_Spieler_speichern(d("G.sav")) &&
         LSU_Objekte_speichern(d("OB.sav")) && OB_File_Save(d("OBMA.sav")) &&
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
-        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern", &pack_festhalten);
+        packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern",
+                       [&](const std::string& von, const std::string& nach, const std::string& name) {
+                           // A pack a load found other than its save had it, and the running game
+                           // has still: it goes into the save as it is, and the player hears so.
+                           if (const std::optional<Dateistand> stand = Datei_stand(von + name);
+                               stand && Datei_als_veraendert_bekannt(*stand))
+                               Fehler_melden(
+                                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den "
+                                   "Spielstand: " +
+                                   von + name);
+                           Dateihalt gehalten;
+                           if (!Packbild_festhalten(von + name, nach + name, gehalten)) return false;
+                           if (gehalten.gehalten()) packs.push_back({name, std::move(gehalten)});
+                           return true;
+                       });
     if (!gut) Fehler_melden("LSU_Spiel_speichern > Spielstand unvollstaendig: " + voll);
     return gut;
 }
@@ -737,9 +780,11 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild) {
 bool LSU_Spiel_speichern(const std::string& ordner) {
     const std::string voll = Programmpfad + ordner;
     Ordnerabbild abbild(voll, true);
+    std::vector<Gehaltenes_Pack> packs;
     // The game's files of an earlier save in the folder are taken as an old save's: written anew in
     // the spelling they have there, never taken for a pack; everything else is the player's.
-    return spiel_erfassen(voll, abbild) && ordner_schreiben(voll, abbild.nehmen(), voll, &Fehler_melden);
+    return spiel_erfassen(voll, abbild, packs) &&
+           ordner_schreiben(voll, abbild.nehmen(), packs, voll, &Fehler_melden);
 }
 
 bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
@@ -797,14 +842,15 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
             if (gut) abbild.setzen(skript, *bytes);
         }
     }
-    gut = gut && spiel_erfassen(neu, abbild);
+    std::vector<Gehaltenes_Pack> packs;
+    gut = gut && spiel_erfassen(neu, abbild, packs);
     if (!gut) {
         eigenes_loeschen(neu, &Fehler_melden);
         Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
         return false;
     }
     const auto auftrag = std::make_shared<const Speicherauftrag>(
-        Speicherauftrag{name, abbild.nehmen(), std::move(sperre), eigener_ordner});
+        Speicherauftrag{name, abbild.nehmen(), std::move(packs), std::move(sperre), eigener_ordner});
     Abschluss.meldung = meldung;
     Abschluss.ergebnis = 0;
     if (nebenher) {
@@ -1056,7 +1102,7 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     status("Lade Interface");
     Render().ML_Iconpacks_laden(pfad + "\\");
     Render().ML_Packlisten_erzeugen();
-    packs_kopieren(pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden", &pack_kopieren);
+    packs_kopieren(pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden", pack_kopieren);
     IWU_Index_aufbauen();
     status("Lade Diagramme");
     DiaU_Init();

@@ -128,6 +128,12 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
                             const LSU_Pruefsummen* vorab) {
     const std::string liste = ordner + "\\" + LSU_Pruefliste_Name;
     auto melde = [&](const std::string& grund, const std::string& datei) { melden(grund, datei, routine); };
+    // A file other than saved is known as such while it stays as it is: the pack of a save is the
+    // running game's pack too, and no save takes it under a fresh checksum without saying so.
+    auto veraendert = [&](const std::string& datei) {
+        melde("Datei anders als gespeichert (Pruefsumme)", datei);
+        if (const std::optional<Dateistand> stand = Datei_stand(datei)) Datei_veraendert_merken(*stand);
+    };
     if (!vorhanden(liste)) {
         if (!vermerkt) return true;
         melde("Pruefliste fehlt", liste);
@@ -190,7 +196,7 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
         const auto summe = vorab ? vorab->find(e->name) : LSU_Pruefsummen::const_iterator{};
         if (vorab && summe != vorab->end()) {
             if (summe->second != e->summe) {
-                melde("Datei anders als gespeichert (Pruefsumme)", datei);
+                veraendert(datei);
                 gut = false;
             }
             continue;
@@ -201,7 +207,7 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             melde("Datei nicht lesbar", datei);
             gut = false;
         } else if (gelesen->groesse != e->groesse || gelesen->summe != e->summe) {
-            melde("Datei anders als gespeichert (Pruefsumme)", datei);
+            veraendert(datei);
             gut = false;
         }
     }

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,9 @@ inline void als_Nutzer(const std::function<void()>& was) {
             std::fprintf(stderr, "the child could not give up root\n");
             ausgang = 2;
         } else {
+            // A process that gave up root may not read its own /proc files (what it read, say);
+            // one the user started may.
+            ::prctl(PR_SET_DUMPABLE, 1);
             const bool schon = ::testing::Test::HasFailure();
             was();
             ausgang = !schon && ::testing::Test::HasFailure() ? 1 : 0;

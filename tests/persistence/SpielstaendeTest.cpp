@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/Exfatstick.h"
 #include "common/Kernwelt.h"
 #include "common/Nutzer.h"
 #include "common/Spielordner.h"
@@ -38,6 +41,7 @@
 #include "persistence/Spielstandpruefung.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
+#include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
 #include "population/Personen.h"
 #include "world/Hasen.h"
@@ -196,6 +200,10 @@ protected:
         schritte(n);
         return true;
     }
+
+    // Every kind of save, from every way a game comes to run, in the program folder `ordner`
+    // (defined below).
+    void jede_art_speichern(const fs::path& ordner);
 
     // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
     void kleines_spiel() {
@@ -660,6 +668,7 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
     ASSERT_TRUE(LSU_Speichern("Vier"));
     EXPECT_TRUE(lesen(spielstand("Vier") / "Skillpack.BMP") ==
                 wie_gelesen_und_geschrieben(daten + "Skillpack.BMP"));
+    EXPECT_TRUE(LSU_Laden("Vier", "single\\")) << "each pack listed once: " << Fehlertext;
 
     // A load brings the save's packs into Daten as they are; Daten changing again leaves the save.
     ASSERT_TRUE(LSU_Laden("Probe", "single\\"));
@@ -746,6 +755,33 @@ TEST_F(Spielstaende, AFailedSaveKeepsTheOldOneWholeAndLoadable) {
     const auto gespeichert = Personen;
     ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
     EXPECT_EQ(Personen, gespeichert);
+}
+
+// A disk that keeps a file other than it was written (a byte more, after its record was taken):
+// the new folder is checked against its record before it counts as saved, so such a save is never
+// told as saved, and the old one stays and loads.
+void p_sav_verlaengern(Dateischritt s, const std::string& pfad, const std::string&) {
+    if (s == Dateischritt::gesichert && pfad.ends_with(".neu/Pruefsummen.sav"))
+        std::ofstream(fs::path(pfad).parent_path() / "P.sav", std::ios::binary | std::ios::app) << "\n";
+}
+
+TEST_F(Spielstaende, ASaveThatWouldNotLoadIsNeverToldAsSaved) {
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Halt"));
+    Personen[1].Hunger() = 99;
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&p_sav_verlaengern);
+    Fehler_zuruecksetzen();
+    GUI_Info_zuruecksetzen();
+    LSU_Speichern("Halt", true, "Gespeichert als Halt");
+    LSU_Speichern_abwarten();
+    Dateischritt_Beobachter_setzen(vorher);
+    EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
+    EXPECT_EQ(Fehlertext, "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
+                              Programmpfad + "save\\single\\Halt");
+    ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 40);
+    for (const auto& e : fs::directory_iterator(programm() / "save"))
+        EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
 TEST_F(Spielstaende, WithoutAGameOnlyTheFoldersAreMade) {
@@ -938,9 +974,9 @@ TEST_F(Spielstaende, ACutOffSaveReplacesTheOldOneOnlyWhenItsRecordShowsItWhole) 
 }
 
 // The bytes this process has read so far, by every thread of it (the system's count of its read
-// calls); -1 where the system does not tell.
-std::int64_t gelesene_bytes() {
-    std::ifstream io("/proc/self/io");
+// calls; `io` names another count); -1 where the system does not tell.
+std::int64_t gelesene_bytes(const char* io_datei = "/proc/self/io") {
+    std::ifstream io(io_datei);
     std::string schluessel;
     std::int64_t wert = 0;
     while (io >> schluessel >> wert)
@@ -973,10 +1009,240 @@ TEST_F(Spielstaende, TheGamesOwnNamesOfAPackNeverMakeItReadAgain) {
     // What the saves and loads read besides the packs is far less than one of them.
     EXPECT_LT(gelesene_bytes() - vorher, packs / 4) << "the packs were read again";
 
+    // Daten's packs other files than the save's (another world's): the load reads the save's once
+    // and gives them Daten's names, and the next save reads none of them again.
+    Bild anders(64, 64, tfBGR8);
+    for (const char* pack : Packnamen)
+        ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, anders));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(LSU_Laden("Zweite", "single\\")) << Fehlertext;
+    ASSERT_TRUE(Dieselbe_Datei(Programmpfad + "Daten\\Iconpack.BMP",
+                               (spielstand("Zweite") / "Iconpack.BMP").string()));
+    const std::int64_t nach_dem_laden = gelesene_bytes();
+    ASSERT_TRUE(LSU_Speichern("Dritte"));
+    EXPECT_LT(gelesene_bytes() - nach_dem_laden, packs / 4) << "the packs a load brought were read again";
+
     an_ort_und_stelle_aendern(spielstand("Probe") / "Iconpack.BMP");
     Fehler_zuruecksetzen();
     EXPECT_FALSE(LSU_Laden("Zweite", "single\\")) << "the same pack, under the other save's name";
     EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+    // The running game's pack is that file too: the next save takes it as it is, and says so.
+    const std::vector<std::string> gesagt = berichte([] { ASSERT_TRUE(LSU_Speichern("Vierte")); });
+    EXPECT_EQ(
+        std::count(gesagt.begin(), gesagt.end(),
+                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand: " +
+                       Programmpfad + "Daten\\Iconpack.BMP"),
+        1);
+}
+
+// Where the packs of the saves are written, and on which thread: the frames never wait for one.
+struct Packschreiben {
+    static inline std::mutex m;
+    static inline std::thread::id spiel;
+    static inline int im_spiel = 0, speicherung = 0;
+    // By save and path.
+    static inline std::map<std::string, int> nebenher;
+    static void zaehlen(Dateischritt s, const std::string& pfad, const std::string&) {
+        if (s != Dateischritt::geschrieben || pfad.find("/save/") == std::string::npos) return;
+        const std::string name = fs::path(pfad).filename().string();
+        if (std::none_of(std::begin(Packnamen), std::end(Packnamen),
+                         [&](const char* p) { return cp1252_gleich_ohne_fall(name, p); }))
+            return;
+        const std::lock_guard<std::mutex> sperre(m);
+        if (std::this_thread::get_id() == spiel)
+            ++im_spiel;
+        else
+            ++nebenher[std::to_string(speicherung) + " " + pfad];
+    }
+};
+
+// The bytes this thread has read so far.
+std::int64_t im_faden_gelesen() {
+    const std::int64_t n = gelesene_bytes("/proc/thread-self/io");
+    EXPECT_GE(n, 0) << "the system does not tell what a thread read";
+    return n;
+}
+
+// True where this process runs with the stand-in file system told to refuse second names.
+bool zweitnamen_verweigert() {
+    return dlsym(RTLD_DEFAULT, "bhm_syncattrappe_geladen") != nullptr && std::getenv("BHM_ZWEITNAME");
+}
+
+// Copies the folder's files and folders as a player copies them to a stick: bytes only, the
+// modes the file system gives (a copy with modes is refused where the user may set none).
+void wie_von_hand_kopieren(const fs::path& von, const fs::path& nach) {
+    fs::create_directories(nach);
+    for (const auto& e : fs::directory_iterator(von)) {
+        if (e.is_directory())
+            wie_von_hand_kopieren(e.path(), nach / e.path().filename());
+        else
+            std::ofstream(nach / e.path().filename(), std::ios::binary) << lesen(e.path());
+    }
+}
+
+void Spielstaende::jede_art_speichern(const fs::path& ordner) {
+    Programmpfad = ordner.string() + "/";
+    ASSERT_TRUE(fs::exists(ordner / "Daten")) << "the built game folder has no content";
+    // Where second names are refused, modes are too, as on a USB stick (the content above was
+    // copied with its modes first).
+    const bool ohne = zweitnamen_verweigert();
+    if (ohne) setenv("BHM_MODUS", "EPERM", 1);
+    std::map<std::string, Stand> gespeichert;
+    auto speichern = [&](const std::string& name, const std::function<bool()>& wie) {
+        ++Packschreiben::speicherung;
+        std::int64_t kleinstes_pack = INT64_MAX;
+        for (const char* pack : Packnamen)
+            kleinstes_pack = std::min(kleinstes_pack, Datei_groesse(Programmpfad + "Daten\\" + pack));
+        ASSERT_GT(kleinstes_pack, 1000);
+        Fehler_zuruecksetzen();
+        const std::int64_t gelesen = im_faden_gelesen();
+        ASSERT_TRUE(wie()) << name << ": " << Fehlertext;
+        // What the frames wait for reads no pack: the old save's script and the heads of the packs.
+        EXPECT_LT(im_faden_gelesen() - gelesen, kleinstes_pack / 2) << name << ": the frames read a pack";
+        LSU_Speichern_abwarten();
+        EXPECT_EQ(Fehlertext, "") << name;
+        gespeichert[name] = stand();
+    };
+    auto laden = [&](const std::string& name) {
+        Fehler_zuruecksetzen();
+        schritte(3);
+        ASSERT_TRUE(LSU_Laden(name, "single\\")) << name << ": " << Fehlertext;
+        EXPECT_EQ(Fehlertext, "") << name;
+        EXPECT_TRUE(stand() == gespeichert[name]) << name << " loaded another game";
+    };
+
+    // The backdrop, made as the build makes it and loaded as the start loads it; a new game then.
+    RandSeed = 4711;
+    MG_Einstellungen_zuruecksetzen();
+    SingelGameGroessenWahl = 0;
+    SingelGameKIanzahl = 1;
+    MG_Spiel_starten();
+    ASSERT_TRUE(Ordner_anlegen(Programmpfad + "save\\Kampagne\\KAP0"));
+    ASSERT_TRUE(LSU_Spiel_speichern("save\\Kampagne\\KAP0")) << Fehlertext;
+    Fehler_zuruecksetzen();
+    LSU_Hintergrund_laden();
+    ASSERT_EQ(Fehlertext, "") << "the backdrop loads";
+    MG_Spiel_starten();
+    ASSERT_TRUE(SSL) << Fehlertext;
+    schritte(5);
+    Packschreiben::spiel = std::this_thread::get_id();
+    Packschreiben::im_spiel = 0;
+    Packschreiben::nebenher.clear();
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&Packschreiben::zaehlen);
+    // The quick save (F5), the autosave and a save under a typed name, each going on beside the
+    // frames as the player makes it.
+    speichern("Quicksave", [] { return LSU_Speichern("Quicksave", true, "Gespeichert als Quicksave"); });
+    speichern("Autosave", [] { return LSU_Speichern("Autosave", true, "Gespeichert als Autosave"); });
+    // A save under a typed name, from the dialog.
+    auto getippt = [](const std::string& name) {
+        return [name] {
+            LSU_Speichername = name;
+            LSU_Speichern_Dialog();
+            return true;
+        };
+    };
+    speichern("Mein Spiel", getippt("Mein Spiel"));
+    for (const char* name : {"Quicksave", "Autosave", "Mein Spiel"}) laden(name);
+    // A loaded game saved over itself and over another, with a note of the player's in the save.
+    std::ofstream(ordner / "save" / "single" / "Mein Spiel" / "notiz.txt", std::ios::binary) << "meine Notiz";
+    schritte(7);
+    speichern("Mein Spiel", getippt("Mein Spiel"));
+    speichern("Quicksave", [] { return LSU_Speichern("Quicksave", true, "Gespeichert als Quicksave"); });
+    laden("Quicksave");
+    laden("Mein Spiel");
+    EXPECT_EQ(lesen(ordner / "save" / "single" / "Mein Spiel" / "notiz.txt"), "meine Notiz");
+    // A save made elsewhere and copied in, as a player copies a folder onto a stick.
+    wie_von_hand_kopieren(ordner / "save" / "single" / "Autosave", ordner / "save" / "single" / "Kopie");
+    gespeichert["Kopie"] = gespeichert["Autosave"];
+    laden("Kopie");
+    schritte(2);
+    speichern("Kopie", getippt("Kopie"));
+    laden("Kopie");
+
+    Dateischritt_Beobachter_setzen(vorher);
+    unsetenv("BHM_MODUS");
+    // Each save's record lists each of its files once, and nothing is left beside the saves.
+    for (const auto& e : fs::directory_iterator(ordner / "save" / "single")) {
+        const std::optional<std::vector<LSU_Pruefeintrag>> liste =
+            LSU_Pruefliste_lesen(lesen(e.path() / "Pruefsummen.sav"));
+        ASSERT_TRUE(liste) << e.path();
+        for (const auto& d : fs::directory_iterator(e.path())) {
+            const std::string name = d.path().filename().string();
+            if (!LSU_Spielname(name) || name == "Pruefsummen.sav") continue;
+            EXPECT_EQ(std::count_if(liste->begin(), liste->end(),
+                                    [&](const LSU_Pruefeintrag& l) { return l.name == name; }),
+                      1)
+                << e.path() / name;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(ordner / "save"))
+        EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+    // The packs are written beside the frames, once each in a save; where a save gives them a
+    // second name instead, never.
+    EXPECT_EQ(Packschreiben::im_spiel, 0) << "the frames waited for a pack";
+    for (const auto& [pfad, n] : Packschreiben::nebenher) EXPECT_EQ(n, 1) << pfad;
+    if (ohne) {
+        EXPECT_EQ(Packschreiben::nebenher.size(), 6 * std::size(Packnamen)) << "every save copied its packs";
+        EXPECT_FALSE(Dieselbe_Datei(Programmpfad + "Daten\\Iconpack.BMP",
+                                    Programmpfad + "save\\single\\Kopie\\Iconpack.BMP"));
+    }
+}
+
+// Every kind of save a player makes loads again and can be saved over, on every disk: the quick
+// save, the autosave and a save under a typed name, of a new game after the backdrop, of a loaded
+// game, and of a save copied in; each of its files listed once in its record, a note of the
+// player's kept. Run as an ordinary user. The test run where second names and modes are refused
+// (link and linkat, chmod, fchmod and fchmodat, through the stand-in file system) checks that every
+// pack was copied then.
+TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnEveryDisk) {
+    ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
+    bhmtest::dem_Nutzer_geben(programm());
+    bhmtest::als_Nutzer([&] { jede_art_speichern(programm()); });
+}
+
+// The same on a real exFAT file system, the one of most USB sticks and SD cards. A stick that is
+// full: the save says why it failed, and the one before stays and loads.
+TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnAnExfatStick) {
+    bhmtest::Exfatstick stick;
+    if (!stick.bereit()) GTEST_SKIP() << "no exFAT file system to be had: " << stick.warum_nicht();
+    const fs::path spiel = stick.pfad() / "Brandenhofmark";
+    wie_von_hand_kopieren(BHM_GAME_DIR, spiel);
+    bhmtest::als_Nutzer([&] {
+        jede_art_speichern(spiel);
+        if (HasFailure()) return;
+        ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
+        const Stand vorher = stand();
+        // Room for a few files of a save, not for its packs.
+        const std::uintmax_t frei = fs::space(stick.pfad()).available;
+        ASSERT_GT(frei, 8u << 20);
+        {
+            std::ofstream voll(stick.pfad() / "voll.bin", std::ios::binary);
+            const std::string mb(1 << 20, 'x');
+            for (std::uintmax_t n = 0; n + (4u << 20) < frei; n += mb.size()) voll << mb;
+        }
+        schritte(5);
+        Fehler_zuruecksetzen();
+        GUI_Info_zuruecksetzen();
+        LSU_Speichername = "Mein Spiel";
+        const std::vector<std::string> gesagt = berichte([] {
+            LSU_Speichern_Dialog();
+            LSU_Speichern_abwarten();
+        });
+        EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
+        EXPECT_TRUE(std::any_of(gesagt.begin(), gesagt.end(), [](const std::string& b) {
+            return b.starts_with("LSU_Speichern > kann nicht schreiben: ") &&
+                   b.ends_with("(No space left on device)");
+        })) << "the reason is told";
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(),
+                             "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " +
+                                 Programmpfad + "save\\single\\Mein Spiel"),
+                  1);
+        fs::remove(stick.pfad() / "voll.bin");
+        ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
+        EXPECT_TRUE(stand() == vorher) << "the save before stays";
+        for (const auto& e : fs::directory_iterator(spiel / "save"))
+            EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+    });
 }
 
 // Every entry below the folder `ordner` whose path starts with one of `namen`, as it stands,

@@ -548,3 +548,141 @@ TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
         EXPECT_TRUE(fs::exists(d / "fremd" / "zu" / "brief.txt"));
     });
 }
+
+namespace {
+
+// A file held for a later copy is copied with the bytes it had when it was held, also after the
+// game replaced it under its name, block by block (each block handed on as it goes) and as often
+// as asked; what is no plain file is not held, and its copy fails with a reason.
+TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    std::string alt(2'500'000, '\0');
+    for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<char>(i * 7 + i / 4096);
+    ASSERT_TRUE(Ordner_anlegen(d + "Daten"));
+    ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", alt));
+    Dateihalt gehalten = Datei_halten(d + "daten\\pack.bmp");
+    ASSERT_TRUE(gehalten.gehalten());
+    ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "neu"));
+    for (const char* ziel : {"kopie.bmp", "zweite.bmp"}) {
+        std::string gereicht;
+        int bloecke = 0;
+        ASSERT_TRUE(Datei_schreiben_gesichert(d + ziel, gehalten, [&](std::string_view b) {
+            gereicht += b;
+            ++bloecke;
+        })) << Datei_Fehlergrund();
+        EXPECT_TRUE(dir.read(ziel) == alt) << ziel;
+        EXPECT_TRUE(gereicht == alt) << ziel;
+        EXPECT_GE(bloecke, 2) << "never held whole";
+    }
+    // Over an old file of the name, which may be a second name of another file: a file of its own.
+    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "geteilt.bmp"));
+    ASSERT_TRUE(Datei_schreiben_gesichert(d + "geteilt.bmp", gehalten, [](std::string_view) {}));
+    EXPECT_EQ(dir.read("Daten/Pack.BMP"), "neu");
+    EXPECT_TRUE(dir.read("geteilt.bmp") == alt);
+
+    std::filesystem::create_directories(dir.path() / "ordner");
+    std::filesystem::create_symlink(dir.path() / "kopie.bmp", dir.path() / "verweis");
+    for (const char* name : {"fehlt", "ordner", "verweis"}) {
+        EXPECT_FALSE(Datei_halten(d + name).gehalten()) << name;
+        const Dateihalt nichts = Datei_halten(d + name);
+        EXPECT_FALSE(Datei_schreiben_gesichert(d + "aus_nichts", nichts, [](std::string_view) {})) << name;
+        EXPECT_NE(Datei_Fehlergrund(), "") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "aus_nichts"));
+    // Moved on, it is held by its new owner alone.
+    Dateihalt weiter = std::move(gehalten);
+    EXPECT_FALSE(gehalten.gehalten());
+    EXPECT_TRUE(weiter.gehalten());
+}
+
+}  // namespace
+
+namespace {
+
+// Where the test writes into a file in place while the game gives it a name: the file's path and
+// the name given (on the disk).
+std::string Schreiben_in, Schreiben_bei;
+void dazwischen_schreiben(Dateischritt s, const std::string&, const std::string& ziel) {
+    if (s != Dateischritt::umbenannt || ziel != Schreiben_bei) return;
+    struct stat st {};
+    ASSERT_EQ(::stat(Schreiben_in.c_str(), &st), 0);
+    {
+        std::fstream f(Schreiben_in, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1);
+        f.put('#');
+    }
+    // As copying tools do: the time of the last change set back.
+    const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Schreiben_in.c_str(), zeiten, 0), 0);
+}
+
+// A checksum known of a file goes with it when the game gives it a second name (the time its node
+// changed moves, its bytes stay); where something else wrote into it meanwhile, keeping its size
+// and setting back the time of its last change, nothing is known of the state that leaves. A file
+// found other than saved is known as such, also under the names the game gives it, and has no
+// checksum then.
+TEST(Datei, AChecksumGoesWithTheGamesOwnNamesOnlyWhereNothingElseWrote) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    for (const bool geschrieben : {false, true}) {
+        SCOPED_TRACE(geschrieben ? "written into meanwhile" : "left alone");
+        dir.write("pack.bmp", "Packbytes");
+        std::filesystem::remove(dir.path() / "geteilt.bmp");
+        const Dateistand vorher = *Datei_stand(d + "pack.bmp");
+        Dateisumme_merken(vorher, 4711);
+        ASSERT_EQ(Dateisumme_finden(vorher), 4711u);
+        Schreiben_in = (dir.path() / "pack.bmp").string();
+        Schreiben_bei = geschrieben ? (dir.path() / "geteilt.bmp").string() : "";
+        const Dateischritt_Beobachter alt = Dateischritt_Beobachter_setzen(&dazwischen_schreiben);
+        ASSERT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+        Dateischritt_Beobachter_setzen(alt);
+        const Dateistand nachher = *Datei_stand(d + "pack.bmp");
+        ASSERT_NE(nachher, vorher) << "a second name moves the time the node changed";
+        EXPECT_EQ(nachher.kennung, vorher.kennung) << "size and time of the last change as they were";
+        EXPECT_EQ(Dateisumme_finden(nachher),
+                  geschrieben ? std::nullopt : std::optional<std::uint32_t>(4711));
+    }
+
+    dir.write("kaputt.bmp", "Kaputt");
+    const Dateistand kaputt = *Datei_stand(d + "kaputt.bmp");
+    Dateisumme_merken(kaputt, 1);
+    EXPECT_FALSE(Datei_als_veraendert_bekannt(kaputt));
+    Datei_veraendert_merken(kaputt);
+    EXPECT_TRUE(Datei_als_veraendert_bekannt(kaputt));
+    EXPECT_EQ(Dateisumme_finden(kaputt), std::nullopt);
+    Dateisumme_merken(kaputt, 2);
+    EXPECT_EQ(Dateisumme_finden(kaputt), std::nullopt) << "a checksum taken of it does not clear it";
+    ASSERT_TRUE(Datei_verknuepfen(d + "kaputt.bmp", d + "im_spielstand.bmp"));
+    EXPECT_TRUE(Datei_als_veraendert_bekannt(*Datei_stand(d + "kaputt.bmp")));
+    ASSERT_TRUE(Datei_ersetzen(d + "kaputt.bmp", "Neu"));
+    EXPECT_FALSE(Datei_als_veraendert_bekannt(*Datei_stand(d + "kaputt.bmp")));
+}
+
+// A file rested when nothing changed it, by the file system's clock, for longer than a step of
+// any file system's clock; a time ahead of the clock never rested.
+TEST(Datei, AFileRestsOnlyOnceItsLastChangeLiesAStepBack) {
+    timespec jetzt{};
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &jetzt), 0);
+    const std::int64_t ns = static_cast<std::int64_t>(jetzt.tv_sec) * 1000000000 + jetzt.tv_nsec;
+    struct Fall {
+        const char* was;
+        std::int64_t inhalt, knoten;
+        bool geruht;
+    } faelle[] = {
+        {"both changed just now", ns, ns, false},
+        {"both a step and more back", ns - 3 * Datei_Ruhezeit_ns / 2, ns - 3 * Datei_Ruhezeit_ns / 2, true},
+        {"its bytes old, its node changed just now", ns - 10 * Datei_Ruhezeit_ns, ns, false},
+        {"its node old, its bytes dated just now", ns, ns - 10 * Datei_Ruhezeit_ns, false},
+        {"dated ahead of the clock", ns + 10 * Datei_Ruhezeit_ns, ns - 10 * Datei_Ruhezeit_ns, false},
+        {"half a step back", ns - Datei_Ruhezeit_ns / 2, ns - Datei_Ruhezeit_ns / 2, false},
+    };
+    for (const Fall& f : faelle) {
+        // A file of its own for each case: nothing known of it.
+        const Dateistand stand{{99, static_cast<std::uint64_t>(&f - faelle) + 1000, 5, f.inhalt}, f.knoten};
+        EXPECT_EQ(Datei_geruht(stand), f.geruht) << f.was;
+        EXPECT_EQ(Datei_ruht_seit(stand, Datei_Ruhezeit_ns), f.geruht) << f.was;
+    }
+}
+
+}  // namespace

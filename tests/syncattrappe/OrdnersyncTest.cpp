@@ -1,7 +1,8 @@
 // The file layer where flushes fail: on a file system that does not let a folder be flushed,
 // and where a flush really fails. Runs with the stand-in file system preloaded
 // (Syncattrappe.c), which answers fsync of a folder with the errno named in BHM_ORDNERSYNC
-// (EINVAL unless set) and fsync of a file with the one in BHM_DATEISYNC (none unless set).
+// (EINVAL unless set) and fsync of a file with the one in BHM_DATEISYNC (none unless set), and
+// refuses second names of files (BHM_ZWEITNAME) and modes (BHM_MODUS) where told to.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ protected:
         Errorloger = false;
     }
     void TearDown() override {
-        unsetenv("BHM_ORDNERSYNC");
-        unsetenv("BHM_DATEISYNC");
+        for (const char* name : {"BHM_ORDNERSYNC", "BHM_DATEISYNC", "BHM_ZWEITNAME", "BHM_MODUS"})
+            unsetenv(name);
     }
     std::string lesen(const std::string& name) const { return ordner.dir().read(name); }
     std::vector<std::string> eintraege() const {
@@ -139,6 +140,61 @@ TEST_F(Ordnersync, AFileFlushThatFailsIsAFailureAndTheOldFileStays) {
 
     Config_WriteString(Configdatei, "Allgemein", "Spielername", "Bea");
     EXPECT_NE(Fehlertext.find("konnte nicht geschrieben werden"), std::string::npos) << Fehlertext;
+}
+
+// Where a file cannot have a second name (link and linkat refused, as on exFAT and FAT32 on USB
+// sticks and SD cards and on many shares), and where modes cannot be set either: the game's files
+// are shared as copies of their own, replaced, and a folder is carried over with copies of its
+// files and folders, each with its bytes; nothing is left beside them.
+TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
+    setenv("BHM_ORDNERSYNC", "0", 1);
+    for (const char* zweitname : {"EPERM", "EXDEV"})
+        for (const char* modus : {"0", "EPERM"}) {
+            SCOPED_TRACE(std::string(zweitname) + ", modes " + modus);
+            fs::remove_all(ordner.dir().path() / "alt");
+            fs::remove_all(ordner.dir().path() / "neu");
+            ordner.dir().write("pack.bmp", "pack");
+            ordner.dir().write("alt/notiz.txt", "notiz");
+            ordner.dir().write("alt/Bilder/karte.txt", "karte");
+            ordner.dir().write("alt/nur_lesen.txt", "fest");
+            fs::permissions(ordner.dir().path() / "alt" / "nur_lesen.txt", fs::perms::owner_read);
+            fs::create_directories(ordner.dir().path() / "neu");
+            setenv("BHM_ZWEITNAME", zweitname, 1);
+            setenv("BHM_MODUS", modus, 1);
+            Berichte.clear();
+            const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
+            EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
+            EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+            EXPECT_TRUE(Datei_ersetzen(d + "geteilt.bmp", "neu"));
+            EXPECT_TRUE(Datei_ersetzen(d + "alt/nur_lesen.txt", "ersetzt"));
+            std::vector<std::string> dateien;
+            std::string fehler;
+            EXPECT_TRUE(Ordner_mitnehmen(
+                d + "alt", d + "neu", [](const std::string&) { return false; }, dateien, fehler))
+                << fehler;
+            Datei_Berichtsziel_setzen(vorher);
+            unsetenv("BHM_ZWEITNAME");
+            unsetenv("BHM_MODUS");
+            EXPECT_TRUE(Berichte.empty()) << Berichte.front();
+            EXPECT_EQ(lesen("pack.bmp"), "pack");
+            EXPECT_EQ(lesen("geteilt.bmp"), "neu");
+            EXPECT_FALSE(fs::exists(ordner.dir().path() / "verknuepft.bmp"));
+            EXPECT_EQ(lesen("alt/nur_lesen.txt"), "ersetzt");
+            EXPECT_EQ(lesen("neu/notiz.txt"), "notiz");
+            EXPECT_EQ(lesen("neu/Bilder/karte.txt"), "karte");
+            EXPECT_EQ(lesen("neu/nur_lesen.txt"), "ersetzt");
+            EXPECT_FALSE(Dieselbe_Datei(d + "alt/notiz.txt", d + "neu/notiz.txt"));
+            std::sort(dateien.begin(), dateien.end());
+            EXPECT_EQ(dateien, (std::vector<std::string>{"notiz.txt", "nur_lesen.txt"}));
+            // Where modes can be set, they go with the copies.
+            if (std::string(modus) == "0") {
+                EXPECT_EQ(fs::status(ordner.dir().path() / "neu" / "nur_lesen.txt").permissions(),
+                          fs::perms::owner_read);
+            }
+            EXPECT_EQ(eintraege(), (std::vector<std::string>{"alt", "geteilt.bmp", "neu", "pack.bmp"}))
+                << "nothing left beside the files";
+            fs::remove(ordner.dir().path() / "geteilt.bmp");
+        }
 }
 
 }  // namespace

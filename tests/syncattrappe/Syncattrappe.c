@@ -6,7 +6,11 @@
 // folder that could be flushed but failed; "0" lets the flush through), BHM_DATEISYNC one for
 // any other file (by default its flush goes through). BHM_SPERRE names the answer of every
 // flock (ENOLCK, EOPNOTSUPP, EINVAL: a file system that keeps no locks, as some shared folders
-// do; by default locks go through). All are read at every call, so a program may change them
+// do; by default locks go through). BHM_ZWEITNAME names the answer of every call that gives a
+// file a second name, link and linkat (EPERM, as exFAT and FAT32 on USB sticks and SD cards and
+// many shared folders answer; EXDEV; by default they go through). BHM_MODUS names the answer of
+// every call that sets a mode, chmod, fchmod, fchmodat (EPERM, as file systems that hold no modes
+// answer; by default they go through). All are read at every call, so a program may change them
 // while it runs.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -23,7 +27,7 @@ static int fehlernummer(const char* name, int vorgabe) {
         int nummer;
     } bekannte[] = {
         {"0", 0},     {"EINVAL", EINVAL}, {"EBADF", EBADF}, {"ENOTSUP", ENOTSUP}, {"EOPNOTSUPP", EOPNOTSUPP},
-        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"ENOLCK", ENOLCK}};
+        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"ENOLCK", ENOLCK}, {"EPERM", EPERM}, {"EXDEV", EXDEV}};
     for (size_t i = 0; i < sizeof bekannte / sizeof bekannte[0]; ++i)
         if (strcmp(name, bekannte[i].name) == 0) return bekannte[i].nummer;
     return atoi(name);
@@ -67,6 +71,46 @@ int flock(int fd, int operation) {
     }
     if (!echt) *(void**)&echt = dlsym(RTLD_NEXT, "flock");
     return echt(fd, operation);
+}
+
+// The errno the setting `name` has the calls it covers answer with; 0 lets them through.
+static int verweigert(const char* name) {
+    const int fehler = fehlernummer(getenv(name), 0);
+    errno = fehler;
+    return fehler;
+}
+
+// The C library's own function of that name, looked up once into *echt.
+#define ECHT(echt, name) (*echt ? *echt : (*(void**)echt = dlsym(RTLD_NEXT, name), *echt))
+
+int link(const char* alt, const char* neu) {
+    static int (*echt)(const char*, const char*);
+    if (verweigert("BHM_ZWEITNAME")) return -1;
+    return ECHT(&echt, "link")(alt, neu);
+}
+
+int linkat(int altordner, const char* alt, int neuordner, const char* neu, int flags) {
+    static int (*echt)(int, const char*, int, const char*, int);
+    if (verweigert("BHM_ZWEITNAME")) return -1;
+    return ECHT(&echt, "linkat")(altordner, alt, neuordner, neu, flags);
+}
+
+int chmod(const char* pfad, mode_t modus) {
+    static int (*echt)(const char*, mode_t);
+    if (verweigert("BHM_MODUS")) return -1;
+    return ECHT(&echt, "chmod")(pfad, modus);
+}
+
+int fchmod(int fd, mode_t modus) {
+    static int (*echt)(int, mode_t);
+    if (verweigert("BHM_MODUS")) return -1;
+    return ECHT(&echt, "fchmod")(fd, modus);
+}
+
+int fchmodat(int ordner, const char* pfad, mode_t modus, int flags) {
+    static int (*echt)(int, const char*, mode_t, int);
+    if (verweigert("BHM_MODUS")) return -1;
+    return ECHT(&echt, "fchmodat")(ordner, pfad, modus, flags);
 }
 
 // A program can ask for this to learn that it runs with the stand-in.

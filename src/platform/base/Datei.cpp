@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -482,18 +483,32 @@ void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const
 // The block by which a file is read or copied where it is not held whole.
 constexpr std::size_t Block_Bytes = std::size_t{1} << 20;
 
-// Reads the open file from where it stands to its end, block by block into `block` (of `groesse`
+// Reads the open file from its start to its end, block by block into `block` (of `groesse`
 // bytes), handing each block to `stueck`, which answers false to stop there. True when the end
-// was reached.
+// was reached. The descriptor's own position is neither used nor moved: a file held open for a
+// later copy may be read on any thread, and more than once.
 template <class F>
 bool bloecke_lesen(int fd, char* block, std::size_t groesse, F stueck) {
-    for (;;) {
-        const ssize_t r = ::read(fd, block, groesse);
+    for (off_t stelle = 0;;) {
+        const ssize_t r = ::pread(fd, block, groesse, stelle);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) return false;
         if (r == 0) return true;
+        stelle += r;
         if (!stueck(std::string_view(block, static_cast<std::size_t>(r)))) return false;
     }
+}
+
+// Gives a new entry of the game's own (open as `fd`) the permissions `modus`. A file system that
+// holds no modes (exFAT and FAT32 on USB sticks and SD cards, many shared folders) refuses that
+// for any mode but the one it gives all its entries: there the entry keeps that one, and that is
+// no failure. False (errno set) when the change failed otherwise.
+bool modus_geben(int fd, mode_t modus) {
+    if (::fchmod(fd, modus & 07777) == 0) return true;
+    const int fehler = errno;
+    if (fehler == EPERM || fehler == ENOTSUP || fehler == EOPNOTSUPP || fehler == ENOSYS) return true;
+    errno = fehler;
+    return false;
 }
 
 // True when the on-disk path is a file that holds exactly these bytes.
@@ -536,6 +551,8 @@ struct Bekannter_Stand {
     Dateistand stand;
     std::int64_t fremd_ns = 0;
     std::optional<std::uint32_t> summe;
+    // Found other than a save's record says (Datei_veraendert_merken).
+    bool veraendert = false;
 };
 std::mutex Bekannte_mutex;
 std::vector<Bekannter_Stand> Bekannte;
@@ -575,12 +592,46 @@ void bekannt_setzen(const Bekannter_Stand& neu) {
     Bekannte.push_back(neu);
 }
 
+// Watches a file for writes into it, by anyone, while the game gives it a name or takes one
+// (inotify; the watch is set before the first look at the file and read after the last): a write
+// in between could keep its size and, set back as copying tools do, the time of its last change,
+// and would then pass for a change of the game's own. Where no watch can be had, a write is
+// assumed.
+class Schreibwache {
+public:
+    // `p`: the file on the disk (a name, followed as stat follows it, or /proc/self/fd/N for an
+    // open descriptor).
+    explicit Schreibwache(const std::string& p) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, p.c_str(), IN_MODIFY) < 0) ::close(std::exchange(fd_, -1));
+    }
+    ~Schreibwache() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Schreibwache(const Schreibwache&) = delete;
+    Schreibwache& operator=(const Schreibwache&) = delete;
+    // True when the watch held and saw no write so far.
+    bool ungeschrieben() const {
+        if (fd_ < 0) return false;
+        alignas(inotify_event) char puffer[sizeof(inotify_event) + 256];
+        ssize_t r;
+        while ((r = ::read(fd_, puffer, sizeof puffer)) < 0 && errno == EINTR) {
+        }
+        return r < 0 && errno == EAGAIN;
+    }
+
+private:
+    int fd_;
+};
+
 // The game gave a file a name more or took one of its names: its state went from `vorher` to
-// `nachher` and its bytes stayed. What was known of it goes with it; a file given a name
-// (`anlegen`: a pack) is known from then on.
-void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen) {
+// `nachher`, and where `wache` saw nothing else write into it in between, its bytes stayed. What
+// was known of it goes with it then; a file given a name (`anlegen`: a pack) is known from then
+// on.
+void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
+                     const Schreibwache& wache) {
     const Dateistand alt = stand_von(vorher), neu = stand_von(nachher);
-    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode)) return;
+    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode) || !wache.ungeschrieben())
+        return;
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     if (Bekannter_Stand* b = bekannt(alt))
         b->stand = neu;
@@ -675,8 +726,7 @@ bool ersetzen(const std::string& pfad, const std::string& p, const std::string& 
         return false;
     // The new file takes the old one's permissions (a program stays one that can be started).
     struct stat alt {};
-    bool gut =
-        ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || ::fchmod(d.fd, alt.st_mode & 07777) == 0;
+    bool gut = ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || modus_geben(d.fd, alt.st_mode);
     gut = gut && alles_schreiben(d.fd, bytes);
     if (gut) schritt(Dateischritt::geschrieben, neu);
     // On the disk before its name is: a power cut after the rename finds the new bytes.
@@ -711,6 +761,7 @@ bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& byte
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     if (Dieselbe_Datei(quelle, ziel)) return true;
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+    const Schreibwache wache(q);
     struct stat st {};
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string neu;
@@ -725,9 +776,9 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
             ::unlink(neu.c_str());
             return false;
         }
-        struct stat danach {};
-        if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
         schritt(Dateischritt::umbenannt, neu, z);
+        struct stat danach {};
+        if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true, wache);
         nach_umbenennen_sichern("Datei_teilen", ziel, z);
         return true;
     }
@@ -760,13 +811,25 @@ std::optional<Dateistand> Datei_stand(const std::string& pfad) {
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand) {
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
-    return b ? b->summe : std::nullopt;
+    return b && !b->veraendert ? b->summe : std::nullopt;
 }
 
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe) {
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
-    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe});
+    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe, b && b->veraendert});
+}
+
+void Datei_veraendert_merken(const Dateistand& stand) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), std::nullopt, true});
+}
+
+bool Datei_als_veraendert_bekannt(const Dateistand& stand) {
+    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const Bekannter_Stand* b = bekannt(stand);
+    return b && b->veraendert;
 }
 
 bool Datei_geruht(const Dateistand& stand) {
@@ -920,13 +983,18 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
 
 // --- Files of a folder that is put in place as a whole ------------------------------------------
 
-bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+namespace {
+
+// Writes the new file `pfad` with `schreiben` (given its descriptor; false with errno set on
+// failure) and flushes it (see Datei_schreiben_gesichert).
+template <class F>
+bool gesichert_schreiben(const std::string& pfad, F schreiben) {
     const std::string p = Pfad_aufloesen(pfad);
     // An old file of the name may share its bytes with a file of another name: it goes, and the
     // bytes go into a file of their own.
     if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
     Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (d.fd < 0 || !alles_schreiben(d.fd, bytes)) {
+    if (d.fd < 0 || !schreiben(d.fd)) {
         grund_merken(errno);
         return false;
     }
@@ -942,13 +1010,58 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
     return false;
 }
 
+}  // namespace
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+    return gesichert_schreiben(pfad, [&](int fd) { return alles_schreiben(fd, bytes); });
+}
+
+Dateihalt::Dateihalt(Dateihalt&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+
+Dateihalt& Dateihalt::operator=(Dateihalt&& andere) noexcept {
+    if (this != &andere) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(andere.fd_, -1);
+    }
+    return *this;
+}
+
+Dateihalt::~Dateihalt() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Dateihalt Datei_halten(const std::string& pfad) {
+    Dateihalt h;
+    Deskriptor d(::open(Pfad_aufloesen(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st {};
+    if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode)) h.fd_ = std::exchange(d.fd, -1);
+    return h;
+}
+
+bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                               const std::function<void(std::string_view)>& stueck) {
+    if (quelle.fd_ < 0) {
+        grund_merken(EBADF);
+        return false;
+    }
+    std::vector<char> block(Block_Bytes);
+    return gesichert_schreiben(pfad, [&](int fd) {
+        return bloecke_lesen(quelle.fd_, block.data(), block.size(), [&](std::string_view b) {
+            if (!alles_schreiben(fd, b)) return false;
+            stueck(b);
+            return true;
+        });
+    });
+}
+
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
     struct stat st {
     }, danach{};
+    const Schreibwache wache(q);
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::link(q.c_str(), z.c_str()) != 0)
         return false;
-    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true);
+    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true, wache);
     return true;
 }
 
@@ -1022,7 +1135,7 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     std::vector<char> block(Block_Bytes);
     const bool gut = bloecke_lesen(von, block.data(), block.size(),
                                    [&](std::string_view b) { return alles_schreiben(z.fd, b); }) &&
-                     ::fchmod(z.fd, modus & 07777) == 0 && fsync_wiederholt(z.fd);
+                     modus_geben(z.fd, modus) && fsync_wiederholt(z.fd);
     const int fehler = errno;
     const bool zu = ::close(std::exchange(z.fd, -1)) == 0;
     if (gut) return zu;
@@ -1056,7 +1169,7 @@ bool ordner_mitnehmen(int von, int nach, const std::string& name, const struct s
         if (q.fd >= 0 && ::mkdirat(nach, name.c_str(), 0700) == 0) {
             const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             innen = z.fd < 0 || inhalt_mitnehmen(q.fd, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
-            gut = innen && z.fd >= 0 && ::fchmod(z.fd, st.st_mode & 07777) == 0 &&
+            gut = innen && z.fd >= 0 && modus_geben(z.fd, st.st_mode) &&
                   (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
         }
         if (q.fd >= 0) fehlernummer = errno;
@@ -1137,9 +1250,14 @@ bool entfernen(int oben, const std::string& name, const std::string& anzeige, st
         const Deskriptor datei(S_ISREG(st.st_mode) && st.st_nlink > 1
                                    ? ::openat(oben, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC)
                                    : -1);
+        std::optional<Schreibwache> wache;
+        struct stat vorher {};
+        if (datei.fd >= 0) wache.emplace("/proc/self/fd/" + std::to_string(datei.fd));
+        const bool gesehen = wache && ::fstat(datei.fd, &vorher) == 0 && vorher.st_dev == st.st_dev &&
+                             vorher.st_ino == st.st_ino;
         if (::unlinkat(oben, name.c_str(), 0) != 0) return errno == ENOENT || bleibt(errno);
         struct stat danach {};
-        if (datei.fd >= 0 && ::fstat(datei.fd, &danach) == 0) namen_geaendert(st, danach, false);
+        if (gesehen && ::fstat(datei.fd, &danach) == 0) namen_geaendert(vorher, danach, false, *wache);
         return true;
     }
     // A folder of the user's that the user may not list, enter or empty is opened up: it goes.

@@ -132,7 +132,7 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 //   system keeps locks. Until the
 //   rename the old file stays whole; a power cut at any moment leaves the old or the new file;
 //   other names of the old file (hard links) keep the old bytes; the new file has the old
-//   one's permissions.
+//   one's permissions (where the file system holds modes: one that refuses them is no failure).
 // - False: nothing was put in place (the new file could not be written or flushed, or the
 //   rename failed). The old file is as it was, and the only file removed is the one this call
 //   created beside it.
@@ -214,15 +214,20 @@ inline constexpr std::int64_t Datei_Ruhezeit_ns = std::int64_t{2} * 1000 * 1000 
 // move the time its node changed: a second name it gives a file (Datei_verknuepfen, Datei_teilen)
 // and a name of a file with others that it deletes (Ordner_loeschen). A checksum known of the file
 // goes with it to the state that leaves, and so does the time of its last change by anything
-// else; any other change of the file leaves a state nothing is known of. (A change by another
-// writer within the step of the file system's clock in which the game gave or took a name, a few
-// milliseconds, would go unseen.) Kept for the few files last given a name or a checksum; from
-// any thread.
+// else, but only where nothing else wrote into the file while the game gave or took the name
+// (the file is watched for writes from before its first look to after its last, and its size and
+// the time of its last change must stay); any other change of the file leaves a state nothing is
+// known of. Kept for the few files last given a name or a checksum; from any thread.
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand);
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe);
 // True when the file in the state `stand` has not changed for Datei_Ruhezeit_ns but through the
 // game's own names of it.
 bool Datei_geruht(const Dateistand& stand);
+// A file the game found other than a save's record says it was saved (a load refused it): known
+// in that state, and in those the game's own names of it lead to, so that no save takes its bytes
+// under a fresh checksum without saying so. No checksum of it is known then (Dateisumme_finden).
+void Datei_veraendert_merken(const Dateistand& stand);
+bool Datei_als_veraendert_bekannt(const Dateistand& stand);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 bool Datei_loeschen(const std::string& pfad);
@@ -253,9 +258,9 @@ bool Ordner_lesbar(const std::string& pfad);
 bool Ordner_beschreibbar(const std::string& pfad);
 // The system's reason (its text for the error number) why the last call of the file layer on this
 // thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
-// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert, Datei_sichern, Ordner_sichern,
-// Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other calls leave the
-// one before.
+// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert (either kind), Datei_sichern,
+// Ordner_sichern, Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other
+// calls leave the one before.
 std::string Datei_Fehlergrund();
 // Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
 std::vector<std::string> Ordner_eintraege(const std::string& pfad);
@@ -279,6 +284,33 @@ bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
 // Writes the whole file as a new one (an old file of the name is deleted first: it may share
 // its bytes with another name) and flushes it to the disk; false on failure.
 bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
+// A file held open as it stands now, for a copy made later (beside the frames, say): the game
+// only ever replaces a file it shares (Datei_ersetzen), never writes into one, so the copy has the
+// bytes the file had when it was held, whatever was put under its name since. Nothing is read
+// until then. Move-only; the file is let go with the last Dateihalt of it.
+class Dateihalt {
+public:
+    Dateihalt() = default;
+    ~Dateihalt();
+    Dateihalt(Dateihalt&& andere) noexcept;
+    Dateihalt& operator=(Dateihalt&& andere) noexcept;
+    Dateihalt(const Dateihalt&) = delete;
+    Dateihalt& operator=(const Dateihalt&) = delete;
+    bool gehalten() const { return fd_ >= 0; }
+
+private:
+    friend Dateihalt Datei_halten(const std::string& pfad);
+    friend bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                                          const std::function<void(std::string_view)>& stueck);
+    int fd_ = -1;
+};
+// Holds the plain file under the path (never a link's target); nothing held when there is none.
+Dateihalt Datei_halten(const std::string& pfad);
+// Writes the held file's bytes, from its start, as the new file `pfad` and flushes it, as the
+// write of bytes above does; a block at a time, each block handed to `stueck` once written (for a
+// checksum, say). False on failure (Datei_Fehlergrund tells why).
+bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                               const std::function<void(std::string_view)>& stueck);
 // Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
 // nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
 // and never write into it. Nothing is flushed. False where the file system has no second names
@@ -294,11 +326,11 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 // entry; where the file system has no second names, a file is copied a block at a time and
 // flushed, a link made anew with the same target, a pipe made anew. A folder is made anew, its
 // entries carried likewise, and flushed (a file system that does not let a folder be flushed is
-// no failure). A folder the user owns but may not list or enter is opened for the time it is
-// carried and given back its mode. Nothing is read whole and no link is followed. `dateien` gets
-// the names of the plain files carried from `alt` itself whose names the game can address. False
-// when an entry could not be carried (`fehler` names it and the reason): what was carried so far
-// stays in `neu`.
+// no failure; nor is one that holds no modes). A folder the user owns but may not list or enter
+// is opened for the time it is carried and given back its mode. Nothing is read whole and no link
+// is followed. `dateien` gets the names of the plain files carried from `alt` itself whose names
+// the game can address. False when an entry could not be carried (`fehler` names it and the
+// reason): what was carried so far stays in `neu`.
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler);
