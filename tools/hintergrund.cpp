@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Render_setzen(&kamera);
     Ediktdienst edikte;
     Oberflaeche_setzen(&edikte);
-    Programmpfad = arbeit.string() + "/";
+    Programmpfad_setzen(arbeit.string());
     Error_Silence = false;
     Errorloger = false;
     RandSeed = 1402;

@@ -1221,7 +1221,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jahrhundertlauf: kein Spielordner mit Inhalt in %s\n", BHM_GAME_DIR);
         return 2;
     }
-    Programmpfad = ordner.string() + "/";
+    Programmpfad_setzen(ordner.string());
     Error_Silence = false;
     Errorloger = false;
     RandSeed = opt.seed;

@@ -26,6 +26,7 @@
 #include "platform/Schrift.h"
 #include "platform/base/Datei.h"
 #include "platform/base/System.h"
+#include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
 #include "population/Animation.h"
 #include "population/Hilfen_Personen.h"
@@ -72,6 +73,59 @@ void ersatzreste_aufraeumen() {
         if (Ordner_existiert(waren + name))
             Ersatzreste_loeschen(waren + name + "\\", {"Frame.bmp", "Icon.bmp", "Script.srt"});
 }
+
+// A folder of the game as a message names it (the whole path, with one kind of separator) and the
+// system's reason for the last failure of the file layer there.
+std::string ordner_und_grund(const std::string& teil) {
+    return Fehler_Anzeigetext(Programmpfad + teil) + " (" + Datei_Fehlergrund() + ")";
+}
+
+// What the start needs of the game folder: the content it draws the menu and makes a world from,
+// and folders it may write. What fails is said at once, whatever the error switches say: in a
+// message box and on the console, with the folder and the system's reason. False when the start
+// cannot go on; where only settings or saves cannot be kept, the game runs on and the player
+// knows it.
+bool spielordner_pruefen() {
+    // A message box shows each line as it stands: the texts break their own lines.
+    for (const char* inhalt :
+         {"Daten\\Interface\\0\\", "Daten\\Panel\\", "Daten\\Objekt\\0\\", "Texture\\aktiv\\"})
+        if (!Ordner_lesbar(Programmpfad + inhalt)) {
+            plattform::Meldung(kTitel,
+                               W("Der Inhalt des Spiels fehlt:\n") + ordner_und_grund(inhalt) +
+                                   W("\n\nDas Spiel liest ihn aus dem Ordner, in dem sein Programm liegt.\n"
+                                     "Bitte starte es aus dem vollständigen Spielordner."),
+                               true);
+            return false;
+        }
+    // The interface and the image packs are built here at every start: without them nothing is drawn.
+    for (const char* ordner : {"Daten\\", "Daten\\Interface\\", "Texture\\aktiv\\"})
+        if (!Ordner_beschreibbar(Programmpfad + ordner)) {
+            plattform::Meldung(kTitel,
+                               W("Im Spielordner kann nicht geschrieben werden:\n") +
+                                   ordner_und_grund(ordner) +
+                                   W("\n\nDas Spiel baut dort bei jedem Start seine Oberfläche und seine "
+                                     "Bildpakete\nund behält dort Einstellungen und Spielstände.\nBitte "
+                                     "kopiere den Spielordner an einen Ort, an dem du schreiben darfst."),
+                               true);
+            return false;
+        }
+    std::string text = W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:");
+    const std::size_t ohne = text.size();
+    const auto verloren = [&](const std::string& ordner, const std::string& was) {
+        (text += '\n') += ordner_und_grund(ordner);
+        (text += '\n') += was;
+    };
+    if (!Ordner_beschreibbar(Programmpfad)) verloren("", W("Einstellungen werden nicht gespeichert."));
+    // A save is built in save\single\, which is made where it is missing.
+    for (const char* ordner : {"save\\single\\", "save\\", ""}) {
+        if (!Ordner_existiert(Programmpfad + ordner)) continue;
+        if (!Ordner_beschreibbar(Programmpfad + ordner))
+            verloren(ordner, W("Spielstände werden nicht gespeichert."));
+        break;
+    }
+    if (text.size() > ohne) plattform::Meldung(kTitel, text, true);
+    return true;
+}
 }  // namespace
 
 void Zeitgeber::setzen(bool an) {
@@ -87,7 +141,7 @@ int Frame_Schrittzahl() {
 // --- Start-up --------------------------------------------------------------
 
 void TGLForm::FormCreate(const std::string& programmordner) {
-    Programmpfad = programmordner;
+    Programmpfad_setzen(programmordner);
     Config_Fenster_einrichten();
     Randomize();
     Starttimer.setzen(true);
@@ -133,6 +187,11 @@ bool TGLForm::Vollbild_setzen(int, int, int, int) {
 
 void TGLForm::StarttimerTimer() {
     Starttimer.setzen(false);
+    if (!spielordner_pruefen()) {
+        beendet = true;
+        exitcode = 4;
+        return;
+    }
     // A file the game keeps that an earlier run was replacing when it was ended is whole, old or
     // new; the new one it was writing beside it goes.
     ersatzreste_aufraeumen();

@@ -3,15 +3,18 @@
 //   brandenhofmark [--frames N] [--capture FILE]
 //
 // --frames N closes the window after N frames; --capture FILE writes the last of
-// them as a BMP image first. Both serve headless runs (SDL_VIDEODRIVER=offscreen).
+// them as a BMP image first, to FILE as the system names it (whatever its letters).
+// Both serve headless runs (SDL_VIDEODRIVER=offscreen).
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/Programm.h"
 #include "foundation/Bilddatei.h"
 #include "platform/Fenster.h"
+#include "platform/base/Datei.h"
 #include "platform/base/Prozess.h"
 #include "platform/base/System.h"
 #include "platform/base/Zahl.h"
@@ -19,10 +22,14 @@
 
 namespace {
 
-// Writes the back buffer as a 24-bit BMP through the image codec.
+// Writes the back buffer as a 24-bit BMP through the image codec, to the path as given.
 bool bild_schreiben(const std::string& datei, int b, int h) {
     glReadBuffer(GL_BACK);
-    return Bilddatei_speichern(datei, Bildschirmfoto(b, h));
+    try {
+        return Systemdatei_ersetzen(datei, Bild_schreiben(Bildschirmfoto(b, h), Bilddateityp::BMP));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace

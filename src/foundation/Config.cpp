@@ -14,6 +14,8 @@
 
 std::string Programmpfad = "./";
 
+void Programmpfad_setzen(const std::string& ordner) { Programmpfad = Spielordner_setzen(ordner); }
+
 bool Programmvariableanzeigen;
 bool Error_Silence;
 std::string Server;

@@ -8,6 +8,10 @@
 
 // The program folder with a trailing separator; prefix of every data, save and configuration path.
 extern std::string Programmpfad;
+// Makes a folder the system names (the program's own folder; a tool's working folder) the game
+// folder: Programmpfad, and the file layer's game folder (Spielordner_setzen), which takes its
+// bytes as they stand.
+void Programmpfad_setzen(const std::string& ordner);
 inline const std::string Configdatei = "Config.ini";
 
 extern bool Programmvariableanzeigen;

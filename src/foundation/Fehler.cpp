@@ -131,9 +131,11 @@ int Errorlog_schreiben(const std::string& text) {
     return n;
 }
 
-void Fehler_melden(const std::string& text) {
+void Fehler_melden(const std::string& meldung) {
     Fehler_Wartende_melden();
     if (Error_Silence || Im_Bericht) return;
+    // The line and the log are Windows-1252: the game folder shows in that form there.
+    const std::string text = Anzeigetext_1252(meldung);
     struct Bericht {
         Bericht() { Im_Bericht = true; }
         ~Bericht() { Im_Bericht = false; }

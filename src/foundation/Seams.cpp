@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "foundation/Fehler.h"
-#include "platform/base/Text1252.h"
+#include "platform/base/Datei.h"
 
 bool PersistenzSeam::LSU_Speichern(const std::string& name, const std::string&) {
     Fehler_melden("LSU_Speichern > Speichern ist nicht verfuegbar: " + name);
@@ -16,7 +16,7 @@ bool PersistenzSeam::LSU_Laden(const std::string& name, const std::string& ordne
 }
 
 void ShellSeam::Meldung(const std::string& text) {
-    std::fprintf(stderr, "%s\n", cp1252_zu_utf8(text).c_str());
+    std::fprintf(stderr, "%s\n", Anzeigetext_utf8(text).c_str());
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #endif
 
 #include "platform/X11Fenster.h"
+#include "platform/base/Datei.h"
 #include "platform/base/Text1252.h"
 
 namespace plattform {
@@ -285,12 +286,15 @@ void Cursor_standard() {
     if (cursor_pfeil) SDL_SetCursor(cursor_pfeil);
 }
 
-void Meldung(const std::string& titel, const std::string& text) {
-    std::string t = cp1252_zu_utf8(titel), m = cp1252_zu_utf8(text);
+void Meldung(const std::string& titel, const std::string& text, bool auch_konsole) {
+    std::string t = Anzeigetext_utf8(titel), m = Anzeigetext_utf8(text);
     const char* treiber = video_an ? SDL_GetCurrentVideoDriver() : nullptr;
     bool anzeige = treiber && std::string(treiber) != "offscreen" && std::string(treiber) != "dummy";
-    if (!anzeige || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), fenster) != 0)
-        std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    const auto konsole = [&] { std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str()); };
+    if (auch_konsole) konsole();
+    const bool gezeigt =
+        anzeige && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), fenster) == 0;
+    if (!gezeigt && !auch_konsole) konsole();
 }
 
 void Schliessen_anfordern() {

@@ -213,8 +213,13 @@ private:
 class Rundgang {
 public:
     // `name` names the review folder under the build folder.
-    explicit Rundgang(const std::string& name)
-        : ablage_(std::filesystem::path(BHM_BINARY_DIR) / "walk" / name) {
+    explicit Rundgang(const std::string& name) : Rundgang(name, {}) {}
+    // A walk in a game folder the test laid out itself, wherever it lies (`spielordner`, a copy of
+    // the game folder): the program starts there as from its own folder, by the name the system
+    // gives it. An empty one stands for a fresh copy in a folder of the walk's own.
+    Rundgang(const std::string& name, const std::filesystem::path& spielordner)
+        : ablage_(std::filesystem::path(BHM_BINARY_DIR) / "walk" / name),
+          spiel_(spielordner.empty() ? ordner_.path() : spielordner) {
         namespace fs = std::filesystem;
         // A program starts from the switches and settings of a fresh process, also when an
         // earlier walk ran in this one.
@@ -227,10 +232,11 @@ public:
         // world; a walk plays the same worlds every time (a walk that wants the clock sets
         // Zufall_Uhr back to nullptr).
         Zufall_Uhr = [] { return std::uint32_t{20261210}; };
-        fs::copy(BHM_GAME_DIR, ordner_.path(), fs::copy_options::recursive);
+        if (spielordner.empty()) fs::copy(BHM_GAME_DIR, ordner_.path(), fs::copy_options::recursive);
+        // A walk as an ordinary user may find the review folder closed to it: it keeps no pictures.
         std::error_code ec;
         fs::remove_all(ablage_, ec);
-        fs::create_directories(ablage_);
+        fs::create_directories(ablage_, ec);
         programm_.form.vor_dem_Tauschen = [this] {
             if (!foto_gewuenscht_) return;
             foto_gewuenscht_ = false;
@@ -244,11 +250,13 @@ public:
     }
 
     const TempDir& ordner() const { return ordner_; }
+    // The game folder the program runs in.
+    const std::filesystem::path& spielordner() const { return spiel_; }
     TGLForm& form() { return programm_.form; }
 
     // Starts the program and runs its start-up; true when the first frame is drawn.
     bool starten() {
-        programm_.erzeugen(ordner_.folder());
+        programm_.erzeugen(spiel_.string() + "/");
         // The start-up runs from its timer, as in the program block.
         for (int i = 0; i < 500 && !programm_.form.Eventtimer.aktiv && !programm_.form.beendet; ++i)
             programm_.Runde();
@@ -260,7 +268,7 @@ public:
     // Starts with the update check switched off and draws the first two frames of the start
     // screen; true when the program runs.
     bool am_Startbildschirm() {
-        ordner_.write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\n");
+        einstellungen("[Allgemein]\r\nAutoUpdate=0\r\n");
         if (!starten()) return false;
         frames(2);
         return true;
@@ -413,7 +421,7 @@ public:
     // A program without update check and autosave, in the smallest single game with the start
     // building placed on the highlighted cell nearest the middle; true when it stands.
     bool im_kleinsten_Spiel() {
-        ordner_.write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
+        einstellungen("[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
         if (!starten()) return false;
         frames(2);
         kleinstes_Spiel_starten();
@@ -455,8 +463,14 @@ public:
     }
 
 private:
+    // The settings the program starts with.
+    void einstellungen(const std::string& ini) const {
+        std::ofstream(spiel_ / "Config.ini", std::ios::binary) << ini;
+    }
+
     TempDir ordner_;
     std::filesystem::path ablage_;
+    std::filesystem::path spiel_;
     Programm programm_;
     bool foto_gewuenscht_ = false;
     Bild foto_;

@@ -2,6 +2,7 @@
 // Runs part of a test as the ordinary user the game runs as, also where the tests run as root:
 // in a child process that gives up root before it starts. Root may write into any folder and
 // delete whatever it likes; an ordinary user may not, and that is what a player meets.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <sys/prctl.h>
@@ -52,6 +53,15 @@ inline std::vector<std::string> leihbuecher(const std::filesystem::path& p) {
     return namen;
 }
 
+// Makes this process the ordinary user for good, where it runs as root; false when it could not
+// give up root. Only for a child process: nothing gives root back.
+inline bool Nutzer_werden() {
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 &&
+            ::setresgid(Gewoehnliche_Gruppe, Gewoehnliche_Gruppe, Gewoehnliche_Gruppe) == 0 &&
+            ::setresuid(Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer) == 0);
+}
+
 // Runs `was` in a child process as an ordinary user (the one dem_Nutzer_geben gives folders to);
 // the child's failed expectations are printed as the child meets them and make this one fail.
 // Nothing the child changes in memory comes back: what it leaves on the disk is what the test
@@ -63,10 +73,7 @@ inline void als_Nutzer(const std::function<void()>& was) {
     ASSERT_GE(kind, 0) << "no child process";
     if (kind == 0) {
         int ausgang = 0;
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 ||
-             ::setresgid(Gewoehnliche_Gruppe, Gewoehnliche_Gruppe, Gewoehnliche_Gruppe) != 0 ||
-             ::setresuid(Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer) != 0)) {
+        if (!Nutzer_werden()) {
             std::fprintf(stderr, "the child could not give up root\n");
             ausgang = 2;
         } else {
@@ -87,6 +94,34 @@ inline void als_Nutzer(const std::function<void()>& was) {
     EXPECT_TRUE(WIFEXITED(status)) << "the child ended by signal "
                                    << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "as an ordinary user";
+}
+
+// Starts the program `argumente[0]` as the ordinary user, in the folder `ordner`, its output and
+// errors going into the file `ausgabe`, and waits for its end: its exit code, -1 where it did not
+// end by itself or could not be started. No shell stands between: every argument reaches the
+// program as it is, whatever its letters. No thread may run beside the test while it forks.
+inline int als_Nutzer_starten(std::vector<std::string> argumente, const std::filesystem::path& ordner,
+                              const std::filesystem::path& ausgabe) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t kind = ::fork();
+    if (kind < 0) return -1;
+    if (kind == 0) {
+        const int fd = ::open(ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 || ::chdir(ordner.c_str()) != 0 ||
+            !Nutzer_werden())
+            ::_exit(126);
+        if (fd > 2) ::close(fd);
+        std::vector<char*> argv;
+        for (std::string& a : argumente) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) < 126 ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace bhmtest

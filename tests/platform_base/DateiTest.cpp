@@ -18,6 +18,7 @@
 
 #include "common/Nutzer.h"
 #include "common/TempDir.h"
+#include "platform/base/Text1252.h"
 
 namespace {
 
@@ -50,6 +51,48 @@ TEST(Pfad, NewFileKeepsItsSpellingExistingFileIsOverwrittenInPlace) {
     ASSERT_TRUE(Ordner_anlegen(dir.folder() + "save\\Single\\Quicksave"));
     ASSERT_TRUE(Datei_schreiben(dir.folder() + "SAVE\\single\\quicksave\\Map.sav", "k"));
     EXPECT_EQ(dir.read("Save/Single/Quicksave/Map.sav"), "k") << "folders resolved, new file as given";
+}
+
+// A name on the disk in letters Windows-1252 lacks is no name of the game's: the "?" each of its
+// letters would become is no wildcard, so a game name of "?" finds none of the folders that look
+// alike in Windows-1252. Names Windows-1252 writes are found in any case.
+TEST(Pfad, LettersWindows1252LacksMatchNoQuestionMark) {
+    bhmtest::TempDir dir;
+    for (const char* n : {"日本", "韓国", "Łódź", "ŁÓDŹ", "Jürgen"}) dir.write(std::string(n) + "/x.txt", n);
+    const std::string basis = dir.folder();
+    const struct {
+        std::string spielpfad, gefunden;  // found: the on-disk path, empty for none
+    } faelle[] = {
+        {"??\\x.txt", ""},
+        {W("?ód?\\x.txt"), ""},
+        {W("?ÓD?\\X.TXT"), ""},
+        {W("JÜRGEN\\X.TXT"), "Jürgen/x.txt"},
+        {W("jürgen\\x.txt"), "Jürgen/x.txt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(cp1252_zu_utf8(f.spielpfad));
+        EXPECT_EQ(Datei_existiert(basis + f.spielpfad), !f.gefunden.empty());
+        if (!f.gefunden.empty()) {
+            EXPECT_EQ(Pfad_aufloesen(basis + f.spielpfad), basis + f.gefunden);
+        }
+    }
+}
+
+// The game folder is the system's name, bytes in any script: a path that begins with it lies in
+// it, whatever folders beside it look like, and only what lies below it is matched without regard
+// to case. Reports show it in Windows-1252 on the game's screen and by its real name outside.
+TEST(Pfad, TheGameFolderStandsAsTheSystemNamesIt) {
+    bhmtest::TempDir dir;
+    for (const char* n : {"日本", "韓国"}) dir.write(std::string(n) + "/Daten/Datei.txt", n);
+    const std::string ordner = Spielordner_setzen(dir.folder() + "韓国");
+    EXPECT_EQ(ordner, dir.folder() + "韓国/");
+    EXPECT_EQ(Pfad_aufloesen(ordner + "daten\\DATEI.txt"), ordner + "Daten/Datei.txt");
+    EXPECT_EQ(Datei_lesen(ordner + "DATEN\\datei.TXT").value_or(""), "韓国");
+    EXPECT_EQ(Pfad_aufloesen(dir.folder() + "韓国"), dir.folder() + "韓国");
+    EXPECT_EQ(Pfad_aufloesen(dir.folder() + "韓国\\daten"), ordner + "Daten");
+    EXPECT_EQ(Anzeigetext_1252("Laden > " + ordner + "Daten\\x"), "Laden > " + dir.folder() + "?\?/Daten\\x");
+    EXPECT_EQ(Anzeigetext_utf8(W("Für ") + ordner + W("Daten\\ä")), "Für " + ordner + "Daten\\ä");
+    Spielordner_setzen("");
 }
 
 TEST(Textdatei, ReadsAnyLineEndWritesCrLf) {

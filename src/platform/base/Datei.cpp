@@ -66,6 +66,13 @@ void ausnahme_melden(const char* routine, const std::exception& e, const std::st
     }
 }
 
+// The Windows-1252 name of an entry on the disk, where it has one: false for a name of letters
+// Windows-1252 lacks (they would come back as "?"), which no name of the game's can address.
+bool spielname(const std::string& name, std::string& cp1252) {
+    cp1252 = utf8_zu_1252(name);
+    return cp1252_zu_utf8(cp1252) == name;
+}
+
 // The entry of folder `ordner` whose name equals `name` without regard to case;
 // empty when none does.
 std::string suche_eintrag(const std::string& ordner, const std::string& name) {
@@ -73,16 +80,49 @@ std::string suche_eintrag(const std::string& ordner, const std::string& name) {
     if (!d) return {};
     std::string treffer;
     const std::string gesucht = utf8_zu_1252(name);
+    std::string vergleich;
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        if (cp1252_gleich_ohne_fall(utf8_zu_1252(n), gesucht)) {
+        if (spielname(n, vergleich) && cp1252_gleich_ohne_fall(vergleich, gesucht)) {
             treffer = n;
             break;
         }
     }
     closedir(d);
     return treffer;
+}
+
+// The game folder (Spielordner_setzen); read from any thread that resolves a path.
+std::mutex Spielordner_mutex;
+std::string Spielordner_pfad;
+
+std::string spielordner() {
+    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    return Spielordner_pfad;
+}
+
+// How long the part of `pfad` is that names the game folder `ordner` (with or without its
+// closing "/", then at a separator or the end); 0 where the path lies elsewhere.
+std::size_t im_spielordner(const std::string& pfad, const std::string& ordner) {
+    if (ordner.empty()) return 0;
+    if (pfad.starts_with(ordner)) return ordner.size();
+    const std::string_view ohne(ordner.data(), ordner.size() - 1);
+    if (ohne.empty() || !pfad.starts_with(ohne)) return 0;
+    return pfad.size() == ohne.size() || pfad[ohne.size()] == '\\' || pfad[ohne.size()] == '/' ? ohne.size()
+                                                                                               : 0;
+}
+
+// Each place where the game folder stands in `text`, its own bytes, the text between converted.
+template <class F>
+std::string spielordner_ersetzen(const std::string& text, const F& umwandeln) {
+    const std::string ordner = spielordner();
+    std::string ergebnis;
+    std::size_t von = 0;
+    for (std::size_t bei; !ordner.empty() && (bei = text.find(ordner, von)) != std::string::npos;
+         von = bei + ordner.size())
+        ergebnis += umwandeln(std::string_view(text).substr(von, bei - von), false) + umwandeln(ordner, true);
+    return ergebnis + umwandeln(std::string_view(text).substr(von), false);
 }
 
 }  // namespace
@@ -103,13 +143,44 @@ Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter b
 
 std::string Datei_Fehlergrund() { return Fehlergrund; }
 
+bool Ordner_lesbar(const std::string& pfad) {
+    DIR* d = ::opendir(Pfad_aufloesen(pfad).c_str());
+    if (!d) {
+        grund_merken(errno);
+        return false;
+    }
+    ::closedir(d);
+    return true;
+}
+
+std::string Spielordner_setzen(const std::string& ordner) {
+    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    Spielordner_pfad = ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
+    return Spielordner_pfad;
+}
+
+std::string Anzeigetext_1252(const std::string& text) {
+    return spielordner_ersetzen(text, [](std::string_view teil, bool ordner) {
+        return ordner ? utf8_zu_1252(teil) : std::string(teil);
+    });
+}
+
+std::string Anzeigetext_utf8(const std::string& text) {
+    return spielordner_ersetzen(text, [](std::string_view teil, bool ordner) {
+        return ordner ? std::string(teil) : cp1252_zu_utf8(teil);
+    });
+}
+
 std::string Pfad_aufloesen(const std::string& pfad) {
-    std::string p = cp1252_zu_utf8(pfad);
+    // The game folder stands as the system names it; only what lies below it is the game's text.
+    const std::size_t ordner = im_spielordner(pfad, spielordner());
+    std::string ergebnis = pfad.substr(0, ordner);
+    std::string p = cp1252_zu_utf8(std::string_view(pfad).substr(ordner));
+    if (p.empty()) return ergebnis;
     for (char& c : p)
         if (c == '\\') c = '/';
-    std::string ergebnis;
     std::size_t i = 0;
-    if (!p.empty() && p[0] == '/') {
+    if (ergebnis.empty() && p[0] == '/') {
         ergebnis.assign(1, '/');
         i = 1;
     }
@@ -613,6 +684,26 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
 
 bool Datei_sichern(const std::string& pfad) { return sichern(Pfad_aufloesen(pfad)); }
 
+bool Ordner_beschreibbar(const std::string& pfad) {
+    std::string p = Pfad_aufloesen(pfad);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    if (p.empty()) p = ".";
+    // Under a name of the game's own, as a replacement names its new file: where a start clears
+    // those, what a run ended between the two steps left goes with them.
+    std::string probe;
+    int fd = -1;
+    if (!neben_anlegen(p + "/Schreibprobe", probe, [&](const std::string& name) {
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return fd >= 0;
+        })) {
+        grund_merken(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool Ordner_sichern(const std::string& pfad) {
     std::string p = Pfad_aufloesen(pfad);
     while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -620,11 +711,10 @@ bool Ordner_sichern(const std::string& pfad) {
     return ordner_flushen(p, fehler) != Ordnerflush::fehlgeschlagen;
 }
 
-bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
-    // A folder held in memory takes the whole file as it takes a plain write.
-    bool abgebildet = false;
-    if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
-    const std::string p = Pfad_aufloesen(pfad);
+namespace {
+
+// Datei_ersetzen of the on-disk path `p`; `pfad` names it in a report.
+bool ersetzen(const std::string& pfad, const std::string& p, const std::string& bytes) {
     // What stands there already is not written again, nor flushed.
     if (haelt_schon(p, bytes)) return true;
     std::string neu;
@@ -653,6 +743,19 @@ bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
     schritt(Dateischritt::umbenannt, neu, p);
     nach_umbenennen_sichern("Datei_ersetzen", pfad, p);
     return true;
+}
+
+}  // namespace
+
+bool Datei_ersetzen(const std::string& pfad, const std::string& bytes) {
+    // A folder held in memory takes the whole file as it takes a plain write.
+    bool abgebildet = false;
+    if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
+    return ersetzen(pfad, Pfad_aufloesen(pfad), bytes);
+}
+
+bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& bytes) {
+    return ersetzen(systempfad, systempfad, bytes);
 }
 
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
@@ -1179,13 +1282,14 @@ bool inhalt_mitnehmen(Baumordner& von, int nach, const std::string& anzeige, int
     std::vector<std::string> namen;
     if (!namen_lesen(von.fd.fd, namen)) return scheitern(fehler, anzeige, errno);
     for (const std::string& name : namen) {
-        const std::string spielname = utf8_zu_1252(name);
-        if (auslassen && (*auslassen)(spielname)) continue;
-        if (!eintrag_mitnehmen(von, nach, name, anzeige + "\\" + spielname, tiefe, fehler)) return false;
+        std::string cp1252;
+        const bool ansprechbar = spielname(name, cp1252);
+        if (auslassen && (*auslassen)(cp1252)) continue;
+        if (!eintrag_mitnehmen(von, nach, name, anzeige + "\\" + cp1252, tiefe, fehler)) return false;
         struct stat st {};
-        if (dateien && cp1252_zu_utf8(spielname) == name &&
-            ::fstatat(nach, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            dateien->push_back(spielname);
+        if (dateien && ansprechbar && ::fstatat(nach, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            dateien->push_back(cp1252);
     }
     return true;
 }

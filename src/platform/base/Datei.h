@@ -6,7 +6,14 @@
 // "/" and matches each component to what is on disk without regard to case
 // (an exact match first). A component that does not exist keeps the spelling
 // given, so a new file is created as written; an existing file of another case
-// is found and overwritten in place.
+// is found and overwritten in place. A name on the disk that Windows-1252 cannot
+// write (letters of another script) is never taken for a name of the game's: the
+// "?" such a letter becomes is no wildcard.
+//
+// The game folder is the exception: the system names it, so its path is bytes,
+// whatever letters they stand for, and never Windows-1252 text. Paths of the game
+// begin with it as it stands (Spielordner_setzen); only what lies below it is
+// resolved as above.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +23,21 @@
 
 // The on-disk (UTF-8) path for a game path.
 std::string Pfad_aufloesen(const std::string& pfad);
+
+// The game folder as the system names it (the program's own folder; a tool's working folder):
+// its bytes as they stand, ending in "/" (one is added). A path that begins with it lies in the
+// game folder: Pfad_aufloesen copies that part as it is and resolves only what follows, so the
+// folder is found by its real name and never by a name beside it that only looks alike. Set at
+// the start, before other threads use the file layer; empty (the start state) for none. Returns
+// the folder as set.
+std::string Spielordner_setzen(const std::string& ordner);
+// A report that names paths of the game, for what shows Windows-1252 text (the error line, the
+// log in Config.ini): the game folder in it in its Windows-1252 form, a letter that has none
+// shown as "?". Only for showing; nothing is decided on that form.
+std::string Anzeigetext_1252(const std::string& text);
+// The same report as UTF-8, for a message box or the console: the game folder's own bytes, the
+// rest converted from Windows-1252.
+std::string Anzeigetext_utf8(const std::string& text);
 
 // Where the file layer reports a failure that its answer alone would hide: an exception met
 // while reading or writing (no memory for the file, say) is reported with the routine's name
@@ -134,6 +156,10 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // - A file that holds exactly the new bytes already is left alone: not written, not flushed,
 //   the same file on disk (its Dateikennung and any other names it has stay). True.
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
+// The same for a file that a path the system gave names (a command-line argument): that path is
+// bytes and names the file as it stands, never read as Windows-1252 nor matched without regard
+// to case.
+bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& bytes);
 // Deletes what replacing files in the folder left beside them when a run was ended on the
 // way: every name of the form Datei_ersetzen gives its new files whose writer is gone (a
 // writer holds its new file locked until it is renamed into place, so a second copy of the
@@ -252,10 +278,19 @@ void Leihgaben_Ordner_setzen(const std::string& ordner);
 // back their modes.
 int Leihgaben_zurueckgeben(const std::string& ordner);
 
+// True when the folder is there and its entries can be read. False, with the system's reason,
+// when it is missing, is no folder or may not be read.
+bool Ordner_lesbar(const std::string& pfad);
+// True when a file can be made in the folder: one is made there under a name of the game's own
+// (as Datei_ersetzen names its new files) and removed again. False, with the system's reason,
+// when the folder is missing or nothing may be made in it (another user's folder, a read-only
+// copy or medium).
+bool Ordner_beschreibbar(const std::string& pfad);
 // The system's reason (its text for the error number) why the last call of the file layer on this
 // thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
 // Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert (either kind), Datei_sichern,
-// Ordner_sichern and Datei_stueckweise_lesen sets it; other calls leave the one before.
+// Ordner_sichern, Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other
+// calls leave the one before.
 std::string Datei_Fehlergrund();
 // Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
 std::vector<std::string> Ordner_eintraege(const std::string& pfad);

@@ -28,7 +28,9 @@ std::string Programmordner() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "./";
-    return utf8_zu_1252(exe.parent_path().string()) + "/";
+    std::string ordner = exe.parent_path().native();
+    if (ordner.empty() || ordner.back() != '/') ordner += '/';
+    return ordner;
 }
 
 bool InternetGetConnectedState() {

@@ -7,7 +7,8 @@
 std::string Windows_Benutzername();
 // Milliseconds since an arbitrary start, monotonic (wraps like a 32-bit tick count).
 std::uint32_t Tickzaehler();
-// The folder of the running executable, with a trailing "/".
+// The folder of the running executable as the system names it: its bytes as they stand, never
+// converted (a folder named in any script), with a trailing "/".
 std::string Programmordner();
 // True when a network interface other than the loopback is up and has an
 // address: the machine may reach the internet.
