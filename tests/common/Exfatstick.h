@@ -3,7 +3,7 @@
 // temporary folder, on a loop device, through FUSE. Such a file system gives no file a second name,
 // holds no modes, takes names without regard to case and keeps coarse times. Mounting needs root,
 // FUSE, a free loop device and the tools (mkfs.exfat, mount.exfat-fuse, losetup); where something
-// is missing, `warum_nicht` says what, for the test to skip naming it. Everyone may work in it, an
+// is missing, `warum_nicht` says what, for the test to fail naming it. Everyone may work in it, an
 // ordinary user too.
 #include <sys/stat.h>
 #include <unistd.h>

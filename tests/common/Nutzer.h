@@ -19,6 +19,12 @@
 
 namespace bhmtest {
 
+// Why a case that needs root fails elsewhere: it gives an entry to another user, or shows what
+// root is refused. The build machine runs the tests as root.
+inline constexpr const char* Root_noetig =
+    "this case runs as root (it gives an entry to another user, or shows that root is refused "
+    "nothing): run the tests as root, as the build machine does";
+
 // The user and group ids the child takes where the tests run as root (nobody's on most systems).
 inline constexpr uid_t Gewoehnlicher_Nutzer = 65534;
 inline constexpr gid_t Gewoehnliche_Gruppe = 65534;

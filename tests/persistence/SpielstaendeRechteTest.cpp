@@ -133,7 +133,7 @@ struct Leihen {
 // a deletion of a save holding a folder nobody may read and read-only ones, where an ordinary user
 // is lent rights.
 TEST_F(SpielstaendeRechte, AsRootNoModeOfThePlayersFoldersChanges) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, whom the system refuses nothing";
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
     auto speichern_und_loeschen = [] {
         Leihen::anzahl = 0;
         const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&Leihen::zaehlen);

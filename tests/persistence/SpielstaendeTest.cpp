@@ -983,7 +983,7 @@ TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnEveryDisk) {
 // full: the save says why it failed, and the one before stays and loads.
 TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnAnExfatStick) {
     bhmtest::Exfatstick stick;
-    if (!stick.bereit()) GTEST_SKIP() << "no exFAT file system to be had: " << stick.warum_nicht();
+    ASSERT_TRUE(stick.bereit()) << "no exFAT file system to be had: " << stick.warum_nicht();
     const fs::path spiel = stick.pfad() / "Brandenhofmark";
     wie_von_hand_kopieren(BHM_GAME_DIR, spiel);
     bhmtest::als_Nutzer([&] {
@@ -1290,7 +1290,7 @@ TEST_F(Spielstaende, TheModesInASaveFolderNeverHoldUpASaveOfAnOrdinaryUser) {
 // player may read but not change is carried; the old save's part that cannot be deleted is set
 // aside once under a name no save uses, and never holds up a save of the name.
 TEST_F(Spielstaende, WhatAnOrdinaryUserCannotCarryOrDeleteIsNamedWithItsReason) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give an entry to another user";
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
     const fs::path save = programm() / "save", halt = spielstand("Halt");
     const std::string ziel = Programmpfad + "save\\single\\Halt";
     const std::string verweigert = std::strerror(EACCES);

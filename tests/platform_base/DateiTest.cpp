@@ -540,7 +540,7 @@ TEST(Datei, TheUsersOwnModesNeverKeepAFolderFromGoingOrMovingOrBeingCarried) {
 // What another user keeps in a folder the user may not change stays, named with the reason;
 // everything else goes, and the user's folder that holds it keeps its mode, read-only as well.
 TEST(Datei, WhatAnotherUserKeepsInTheUsersFolderStaysNamedAndTheFolderKeepsItsMode) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give an entry to another user";
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
     namespace fs = std::filesystem;
     for (const mode_t modus : {0755u, 0555u}) {
         bhmtest::TempDir dir;
@@ -602,6 +602,13 @@ std::string ketten_name(std::string pfad, int n) {
 
 bool nichts_auslassen(const std::string&) { return false; }
 
+// Carries all of the folder "alt" of the folder `b` into its folder "neu", whatever comes of it.
+void alt_nach_neu_mitnehmen(const std::string& b) {
+    std::vector<std::string> dateien;
+    std::string fehler;
+    Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
+}
+
 }  // namespace
 
 // A mode lent goes to the very folder the file layer looked at, through a descriptor of it: a link
@@ -623,11 +630,7 @@ TEST(Datei, ALentModeNeverFollowsALinkThatTookTheFoldersName) {
              ordner_mit_datei(d / "alt" / "X", 0);
              fs::create_directories(d / "neu");
          },
-         [](const std::string& b) {
-             std::vector<std::string> dateien;
-             std::string fehler;
-             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
-         }},
+         alt_nach_neu_mitnehmen},
         {"moved", "a/X",
          [](const fs::path& d) {
              ordner_mit_datei(d / "a" / "X", 0555);
@@ -752,12 +755,7 @@ TEST(Datei, WhateverEndsTheWorkALentModeIsGivenBack) {
              ordner_mit_datei(d / "alt" / "G", 0);
              fs::create_directories(d / "neu");
          },
-         [](const std::string& b) {
-             std::vector<std::string> dateien;
-             std::string fehler;
-             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
-         },
-         true},
+         alt_nach_neu_mitnehmen, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
@@ -842,13 +840,7 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
         {"deleting", Dateischritt::geliehen, "weg/X", 0500, loeschen, nullptr, 0500},
         {"moving, after the move", Dateischritt::umbenannt, "b/X", 0555,
          [](const std::string& b) { Pfad_umbenennen(b + "a\\X", b + "b\\X"); }, nullptr, 0555},
-        {"carrying", Dateischritt::geliehen, "alt/X", 0,
-         [](const std::string& b) {
-             std::vector<std::string> dateien;
-             std::string fehler;
-             Ordner_mitnehmen(b + "alt", b + "neu", nichts_auslassen, dateien, fehler);
-         },
-         nullptr, 0},
+        {"carrying", Dateischritt::geliehen, "alt/X", 0, alt_nach_neu_mitnehmen, nullptr, 0},
         {"another folder under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, neuer_ordner,
          0750},
         {"a link under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, verweis, 0750},
