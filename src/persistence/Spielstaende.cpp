@@ -221,8 +221,7 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     for (const char* pack : LSU_Bildpakete) {
         const std::string e = eintrag_suchen(da, pack);
         if (e.empty() || !eintrag_suchen(namen, e).empty()) continue;
-        const std::string alter_name = eintrag_suchen(alte, e);
-        const std::string name = alter_name.empty() ? e : alter_name;
+        const std::string name = name_fuer(e);
         // A new spelling of the same name would be found as the file itself: the rename goes by
         // a name of its own.
         if (name != e && !(Pfad_umbenennen(voll + "\\" + e, voll + "\\" + name + ".~") &&
@@ -382,10 +381,14 @@ void schritt(const char* name) {
     if (LSU_Speichern_Haltepunkt) LSU_Speichern_Haltepunkt(name);
 }
 
-// The file layer notes the rights it lends to the player's folders beside the saves; what a run
-// ended on the way left lent gets its mode back before any folder of the saves is looked at.
+// The file layer notes the rights it lends to the player's folders beside the saves.
+void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save"); }
+
+// What a run ended on the way left lent gets its mode back before the folders of the saves are
+// looked at: at the start, when the saves are listed, loaded or deleted. A save the player makes
+// meanwhile only notes its own lends; the frames do not wait for a look at the records.
 void leihgaben_ordnen() {
-    Leihgaben_Ordner_setzen(Programmpfad + "save");
+    leihgaben_ordner();
     Leihgaben_zurueckgeben(Programmpfad + "save");
 }
 
@@ -799,7 +802,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     Autosave_Zaehler = 0;
     for (const char* ordner : {"save\\", "save\\Kampagne\\", "save\\single\\", "save\\multi\\"})
         if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
-    leihgaben_ordnen();
+    leihgaben_ordner();
     if (!Spiel_laeuft()) return false;
     if (!name_gueltig(name)) {
         Fehler_melden("LSU_Speichern > kein gueltiger Name fuer einen Spielstand: " + name);
