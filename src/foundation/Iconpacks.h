@@ -18,6 +18,8 @@ inline const std::string SBI_Iconpack = "Daten\\Iconpack.BMP";
 inline const std::string SBI_Bauiconpack = "Daten\\BauIconpack.BMP";
 inline const std::string SBI_Leerpack = "Texture\\aktiv\\Iconpack.BMP";
 inline const std::string SBWT_Personpack = "Texture\\aktiv\\Personpack.bmp";
+// The side of the three icon packs, square: the drawing finds the icon of cell n by it.
+inline constexpr int SBI_Packseite = 1024;
 
 // Each of the three icon packs becomes a copy of the blank pack.
 void SBI_Packs_anlegen(const std::string& programmordner);

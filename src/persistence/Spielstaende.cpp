@@ -334,6 +334,32 @@ std::string pack_pruefen(const std::string& pfad) {
     return "kein lesbares Bild";
 }
 
+// Why the file `pfad` cannot be the image pack `name` of a game; empty when it can. Another
+// program may have written into a pack (see LSU_Pruefliste_pruefen): what it holds then is taken
+// only where the game can do with it what it does with its own packs. The drawing keys magenta out
+// of it (an uncompressed picture) and finds each icon, or each building's cells, by the side the
+// game makes the pack with (square: SBI_Packseite for the icon packs, SBA_Atlasgroesse for the
+// atlas); the load copies it into Daten, and the next save into its folder, as a bitmap of the
+// format it was read in. The file is read whole.
+std::string pack_art_pruefen(const std::string& pfad, const std::string& name) {
+    const std::optional<std::string> bytes = Datei_lesen(pfad);
+    if (!bytes) return "Datei nicht lesbar";
+    Bild bild;
+    try {
+        bild = Bild_lesen(*bytes);
+    } catch (const std::exception& e) {
+        return "kein lesbares Bild (" + std::string(e.what()) + ")";
+    }
+    const int seite = cp1252_gleich_ohne_fall(name, Atlas) ? SBA_Atlasgroesse : SBI_Packseite;
+    if (bild.breite != seite || bild.hoehe != seite)
+        return "Bild hat " + std::to_string(bild.breite) + " x " + std::to_string(bild.hoehe) +
+               " Pixel, das Bildpaket " + std::to_string(seite) + " x " + std::to_string(seite);
+    const TFormatDescriptor& format = Formatbeschreibung(bild.format);
+    if (format.komprimiert || format.mit_alpha == tfEmpty || !(format.schreibbar & kSchreibtBMP))
+        return "Bildformat " + std::string(Formatname(bild.format)) + " taugt nicht fuer ein Bildpaket";
+    return {};
+}
+
 // True when every file of the save can be what its writer wrote, for the table sizes its script
 // declares; each that cannot is reported.
 bool dateien_pruefen(const std::string& pfad, const LSU_Groessen& g) {
@@ -356,9 +382,11 @@ bool dateien_pruefen(const std::string& pfad, const LSU_Groessen& g) {
     return gut;
 }
 
-// The load after the running game was given up; `karte` is the checked map.
+// The load after the running game was given up; `karte` is the checked map, `packs_anders` the
+// packs other than the save's record has them.
 bool aufbauen(const std::string& name, const std::string& ordner, const std::string& pfad,
-              const std::optional<std::vector<Kartenlauf>>& karte);
+              const std::optional<std::vector<Kartenlauf>>& karte,
+              const std::vector<std::string>& packs_anders);
 
 // The state after a load that could not be finished: an empty world and no game running.
 void leere_welt() {
@@ -1044,6 +1072,8 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
         lesbar = LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen);
     }
     Vorab_Tabellen vorab;
+    // The packs other than the save's record has them (see LSU_Pruefliste_pruefen).
+    std::vector<std::string> packs_anders;
     if (lesbar) {
         std::vector<std::string> stueckweise;
         ordner_einlesen(abbild, pfad, stueckweise);
@@ -1061,15 +1091,27 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
                               LoadfromArrayFile(vorab.o, pfad + "\\Ob.sav");
         const bool dateien = dateien_pruefen(pfad, groessen);
         const LSU_Pruefsummen vorab_summen = summen.valid() ? summen.get() : LSU_Pruefsummen{};
-        lesbar = LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen) && dateien &&
-                 tabellen;
+        lesbar =
+            LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen, &packs_anders) &&
+            dateien && tabellen;
+        // A pack is the one file of a save another program may write into where it stands (a copy
+        // over Daten's pack, a restore tool writing into a save's): the game loads with what it
+        // holds then, where that can be the pack.
+        for (const std::string& pack : packs_anders) {
+            if (!lesbar) break;
+            const std::string grund = pack_art_pruefen(pfad + "\\" + pack, pack);
+            if (grund.empty()) continue;
+            Fehler_melden("LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (" + grund +
+                          "): " + pfad + "\\" + pack);
+            lesbar = false;
+        }
     }
     if (!lesbar) {
         Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
     } else {
         try {
             Vorab = &vorab;
-            geladen = aufbauen(name, ordner, pfad, karte);
+            geladen = aufbauen(name, ordner, pfad, karte, packs_anders);
             if (!geladen) Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
         } catch (const std::exception& e) {
             Fehler_melden("LSU_Laden > abgebrochen (" + std::string(e.what()) + "): " + pfad);
@@ -1079,6 +1121,10 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
         Vorab = nullptr;
         // Half a game is never left behind: what the load built so far goes, and no game runs.
         if (!geladen) leere_welt();
+        if (geladen)
+            for (const std::string& pack : packs_anders)
+                Fehler_melden("LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + pfad + "\\" +
+                              pack);
     }
     Ladevorgang = false;
     autosave_schalter_setzen();
@@ -1089,7 +1135,8 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
 namespace {
 
 bool aufbauen(const std::string& name, const std::string& ordner, const std::string& pfad,
-              const std::optional<std::vector<Kartenlauf>>& karte) {
+              const std::optional<std::vector<Kartenlauf>>& karte,
+              const std::vector<std::string>& packs_anders) {
     status("Lade " + ordner + name);
     MG_Welt_zuruecksetzen();
     LSU_Script_lesen(pfad);
@@ -1114,7 +1161,19 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     status("Lade Interface");
     Render().ML_Iconpacks_laden(pfad + "\\");
     Render().ML_Packlisten_erzeugen();
-    packs_kopieren(pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden", pack_kopieren);
+    // A pack other than its save had it stays known as such in Daten, also where it came there as a
+    // copy: the next save of the game takes it saying so (spiel_erfassen).
+    packs_kopieren(
+        pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden",
+        [&](const std::string& von, const std::string& nach, const std::string& pack) {
+            const bool gut = pack_kopieren(von, nach, pack);
+            const bool anders =
+                std::any_of(packs_anders.begin(), packs_anders.end(),
+                            [&](const std::string& p) { return cp1252_gleich_ohne_fall(p, pack); });
+            if (const std::optional<Dateistand> ziel = anders ? Datei_stand(nach + pack) : std::nullopt)
+                Datei_veraendert_merken(*ziel);
+            return gut;
+        });
     IWU_Index_aufbauen();
     status("Lade Diagramme");
     DiaU_Init();

@@ -90,7 +90,10 @@ bool LSU_Spiel_speichern(const std::string& ordner);
 // objects missing or not read whole) leaves the running game as it was; a game that cannot be
 // built from files that looked whole leaves an empty world, without a map, and no game
 // running. Each reason is reported. The save's files are only read, each once: the checks and
-// the units read the same bytes.
+// the units read the same bytes. An image pack that differs from the record is no such reason
+// where it is a picture the game can use as that pack (another program wrote into it: it is the
+// one file a save shares with Daten and other saves): the game loads with it, and each such pack
+// is reported once the game is loaded. One the game cannot use is refused, with the reason.
 bool LSU_Laden(const std::string& name, const std::string& ordner);
 // Steps of the load, given the full save-folder path without a trailing separator. Reading the
 // units' files is false when the persons, clans or objects could not be read whole.

@@ -65,11 +65,15 @@ std::optional<LSU_Pruefeintrag> LSU_Pruefeintrag_lesen(const std::string& pfad, 
     return e;
 }
 
+bool LSU_Bildpaketname(std::string_view name) {
+    return std::any_of(std::begin(LSU_Bildpakete), std::end(LSU_Bildpakete),
+                       [&](const char* pack) { return cp1252_gleich_ohne_fall(name, pack); });
+}
+
 bool LSU_Spielname(std::string_view name) {
     auto gleich = [&](const char* spielname) { return cp1252_gleich_ohne_fall(name, spielname); };
     return std::any_of(std::begin(LSU_Spieldateien), std::end(LSU_Spieldateien), gleich) ||
-           std::any_of(std::begin(LSU_Bildpakete), std::end(LSU_Bildpakete), gleich) ||
-           gleich(LSU_Pruefliste_Name);
+           LSU_Bildpaketname(name) || gleich(LSU_Pruefliste_Name);
 }
 
 std::uint32_t LSU_Pruefsumme(std::string_view bytes, std::uint32_t vorher) {
@@ -125,14 +129,21 @@ std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::str
 }
 
 bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std::string& routine,
-                            const LSU_Pruefsummen* vorab) {
+                            const LSU_Pruefsummen* vorab, std::vector<std::string>* packs_anders) {
     const std::string liste = ordner + "\\" + LSU_Pruefliste_Name;
     auto melde = [&](const std::string& grund, const std::string& datei) { melden(grund, datei, routine); };
     // A file other than saved is known as such while it stays as it is: the pack of a save is the
-    // running game's pack too, and no save takes it under a fresh checksum without saying so.
-    auto veraendert = [&](const std::string& datei) {
-        melde("Datei anders als gespeichert (Pruefsumme)", datei);
+    // running game's pack too, and no save takes it under a fresh checksum without saying so. A
+    // pack the caller takes as a finding is left to it; anything else fails the check.
+    auto veraendert = [&](const LSU_Pruefeintrag& e, const std::string& grund) {
+        const std::string datei = ordner + "\\" + e.name;
         if (const std::optional<Dateistand> stand = Datei_stand(datei)) Datei_veraendert_merken(*stand);
+        if (packs_anders && LSU_Bildpaketname(e.name)) {
+            packs_anders->push_back(e.name);
+            return true;
+        }
+        melde(grund, datei);
+        return false;
     };
     if (!vorhanden(liste)) {
         if (!vermerkt) return true;
@@ -170,10 +181,9 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             melde("keine Datei", datei);
             gut = false;
         } else if (const std::int64_t n = Datei_groesse(datei); n != e.groesse) {
-            melde(
-                "Datei hat " + std::to_string(n) + " Bytes, gespeichert wurden " + std::to_string(e.groesse),
-                datei);
-            gut = false;
+            gut = veraendert(e, "Datei hat " + std::to_string(n) + " Bytes, gespeichert wurden " +
+                                    std::to_string(e.groesse)) &&
+                  gut;
         } else {
             lesen.push_back(&e);
         }
@@ -194,11 +204,9 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     for (const LSU_Pruefeintrag* e : lesen) {
         const std::string datei = ordner + "\\" + e->name;
         const auto summe = vorab ? vorab->find(e->name) : LSU_Pruefsummen::const_iterator{};
+        const char* const anders = "Datei anders als gespeichert (Pruefsumme)";
         if (vorab && summe != vorab->end()) {
-            if (summe->second != e->summe) {
-                veraendert(datei);
-                gut = false;
-            }
+            if (summe->second != e->summe) gut = veraendert(*e, anders) && gut;
             continue;
         }
         // A block at a time: no file is held whole for its checksum.
@@ -207,8 +215,7 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
             melde("Datei nicht lesbar", datei);
             gut = false;
         } else if (gelesen->groesse != e->groesse || gelesen->summe != e->summe) {
-            veraendert(datei);
-            gut = false;
+            gut = veraendert(*e, anders) && gut;
         }
     }
     return gut;

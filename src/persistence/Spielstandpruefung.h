@@ -20,6 +20,15 @@
 //   checked as before; one with a record but without the key (the record's first
 //   version, which did not yet list the files carried over) is checked against its
 //   record, extra files allowed.
+// - An image pack is the one file of a save that another program may write into
+//   where it stands: a save's packs are names of the files in Daten (the same file
+//   serves Daten and every save that took it), and a tool that copies a pack over
+//   one of them, or writes bytes into one, writes into every save that shares it.
+//   A load (asked so) therefore takes a pack of another size or checksum than its
+//   record gives as a finding, not as a failure: the caller decides whether it can
+//   be the pack (see LSU_Laden). Every other check holds for the packs as for all
+//   files: a pack missing, no file, or under a name the record does not list is a
+//   failure, and the check of a save as it is written takes no pack otherwise.
 //
 // The record does not name itself: its last line carries the number of files
 // listed and the CRC-32 of every line before it, so a damaged record is found
@@ -72,11 +81,18 @@ std::string LSU_Pruefliste_text(std::vector<LSU_Pruefeintrag> eintraege);
 std::optional<std::vector<LSU_Pruefeintrag>> LSU_Pruefliste_lesen(const std::string& text);
 // Checksums of files by name, worked out ahead over the bytes a load holds of them.
 using LSU_Pruefsummen = std::map<std::string, std::uint32_t>;
+// True for the name of one of the image packs (LSU_Bildpakete), in any spelling.
+bool LSU_Bildpaketname(std::string_view name);
 // Checks the folder (full path, no trailing separator) against its record, as said above;
 // `vermerkt`: the save's script says it has one. A file's checksum is taken from `vorab` where
 // it has one. True when it passes; false with each file reported (`routine` heads the reports).
+// With `packs_anders`, a listed image pack of another size or checksum than the record gives is
+// no failure and not reported: its name as listed is added there. Either way such a file is known
+// as changed in the state it has (Datei_veraendert_merken): no save takes it under a fresh
+// checksum without saying so.
 bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt,
-                            const std::string& routine = "LSU_Laden", const LSU_Pruefsummen* vorab = nullptr);
+                            const std::string& routine = "LSU_Laden", const LSU_Pruefsummen* vorab = nullptr,
+                            std::vector<std::string>* packs_anders = nullptr);
 // The save's "script.ini": false (reported with the file) when it is missing, no file or
 // larger than any script the game writes.
 bool LSU_Skriptdatei_pruefen(const std::string& datei);

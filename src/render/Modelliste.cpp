@@ -12,6 +12,8 @@
 
 #include "foundation/Config.h"
 #include "foundation/Fehler.h"
+#include "foundation/Gebaeudeatlas.h"
+#include "foundation/Iconpacks.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
 #include "platform/base/Datei.h"
@@ -100,12 +102,13 @@ void interfacequad(int m, const ML_Rechteck& r) {
     glEnd();
 }
 
-// One list per icon of a 1024-pixel pack with square cells of c pixels; `anzahl` entries.
+// One list per icon of an icon pack (SBI_Packseite pixels a side) with square cells of c pixels;
+// `anzahl` entries.
 void iconlisten_erzeugen(int c, std::size_t anzahl, std::vector<GLuint>& listen) {
     ML_Listen_loeschen(listen);
     try {
-        const int pro_zeile = 1024 / c;
-        const float u = 1.0f / 1024.0f;
+        const int pro_zeile = SBI_Packseite / c;
+        const float u = 1.0f / static_cast<float>(SBI_Packseite);
         glColor3f(1, 1, 1);
         listen.assign(anzahl, 0);
         for (std::size_t k = 0; k < anzahl; ++k) {
@@ -130,7 +133,7 @@ bool ist_weg(int typ) { return std::find(SBU_Way_IDs.begin(), SBU_Way_IDs.end(),
 // One list per atlas entry; an entry without a picture keeps its place with 0.
 void gebaeudelisten_erzeugen() {
     ML_Listen_loeschen(ML_Gebaeudelisten);
-    const float u = 1.0f / 128.0f;  // cells per side of the 2048-pixel atlas
+    const float u = 1.0f / static_cast<float>(SBA_Rasterzellen);
     ML_Gebaeudelisten.assign(SBA_Atlastabelle.size(), 0);
     ML_Gebaeudequads.assign(SBA_Atlastabelle.size(), ML_Quad{});
     try {

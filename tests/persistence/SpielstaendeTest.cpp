@@ -237,8 +237,10 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // looks whole (a digit changed, the last line dropped, an optional file emptied or missing, the
 // record itself missing, a file of the game's in another spelling), is refused before the running
 // game is touched (its rows and its map stay): not one such load changes the game. Whatever
-// becomes of the player's own files is no damage: such a save loads. A save from before the
-// record (no record, no mark) is checked as before it existed.
+// becomes of the player's own files is no damage: such a save loads. Nor is a pack that is still
+// a picture of its kind (a byte of it changed, as another program writes into a pack): the save
+// loads with it. A save from before the record (no record, no mark) is checked as before it
+// existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
     // The player's own file in the old save is carried over by the next save, unlisted.
@@ -360,7 +362,8 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             };
             if (halb > 0) faelle.push_back({"cut off", schreiben(gut.substr(0, halb)), scheitert});
             if (mit_liste && stelle != std::string::npos)
-                faelle.push_back({"a digit changed", schreiben(ziffer), scheitert});
+                faelle.push_back(
+                    {"a digit changed", schreiben(ziffer), ist_pack ? laedt : scheitert, !ist_pack});
             // A control character in a digit's place: the file still ends its lines, and is no text.
             if (stelle != std::string::npos && !ist_pack) {
                 std::string steuer = gut;
@@ -458,8 +461,9 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
 
 // A pack the game read its checksum of once, at a save or a load, is not read again while it
 // stays the same file in the same state; a pack changed in place after that is still found by the
-// next load, also with the time of its last change set back as copying tools do (cp -p, touch -r,
-// rsync -t): the time its node changed, which no tool sets back, tells. Where the change falls
+// next load (which loads with it and says so), also with the time of its last change set back as
+// copying tools do (cp -p, touch -r, rsync -t): the time its node changed, which no tool sets
+// back, tells. Where the change falls
 // into the step of the file system's clock in which the pack last changed, the checksum was never
 // taken as known.
 TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNextLoad) {
@@ -482,9 +486,10 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
         const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
         an_ort_und_stelle_aendern(im_spielstand);
-        Fehler_zuruecksetzen();
-        EXPECT_FALSE(LSU_Laden(f.name, "single\\"));
-        EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+        // Still a pack of its kind: the game loads with it, and says so.
+        EXPECT_EQ(berichte([&] { EXPECT_TRUE(LSU_Laden(f.name, "single\\")); }),
+                  std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
+                                           Programmpfad + "save\\single\\" + f.name + "\\Iconpack.BMP"});
         // The pack goes back as it was, for the next case.
         std::ofstream(im_spielstand, std::ios::binary | std::ios::in | std::ios::out) << bytes;
     }
@@ -802,9 +807,10 @@ TEST_F(Spielstaende, TheGamesOwnNamesOfAPackNeverMakeItReadAgain) {
     EXPECT_LT(gelesene_bytes() - nach_dem_laden, packs / 4) << "the packs a load brought were read again";
 
     an_ort_und_stelle_aendern(spielstand("Probe") / "Iconpack.BMP");
-    Fehler_zuruecksetzen();
-    EXPECT_FALSE(LSU_Laden("Zweite", "single\\")) << "the same pack, under the other save's name";
-    EXPECT_NE(Fehlertext.find("Savegame konnte nicht geladen werden"), std::string::npos) << Fehlertext;
+    // The same pack, under the other save's name: found, and loaded as it is.
+    EXPECT_EQ(berichte([] { EXPECT_TRUE(LSU_Laden("Zweite", "single\\")); }),
+              std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
+                                       Programmpfad + "save\\single\\Zweite\\Iconpack.BMP"});
     // The running game's pack is that file too: the next save takes it as it is, and says so.
     const std::vector<std::string> gesagt = berichte([] { ASSERT_TRUE(LSU_Speichern("Vierte")); });
     EXPECT_EQ(
@@ -840,23 +846,6 @@ std::int64_t im_faden_gelesen() {
     const std::int64_t n = gelesene_bytes("/proc/thread-self/io");
     EXPECT_GE(n, 0) << "the system does not tell what a thread read";
     return n;
-}
-
-// True where this process runs with the stand-in file system told to refuse second names.
-bool zweitnamen_verweigert() {
-    return dlsym(RTLD_DEFAULT, "bhm_syncattrappe_geladen") != nullptr && std::getenv("BHM_ZWEITNAME");
-}
-
-// Copies the folder's files and folders as a player copies them to a stick: bytes only, the
-// modes the file system gives (a copy with modes is refused where the user may set none).
-void wie_von_hand_kopieren(const fs::path& von, const fs::path& nach) {
-    fs::create_directories(nach);
-    for (const auto& e : fs::directory_iterator(von)) {
-        if (e.is_directory())
-            wie_von_hand_kopieren(e.path(), nach / e.path().filename());
-        else
-            std::ofstream(nach / e.path().filename(), std::ios::binary) << lesen(e.path());
-    }
 }
 
 void Spielstaende::jede_art_speichern(const fs::path& ordner) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <mutex>
@@ -206,6 +207,10 @@ protected:
     // Every kind of save, from every way a game comes to run, in the program folder `ordner`
     // (defined with the tests of save games).
     void jede_art_speichern(const fs::path& ordner);
+    // Writes into the packs of saves where they stand, as other programs do, in the program folder
+    // `ordner`, where a save shares its packs with Daten (`zweitnamen`) or has its own (defined with
+    // the tests of the image packs).
+    void packs_beschreiben(const fs::path& ordner, bool zweitnamen);
 
     // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
     void kleines_spiel() {
@@ -237,6 +242,23 @@ inline std::vector<std::string> ohne_packs(std::vector<std::string> b) {
     std::erase_if(
         b, [](const std::string& t) { return t.starts_with("LSU_Spiel_speichern > Bildpaket fehlt"); });
     return b;
+}
+
+// True where this process runs with the stand-in file system told to refuse second names.
+inline bool zweitnamen_verweigert() {
+    return dlsym(RTLD_DEFAULT, "bhm_syncattrappe_geladen") != nullptr && std::getenv("BHM_ZWEITNAME");
+}
+
+// Copies the folder's files and folders as a player copies them to a stick: bytes only, the
+// modes the file system gives (a copy with modes is refused where the user may set none).
+inline void wie_von_hand_kopieren(const fs::path& von, const fs::path& nach) {
+    fs::create_directories(nach);
+    for (const auto& e : fs::directory_iterator(von)) {
+        if (e.is_directory())
+            wie_von_hand_kopieren(e.path(), nach / e.path().filename());
+        else
+            std::ofstream(nach / e.path().filename(), std::ios::binary) << lesen(e.path());
+    }
 }
 
 // What stands beside the saves under the names the game keeps for the save "Halt".
