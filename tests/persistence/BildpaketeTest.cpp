@@ -199,6 +199,90 @@ TEST_F(Bildpakete, APackWrittenInPlaceOnAnExfatStickCostsNoSave) {
     packs_beschreiben(stick.pfad() / "Spiel von root", false);
 }
 
+// What stands in a pack's place can be the pack when the game can do with it what it does with
+// its own: a picture its reader takes that the drawing can key magenta out of (uncompressed), that
+// a load copies into Daten and the next save into its folder as a bitmap of its format, of the side
+// the drawing finds its cells by (1024 for the icon packs, 2048 for the building atlas). Written
+// into a save's pack where it stands, each that can loads, named, and goes on into the next save,
+// which loads without a word; each that cannot refuses the load, naming why, the running game
+// stays, and the pack is known as changed.
+TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
+    bhmtest::dem_Nutzer_geben(programm());
+    bhmtest::als_Nutzer([&] {
+        auto bild = [](int breite, int hoehe, TglBitmapFormat format, Bilddateityp typ) {
+            return Bild_schreiben(Bild(breite, hoehe, format), typ);
+        };
+        fs::create_directories(programm() / "Daten");
+        for (const char* pack : LSU_Bildpakete) {
+            const int seite = std::string(pack) == "Gebaeudepack.BMP" ? 2048 : 1024;
+            ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, Bild(seite, seite, tfBGR8)));
+        }
+        kleines_spiel();
+        ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+        const auto B = Bilddateityp::BMP;
+        struct Fall {
+            const char* was;
+            const char* pack;
+            std::string bytes;
+            std::string grund;  // empty: it can be the pack
+        } faelle[] = {
+            {"a bitmap of 32 bits", "Iconpack.BMP", bild(1024, 1024, tfBGRA8, B), ""},
+            {"a grey bitmap", "Skillpack.BMP", bild(1024, 1024, tfLuminance8, B), ""},
+            {"a TGA picture", "Bauiconpack.BMP", bild(1024, 1024, tfBGR8, Bilddateityp::TGA), ""},
+            {"a compressed DDS picture", "Iconpack.BMP", bild(1024, 1024, tfS3tcDtx1RGBA, Bilddateityp::DDS),
+             "Bildformat tfS3tcDtx1RGBA taugt nicht fuer ein Bildpaket"},
+            {"grey and alpha, which no bitmap holds", "Skillpack.BMP",
+             bild(1024, 1024, tfLuminance8Alpha8, Bilddateityp::DDS),
+             "Bildformat tfLuminance8Alpha8 taugt nicht fuer ein Bildpaket"},
+            {"an icon pack half as high", "Iconpack.BMP", bild(1024, 512, tfBGR8, B),
+             "Bild hat 1024 x 512 Pixel, das Bildpaket 1024 x 1024"},
+            {"an icon pack of the atlas's side", "Bauiconpack.BMP", bild(2048, 2048, tfBGR8, B),
+             "Bild hat 2048 x 2048 Pixel, das Bildpaket 1024 x 1024"},
+            {"the atlas of an icon pack's side", "Gebaeudepack.BMP", bild(1024, 1024, tfBGR8, B),
+             "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048"},
+        };
+        // The reports of the packs (the small game's map brings reports of its own).
+        auto von_packs = [&](const std::function<void()>& was) {
+            std::vector<std::string> b = berichte(was);
+            std::erase_if(b, [](const std::string& t) { return t.find("Bildpaket") == std::string::npos; });
+            return b;
+        };
+        const fs::path halt = spielstand("Halt");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.was);
+            const std::string pfad = Programmpfad + "save\\single\\Halt\\" + f.pack;
+            const std::string vorher = lesen(halt / f.pack);
+            std::ofstream(halt / f.pack, std::ios::binary | std::ios::trunc) << f.bytes;
+            Personen[1].Hunger() = 5;
+            const Stand laufend = stand();
+            const std::vector<std::string> b =
+                von_packs([&] { EXPECT_EQ(LSU_Laden("Halt", "single\\"), f.grund.empty()); });
+            if (f.grund.empty()) {
+                EXPECT_EQ(b, std::vector<std::string>{
+                                 "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + pfad});
+                EXPECT_EQ(Personen[1].Hunger(), 40);
+                EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Speichern("Weiter")); }),
+                          std::vector<std::string>{
+                              "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in "
+                              "den Spielstand: " +
+                              Programmpfad + "Daten\\" + f.pack});
+                EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Weiter", "single\\")); }),
+                          std::vector<std::string>{});
+            } else {
+                EXPECT_TRUE(stand() == laufend) << "the running game stays";
+                EXPECT_EQ(std::count(b.begin(), b.end(),
+                                     "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (" +
+                                         f.grund + "): " + pfad),
+                          1)
+                    << ::testing::PrintToString(b);
+                // Known as changed all the same: no save takes it under a fresh checksum unsaid.
+                EXPECT_TRUE(Datei_als_veraendert_bekannt(Datei_stand((halt / f.pack).string()).value()));
+            }
+            std::ofstream(halt / f.pack, std::ios::binary | std::ios::trunc) << vorher;
+        }
+    });
+}
+
 // Where a file cannot have a second name, a save holds each pack of the running game as it is and
 // copies it beside the frames. Such a pack keeps the spelling the old save gave it, as every other
 // file of a save does: it stands and is listed once under that spelling, and the save loads. Both
