@@ -178,25 +178,23 @@ void Spielstaende::packs_beschreiben(const fs::path& ordner, bool zweitnamen) {
 TEST_F(Bildpakete, APackWrittenInPlaceCostsNoSave) {
     ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
     bhmtest::TempDir nutzer;
-    wie_von_hand_kopieren(programm(), nutzer.path() / "Brandenhofmark");
+    wie_von_hand_kopieren(programm(), nutzer.path() / "Mein Spiel (Kopie)");
     bhmtest::dem_Nutzer_geben(nutzer.path());
-    bhmtest::als_Nutzer([&] { packs_beschreiben(nutzer.path() / "Brandenhofmark", true); });
+    bhmtest::als_Nutzer([&] { packs_beschreiben(nutzer.path() / "Mein Spiel (Kopie)", true); });
     ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
     packs_beschreiben(programm(), true);
 }
 
 // The same where a file cannot have a second name (a real exFAT stick): each save has its packs as
-// its own files, and a write into one reaches that one only.
+// its own files, and a write into one reaches that one only. On the stick every file is everyone's
+// (it holds no modes): root writes there as the user does. (The round above runs without second
+// names too, where the tests run with the stand-in file system that refuses them.)
 TEST_F(Bildpakete, APackWrittenInPlaceOnAnExfatStickCostsNoSave) {
     bhmtest::Exfatstick stick;
     ASSERT_TRUE(stick.bereit()) << "no exFAT file system to be had: " << stick.warum_nicht();
     ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
-    // One game folder after the other: the stick holds one with its saves.
     wie_von_hand_kopieren(programm(), stick.pfad() / "Spiel des Nutzers");
     bhmtest::als_Nutzer([&] { packs_beschreiben(stick.pfad() / "Spiel des Nutzers", false); });
-    fs::remove_all(stick.pfad() / "Spiel des Nutzers");
-    wie_von_hand_kopieren(programm(), stick.pfad() / "Spiel von root");
-    packs_beschreiben(stick.pfad() / "Spiel von root", false);
 }
 
 // What stands in a pack's place can be the pack when the game can do with it what it does with
