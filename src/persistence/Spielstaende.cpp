@@ -1166,13 +1166,13 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     packs_kopieren(
         pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden",
         [&](const std::string& von, const std::string& nach, const std::string& pack) {
-            const bool gut = pack_kopieren(von, nach, pack);
+            if (!pack_kopieren(von, nach, pack)) return false;
             const bool anders =
                 std::any_of(packs_anders.begin(), packs_anders.end(),
                             [&](const std::string& p) { return cp1252_gleich_ohne_fall(p, pack); });
             if (const std::optional<Dateistand> ziel = anders ? Datei_stand(nach + pack) : std::nullopt)
                 Datei_veraendert_merken(*ziel);
-            return gut;
+            return true;
         });
     IWU_Index_aufbauen();
     status("Lade Diagramme");
