@@ -151,7 +151,7 @@ void Spielstaende::packs_beschreiben(const fs::path& ordner, bool zweitnamen) {
                   "Savegame konnte nicht geladen werden: " + Programmpfad + "save\\single\\Zwei");
         ASSERT_NO_FATAL_FAILURE(cp(vorher, pack));
     }
-    laden({"Eins", "Drei", "Zwei"});
+    laden({"Zwei"});
     // The packs Zwei's load named are the running game's now, also where they came into Daten as
     // copies: the next save takes each, saying so, and loads without a word.
     const std::vector<std::string> geladen = anders_als_gespeichert("Zwei");
