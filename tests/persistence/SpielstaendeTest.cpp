@@ -1210,13 +1210,15 @@ TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnAnExfatStick) {
         ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
         EXPECT_TRUE(stand() == vorher) << "the save before stays";
         // A name with a letter the stick refuses: the reason says so, not that something is missing.
+        bool gespeichert = true;
         EXPECT_EQ(
-            berichte([] { EXPECT_FALSE(LSU_Speichern("Mein: Spiel?")); }),
+            berichte([&] { gespeichert = LSU_Speichern("Mein: Spiel?"); }),
             (std::vector<std::string>{
                 "LSU_Speichern > kann nicht schreiben: " + Programmpfad +
                     "save\\~Mein: Spiel?.neu (der Name enthaelt ein Zeichen, das dieses Laufwerk nicht "
                     "annimmt (: ? \" * < > | oder ein Steuerzeichen))",
                 "LSU_Speichern > Spiel nicht gespeichert: " + Programmpfad + "save\\single\\Mein: Spiel?"}));
+        EXPECT_FALSE(gespeichert);
         for (const auto& e : fs::directory_iterator(spiel / "save"))
             EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
     });
