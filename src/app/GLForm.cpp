@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -116,12 +117,28 @@ bool spielordner_pruefen() {
         (text += '\n') += was;
     };
     if (!Ordner_beschreibbar(Programmpfad)) verloren("", W("Einstellungen werden nicht gespeichert."));
-    // A save is built in save\single\, which is made where it is missing.
-    for (const char* ordner : {"save\\single\\", "save\\", ""}) {
-        if (!Ordner_existiert(Programmpfad + ordner)) continue;
-        if (!Ordner_beschreibbar(Programmpfad + ordner))
-            verloren(ordner, W("Spielstände werden nicht gespeichert."));
-        break;
+    // A save is built in save\ and put in place in save\single\; they, save\Kampagne\ and
+    // save\multi\ are made where they are missing. What stands under one of those names and is no
+    // folder (a file, a link to a file) keeps every save from being made, and so does the first of
+    // save\single\, save\ and the game folder that stands and cannot be written.
+    const char* const speicher[] = {"save\\", "save\\single\\", "save\\Kampagne\\", "save\\multi\\"};
+    const auto kein_ordner = [](const char* ordner) {
+        const std::string pfad = Programmpfad + ordner;
+        return Eintrag_ansehen(pfad.substr(0, pfad.size() - 1)).art != Eintragsart::fehlt &&
+               !Ordner_existiert(pfad);
+    };
+    if (const auto o = std::find_if(std::begin(speicher), std::end(speicher), kein_ordner);
+        o != std::end(speicher)) {
+        // Asked for the system's reason.
+        Ordner_beschreibbar(Programmpfad + *o);
+        verloren(*o, W("Spielstände werden nicht gespeichert."));
+    } else {
+        for (const char* ordner : {"save\\single\\", "save\\", ""}) {
+            if (!Ordner_existiert(Programmpfad + ordner)) continue;
+            if (!Ordner_beschreibbar(Programmpfad + ordner))
+                verloren(ordner, W("Spielstände werden nicht gespeichert."));
+            break;
+        }
     }
     if (text.size() > ohne) plattform::Meldung(kTitel, text, true);
     return true;

@@ -17,6 +17,7 @@
 #include "platform/base/Datei.h"
 #include "platform/base/Prozess.h"
 #include "platform/base/System.h"
+#include "platform/base/Text1252.h"
 #include "platform/base/Zahl.h"
 #include "render/Bildschirmfoto.h"
 
@@ -51,6 +52,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The game reads and writes only in its own folder: where the system does not tell which that
+    // is, it says so and ends, and never takes the folder it was started from for its own.
+    std::string grund;
+    const std::string ordner = Programmordner(grund);
+    if (ordner.empty()) {
+        plattform::Meldung(
+            "Brandenhofmark",
+            W("Das Spiel findet seinen eigenen Ordner nicht:\n") + grund +
+                W("\n\nEs liest und schreibt nur in dem Ordner, in dem sein Programm liegt, und "
+                  "erfährt ihn\nvom System über /proc. Bitte starte es dort, wo /proc "
+                  "bereitsteht."),
+            true);
+        return 5;
+    }
+
     Programm programm;
     TGLForm& form = programm.form;
     long frames = 0;
@@ -61,7 +77,7 @@ int main(int argc, char** argv) {
         }
     };
 
-    programm.erzeugen(Programmordner());
+    programm.erzeugen(ordner);
     while (!form.beendet) {
         if (programm.Runde() && ++frames == frames_bis_ende) plattform::Schliessen_anfordern();
     }

@@ -1,5 +1,6 @@
 #include "foundation/Config.h"
 
+#include <cstdio>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -51,10 +52,21 @@ void einmal_melden(const std::string& pfad, const std::string& text) {
 }
 
 void schreiben_pruefen(bool gut, const std::string& d, const char* routine) {
-    if (!gut)
-        einmal_melden(datei(d),
-                      std::string(routine) + " > " + datei(d) +
-                          ": konnte nicht geschrieben werden, die Aenderung gilt nur bis zum Programmende");
+    if (gut || gemeldet.count(datei(d))) return;
+    // A game folder that went (renamed, moved) gets nothing written, under its old name or
+    // elsewhere. Its log cannot be written either, and the player may be leaving: the console says
+    // it, whatever the error switches say.
+    const std::string fehlt = Spielordner_fehlt();
+    if (!fehlt.empty()) {
+        const std::string text =
+            std::string(routine) + " > Einstellungen nicht gespeichert, " + fehlt + ": " + datei(d);
+        std::fprintf(stderr, "%s\n", Anzeigetext_utf8(text).c_str());
+        einmal_melden(datei(d), text);
+        return;
+    }
+    einmal_melden(datei(d),
+                  std::string(routine) + " > " + datei(d) +
+                      ": konnte nicht geschrieben werden, die Aenderung gilt nur bis zum Programmende");
 }
 
 const char* bool_text(bool wert) { return wert ? "1" : "0"; }

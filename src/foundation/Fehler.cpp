@@ -57,21 +57,31 @@ void anzahl_schreiben(Art& a) {
     a.geschrieben = a.anzahl;
 }
 
-// Reports of the file layer. The error line and the log belong to the thread that started
-// the program; a report from another thread waits for that thread's next report or frame.
+// The error line, the counts and the log belong to the thread that started the program; a report
+// from another thread (the file layer's, a save's beside the frames) waits for that thread's next
+// report or frame, in the order the reports were made.
 const std::thread::id Hauptfaden = std::this_thread::get_id();
 std::mutex Wartende_Sperre;
 std::vector<std::string> Wartende;
+// A full queue keeps its first reports and the newest, which tells how the work ended.
+constexpr std::size_t Wartende_max = 100;
 // Set while a report is being made: writing the log goes through the file layer too, and the
 // reporter never reports about itself.
 bool Im_Bericht = false;
 
+// True on the program's own thread; elsewhere the report waits for it.
+bool hier_melden(const std::string& text) {
+    if (std::this_thread::get_id() == Hauptfaden) return true;
+    std::lock_guard<std::mutex> l(Wartende_Sperre);
+    if (Wartende.size() < Wartende_max)
+        Wartende.push_back(text);
+    else
+        Wartende.back() = text;
+    return false;
+}
+
 void aus_der_Dateischicht(const std::string& text) {
-    if (std::this_thread::get_id() != Hauptfaden) {
-        std::lock_guard<std::mutex> l(Wartende_Sperre);
-        if (Wartende.size() < 100) Wartende.push_back(text);
-        return;
-    }
+    if (!hier_melden(text)) return;
     if (Im_Bericht) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return;
@@ -93,12 +103,7 @@ void Fehler_Wartende_melden() {
     for (const std::string& t : texte) aus_der_Dateischicht(t);
 }
 
-std::string Fehler_Anzeigetext(const std::string& text) {
-    std::string t = text;
-    for (char& c : t)
-        if (c == '\\') c = '/';
-    return t;
-}
+std::string Fehler_Anzeigetext(const std::string& text) { return Anzeigetext_Schraegstriche(text); }
 
 void Fehler_zuruecksetzen() {
     Fehlertext.clear();
@@ -132,6 +137,7 @@ int Errorlog_schreiben(const std::string& text) {
 }
 
 void Fehler_melden(const std::string& meldung) {
+    if (!hier_melden(meldung)) return;
     Fehler_Wartende_melden();
     if (Error_Silence || Im_Bericht) return;
     // The line and the log are Windows-1252: the game folder shows in that form there.

@@ -17,9 +17,13 @@ extern int Fehleranzeige_Dauer;
 // The log switches itself off after this entry number.
 inline constexpr int Errorlog_letzter_Eintrag = 200;
 
+// From any thread. A report made on another thread than the program's own (a save beside the
+// frames, the file layer's read-ahead) touches nothing there: it waits, in order, for that thread's
+// next report or frame (Fehler_Wartende_melden). Beyond 100 waiting, the newest takes the last
+// place.
 void Fehler_melden(const std::string& text);
-// Reports what the file layer met on other threads (read-ahead) since the last report; the
-// frame loop calls it every frame. Does nothing on another thread.
+// Reports what other threads reported since the last report; the frame loop calls it every frame.
+// Does nothing on another thread.
 void Fehler_Wartende_melden();
 // Appends one entry and returns its number; -1 when the log is full. The entry and the counter
 // reach Config.ini together, in one replacement of the file.
@@ -29,7 +33,9 @@ void Config_GLFehler_pruefen(const std::string& text);
 // Writes the final counts of repeated reports into their entries (program end).
 void Fehler_Protokoll_abschliessen();
 // The report as the error line shows it: data paths are written with "\" and the program
-// folder with "/", so every "\" is shown as "/" and a path reads with one kind of separator.
+// folder with "/", so every "\" outside the game folder is shown as "/" and a path reads with one
+// kind of separator; the game folder keeps its real name, a "\" in it too
+// (Anzeigetext_Schraegstriche).
 std::string Fehler_Anzeigetext(const std::string& text);
 // Clears the on-screen error and the counted kinds (tests).
 void Fehler_zuruecksetzen();

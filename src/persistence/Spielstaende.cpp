@@ -503,6 +503,17 @@ bool einsetzen(const std::string& name, bool& gesichert, Melder melden,
     return true;
 }
 
+// What a save whose game did not take its place says last: whether an old game stays there, and
+// where the game folder went away meanwhile (renamed, moved), that nothing was made under its old
+// name.
+std::string nicht_gespeichert(const std::string& ziel) {
+    const std::string fehlt = Spielordner_fehlt();
+    if (!fehlt.empty()) return "LSU_Speichern > Spiel nicht gespeichert, " + fehlt + ": " + ziel;
+    return Ordner_existiert(ziel)
+               ? "LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel
+               : "LSU_Speichern > Spiel nicht gespeichert: " + ziel;
+}
+
 // What a save that put its game in place tells when a folder could not be flushed on the way:
 // the game is in place, the disk may not have it yet, and the one before is kept aside.
 std::string nicht_gesichert_text(const std::string& name) {
@@ -690,7 +701,7 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
         if (geschrieben)
             melden("LSU_Speichern > kann nicht umbenennen: " + neu + " nach " + fertig + grund());
         if (eigener(neu)) eigenes_loeschen(neu, melden);
-        melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        melden(nicht_gespeichert(ziel));
         return Ausgang::gescheitert;
     }
     // Marked complete: a folder flush that fails from here on leaves the new game where it is,
@@ -706,9 +717,9 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
             melden(nicht_gesichert_text(name));
             return Ausgang::nicht_gesichert;
         }
-        if (Ordner_existiert(ziel)) {
+        if (Ordner_existiert(ziel) || !Spielordner_fehlt().empty()) {
             if (eigener(fertig)) eigenes_loeschen(fertig, melden);
-            melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+            melden(nicht_gespeichert(ziel));
         } else {
             melden("LSU_Speichern > Spiel nicht an seinen Platz gebracht, es liegt unter: " + fertig +
                    (Ordner_existiert(alter_ordner(name)) ? "; der vorige unter: " + alter_ordner(name) : ""));
@@ -828,7 +839,14 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
 bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
     LSU_Speichern_abwarten();
     Autosave_Zaehler = 0;
-    for (const char* ordner : {"save\\", "save\\Kampagne\\", "save\\single\\", "save\\multi\\"})
+    // A save is built in save\ and put in place in save\single\: where one of them is no folder and
+    // cannot be made one (a file stands there, the game folder went), nothing is begun.
+    std::string kein_ordner;
+    for (const char* ordner : {"save\\", "save\\single\\"})
+        if (kein_ordner.empty() && !Ordner_existiert(Programmpfad + ordner) &&
+            !Ordner_anlegen(Programmpfad + ordner))
+            kein_ordner = Programmpfad + ordner + grund();
+    for (const char* ordner : {"save\\Kampagne\\", "save\\multi\\"})
         if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
     leihgaben_ordner();
     if (!Spiel_laeuft()) return false;
@@ -838,6 +856,11 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     }
     // The new save is built beside the old one and takes its place at the end.
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
+    if (!kein_ordner.empty()) {
+        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + kein_ordner);
+        Fehler_melden(nicht_gespeichert(ziel));
+        return false;
+    }
     auto anderswo = [&] {
         Fehler_melden(
             "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
@@ -866,7 +889,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     const Eintragskennung eigener_ordner = Eintrag_ansehen(neu);
     if (!angelegt || sperre.stand() == Sperrstand::belegt || eigener_ordner.art != Eintragsart::ordner) {
         Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu + (angelegt ? "" : grund()));
-        Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        Fehler_melden(nicht_gespeichert(ziel));
         return false;
     }
     // Here the frames wait only for the game turned into bytes. Other keys of the old save's
@@ -885,7 +908,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     gut = gut && spiel_erfassen(neu, abbild, packs);
     if (!gut) {
         eigenes_loeschen(neu, &Fehler_melden);
-        Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, der alte Spielstand bleibt: " + ziel);
+        Fehler_melden(nicht_gespeichert(ziel));
         return false;
     }
     const auto auftrag = std::make_shared<const Speicherauftrag>(

@@ -288,8 +288,11 @@ void Cursor_standard() {
 
 void Meldung(const std::string& titel, const std::string& text, bool auch_konsole) {
     std::string t = Anzeigetext_utf8(titel), m = Anzeigetext_utf8(text);
-    const char* treiber = video_an ? SDL_GetCurrentVideoDriver() : nullptr;
-    bool anzeige = treiber && std::string(treiber) != "offscreen" && std::string(treiber) != "dummy";
+    // Before video is up (the start ends before its window), the box is tried where no driver
+    // without a display is asked for.
+    const char* treiber = video_an ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+    const bool ohne = treiber && (std::string(treiber) == "offscreen" || std::string(treiber) == "dummy");
+    const bool anzeige = (treiber || !video_an) && !ohne;
     const auto konsole = [&] { std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str()); };
     if (auch_konsole) konsole();
     const bool gezeigt =

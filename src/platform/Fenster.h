@@ -84,8 +84,9 @@ bool Swapintervall_setzen(int intervall);
 void Cursor_verschieben();
 void Cursor_standard();
 
-// A modal message; stderr when there is no display (also beside the box: `auch_konsole`). The
-// game folder in the text is shown by its real name (Anzeigetext_utf8).
+// A modal message, also before the window is made; stderr when there is no display (also beside
+// the box: `auch_konsole`). The game folder in the text is shown by its real name
+// (Anzeigetext_utf8).
 void Meldung(const std::string& titel, const std::string& text, bool auch_konsole = false);
 
 // Hands every pending event to the receiver; waits at most `warten_ms` for the first.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -141,9 +142,13 @@ TEST(Spielordner, FindetSichUnterSeinemNamenNieUnterEinemDerGleichAussieht) {
 // A game folder the player cannot write, or one without the game's content: said at the start in
 // a message and on the console, with the folder by its real name and the system's reason, also
 // while reports are kept quiet. Where nothing can be built or drawn, the start ends with a code
-// other than 0; where only the saves cannot be kept, the game runs and says so.
+// other than 0; where only the saves cannot be kept, the game runs and says so. A folder of the
+// saves that is no folder (a file, a link to a file) is one the saves cannot be written to. The
+// game folder is named by its own bytes, whatever they are: a "\" in its name stays, and so do
+// bytes that are no UTF-8.
 TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
-    const std::string verboten = std::strerror(EACCES), fehlt = std::strerror(ENOENT);
+    const std::string verboten = std::strerror(EACCES), fehlt = std::strerror(ENOENT),
+                      kein_ordner = std::strerror(ENOTDIR);
     struct Fall {
         const char* name;
         // Lays out the game folder (a full copy, given to the user) as the case needs it.
@@ -151,6 +156,15 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
         bool laeuft;                    // the start goes on
         std::vector<std::string> text;  // what the console says, in that order; the folder's part
                                         // after the game folder
+        std::string ordner = "ゲーム";  // the game folder's name, as the system names it
+    };
+    const auto nur_lesbar = [](const fs::path& p) {
+        fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    };
+    const auto datei_statt_ordner = [](const fs::path& p) {
+        fs::remove_all(p);
+        std::ofstream(p) << "kein Ordner";
     };
     const auto schreibschutz = [](const fs::path& p, bool an) {
         const auto rechte = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -207,12 +221,44 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
          false,
          {W("Der Inhalt des Spiels fehlt:"), "/Daten/Interface/0/ (" + fehlt + ")",
           W("Bitte starte es aus dem vollständigen Spielordner.")}},
+        {"no active textures",
+         [](const fs::path& spiel) { fs::remove_all(spiel / "Texture" / "aktiv"); },
+         false,
+         {W("Der Inhalt des Spiels fehlt:"), "/Texture/aktiv/ (" + fehlt + ")"}},
+        {"the interface folder is read-only",
+         [&](const fs::path& spiel) { nur_lesbar(spiel / "Daten" / "Interface"); },
+         false,
+         {W("Im Spielordner kann nicht geschrieben werden:"), "/Daten/Interface/ (" + verboten + ")"}},
+        {"the active textures are read-only, in a folder whose name is no UTF-8",
+         [&](const fs::path& spiel) { nur_lesbar(spiel / "Texture" / "aktiv"); },
+         false,
+         {W("Im Spielordner kann nicht geschrieben werden:"), "/Texture/aktiv/ (" + verboten + ")"},
+         "Spiele f\xFCr Jo"},
+        {"the single games' folder is a file, in a folder whose name holds a backslash",
+         [&](const fs::path& spiel) { datei_statt_ordner(spiel / "save" / "single"); },
+         true,
+         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
+          "/save/single/ (" + kein_ordner + W(")\nSpielstände werden nicht gespeichert.")},
+         "Jo\\Spiele"},
+        {"the saves' folder is a file",
+         [&](const fs::path& spiel) { datei_statt_ordner(spiel / "save"); },
+         true,
+         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
+          "/save/ (" + kein_ordner + W(")\nSpielstände werden nicht gespeichert.")}},
+        {"the multiplayer saves' folder is a link to a file",
+         [](const fs::path& spiel) {
+             std::ofstream(spiel / "save" / "Notizen.txt") << "eigenes";
+             fs::create_symlink("Notizen.txt", spiel / "save" / "multi");
+         },
+         true,
+         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
+          "/save/multi/ (" + kein_ordner + W(")\nSpielstände werden nicht gespeichert.")}},
     };
     TempDir dir;
     dem_Nutzer_geben(dir.path());
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const fs::path spiel = dir.path() / "ゲーム";
+        const fs::path spiel = dir.path() / f.ordner;
         fs::copy(BHM_GAME_DIR, spiel, fs::copy_options::recursive);
         std::ofstream(spiel / "Config.ini", std::ios::binary) << kEinstellungen;
         dem_Nutzer_geben(spiel);
@@ -243,6 +289,51 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
         if (::geteuid() == 0) dem_Nutzer_geben(spiel);
         fs::remove_all(spiel);
     }
+}
+
+// Where the system does not tell the game its own folder (no /proc, in a container or a chroot; here
+// the stand-in file system makes the look at /proc/self/exe fail), the start says so on the console
+// and in its message and ends with a code other than 0. It never takes the folder it was started
+// from for its own, not even a complete game folder.
+TEST(Spielordner, EndetWoErSeinenOrdnerNichtErfaehrt) {
+    const fs::path attrappe = fs::path(BHM_BINARY_DIR) / "tests" / "libbhm_syncattrappe.so";
+    ASSERT_TRUE(fs::exists(attrappe)) << "the stand-in file system is built with the tests: " << attrappe;
+    TempDir dir;
+    const fs::path spiel = dir.path() / "Spiel", arbeit = dir.path() / "Arbeit";
+    for (const fs::path& p : {spiel, arbeit}) {
+        fs::copy(BHM_GAME_DIR, p, fs::copy_options::recursive);
+        std::ofstream(p / "Config.ini", std::ios::binary) << kEinstellungen;
+    }
+    dem_Nutzer_geben(dir.path());
+    const auto vorher = inhalt(dir.path());
+
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asan_vorher = asan ? asan : "";
+    ::setenv("LD_PRELOAD", attrappe.c_str(), 1);
+    ::setenv("BHM_PROGRAMMORDNER", "ENOENT", 1);
+    // A preloaded library comes before the sanitizer's in the sanitizer build.
+    ::setenv("ASAN_OPTIONS", (asan_vorher + ":verify_asan_link_order=0").c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path ausgabe = dir.path() / "Ausgabe.txt";
+    const int code =
+        als_Nutzer_starten({(spiel / "brandenhofmark").string(), "--frames", "4"}, arbeit, ausgabe);
+    ::unsetenv("LD_PRELOAD");
+    ::unsetenv("BHM_PROGRAMMORDNER");
+    if (asan)
+        ::setenv("ASAN_OPTIONS", asan_vorher.c_str(), 1);
+    else
+        ::unsetenv("ASAN_OPTIONS");
+
+    const std::string text = lesen(ausgabe);
+    EXPECT_GT(code, 0) << text;
+    const std::size_t bei = text.find("Brandenhofmark: Das Spiel findet seinen eigenen Ordner nicht:\n");
+    EXPECT_NE(bei, std::string::npos) << text;
+    EXPECT_NE(text.find("/proc/self/exe: " + std::string(std::strerror(ENOENT)), bei), std::string::npos)
+        << text;
+    std::vector<std::string> nachher = inhalt(dir.path());
+    std::erase(nachher, ausgabe.string());
+    EXPECT_EQ(nachher, vorher) << "nothing is written, in the folder it was started from or in its own";
 }
 
 }  // namespace

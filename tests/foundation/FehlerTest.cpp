@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <thread>
 
 #include "common/ProgrammOrdner.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Ini.h"
+#include "platform/base/Text1252.h"
 
 namespace {
 
@@ -174,6 +177,66 @@ TEST(Fehler, AReportIsOneWriteOfCounterAndEntryTogether) {
         EXPECT_EQ(ini::lesen_zahl(ini_datei(), "Allgemein", "Errorlog", -1), zaehler + 1) << k;
     }
     Dateischritt_Beobachter_setzen(vorher);
+}
+
+// Reports made on another thread than the program's own touch nothing there: neither the error
+// line nor the counts nor the log. They wait, in the order they were made, for that thread's next
+// report or frame, which shows them before its own. Of more than the queue holds, the first and the
+// newest are kept.
+TEST(Fehler, ReportsOfAnotherThreadWaitForTheProgramsOwnInTheirOrder) {
+    bhmtest::ProgrammOrdner ordner;
+    Error_Silence = false;
+    std::thread([] {
+        for (int i = 0; i < 150; ++i) Fehler_melden("Faden > " + eigene_art(i));
+        Fehler_melden("Faden > zuletzt");
+    }).join();
+    EXPECT_EQ(Fehlertext, "");
+    EXPECT_EQ(Fehleranzeige_Dauer, 0);
+    EXPECT_FALSE(std::filesystem::exists(ini_datei())) << "the log is written on the program's own thread";
+
+    Fehler_melden("Haupt > danach");
+    EXPECT_EQ(Fehlertext, "Haupt > danach");
+    EXPECT_EQ(ini::lesen_zahl(ini_datei(), "Allgemein", "Errorlog", -1), 101);
+    for (int i = 0; i < 99; ++i)
+        EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", std::to_string(i), ""),
+                  "Faden > " + eigene_art(i));
+    EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", "99", ""), "Faden > zuletzt");
+    EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", "100", ""), "Haupt > danach");
+
+    // Taken by the next frame as well, where the program's own thread reports nothing.
+    std::thread([] { Fehler_melden("Faden > im Bild"); }).join();
+    EXPECT_EQ(Fehlertext, "Haupt > danach");
+    Fehler_Wartende_melden();
+    EXPECT_EQ(Fehlertext, "Faden > im Bild");
+}
+
+// The error line and the log show the game folder in its Windows-1252 form (a letter it has none
+// for as "?"); the line shows every "\" of the game's paths as "/", but a game folder keeps its
+// own, also one whose name holds a "\" or bytes that are no UTF-8.
+TEST(Fehler, TheErrorLineNamesTheGameFolderInWindows1252ByItsOwnCharacters) {
+    struct Fall {
+        std::string ordner, in_1252;
+    } faelle[] = {
+        {"韓国", "??"},
+        {"Jo\\Spiele", "Jo\\Spiele"},
+        {"Spiele f\xFCr Jo", "Spiele f?r Jo"},
+        {"Spiele für Jo", W("Spiele für Jo")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.in_1252);
+        bhmtest::ProgrammOrdner ordner;
+        Error_Silence = false;
+        std::filesystem::create_directories(ordner.dir().path() / f.ordner);
+        Programmpfad_setzen(ordner.dir().folder() + f.ordner);
+        const std::string in_1252 = ordner.dir().folder() + f.in_1252 + "/";
+        Fehler_melden("X_laden > " + Programmpfad + "Daten\\Waren\\1\\Icon.bmp");
+        EXPECT_EQ(Fehlertext, "X_laden > " + in_1252 + "Daten\\Waren\\1\\Icon.bmp");
+        EXPECT_EQ(ini::lesen_text(ini_datei(), "Errorlog", "0", ""), Fehlertext);
+        EXPECT_EQ(Fehler_Anzeigetext(Fehlertext), "X_laden > " + in_1252 + "Daten/Waren/1/Icon.bmp");
+        EXPECT_EQ(Fehler_Anzeigetext(Programmpfad + "save\\single\\"), Programmpfad + "save/single/")
+            << "the game folder as the system names it";
+        Spielordner_setzen("");
+    }
 }
 
 TEST(Fehler, NumberingContinuesAcrossRuns) {

@@ -568,6 +568,196 @@ TEST_F(Spielstaende, ASaveThatWouldNotLoadIsNeverToldAsSaved) {
         EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
+// The save beside the frames is held once it has reported its failure (it deletes its new folder
+// then), until the test lets it go on.
+std::mutex Halt_sperre;
+std::condition_variable Halt_signal;
+bool Gehalten = false, Weiter = false;
+void nach_dem_bericht_halten(Dateischritt s, const std::string& pfad, const std::string& ziel) {
+    p_sav_verlaengern(s, pfad, ziel);
+    if (s != Dateischritt::geloescht || !pfad.ends_with("save/~Halt.neu")) return;
+    std::unique_lock<std::mutex> l(Halt_sperre);
+    Gehalten = true;
+    Halt_signal.notify_all();
+    Halt_signal.wait_for(l, std::chrono::seconds(30), [] { return Weiter; });
+}
+
+// A save beside the frames reports from its own thread: here the check of its folder against its
+// record finds a file other than written. Held after its reports, it has touched nothing of the
+// frames': neither the error line nor the log in Config.ini (the frames' own reports of the packs a
+// small game lacks stand there). The frames take its reports in the order they were made; the save
+// is not told as saved, and the first save of a name does not speak of an old one.
+TEST_F(Spielstaende, TheReportsOfASaveBesideTheFramesReachThePlayerThroughTheFrames) {
+    kleines_spiel();
+    const std::string config = Programmpfad + Configdatei;
+    const auto protokoll = [&] {
+        std::vector<std::string> b;
+        const int n = ini::lesen_zahl(config, "Allgemein", "Errorlog", 0);
+        for (int i = 0; i < n; ++i) b.push_back(ini::lesen_text(config, "Errorlog", std::to_string(i), ""));
+        return ohne_packs(b);
+    };
+    Errorloger = true;
+    GUI_Info_zuruecksetzen();
+    Gehalten = Weiter = false;
+    const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&nach_dem_bericht_halten);
+    EXPECT_TRUE(LSU_Speichern("Halt", true, "Gespeichert als Halt"));
+    {
+        std::unique_lock<std::mutex> l(Halt_sperre);
+        EXPECT_TRUE(Halt_signal.wait_for(l, std::chrono::seconds(30), [] { return Gehalten; }))
+            << "the save did not fail its check";
+        EXPECT_FALSE(Fehlertext.starts_with("LSU_Speichern")) << Fehlertext;
+        EXPECT_EQ(protokoll(), std::vector<std::string>{}) << "the log is the frames'";
+        Weiter = true;
+        Halt_signal.notify_all();
+    }
+    LSU_Speichern_abwarten();
+    Dateischritt_Beobachter_setzen(vorher);
+    Errorloger = false;
+    const std::vector<std::string> gemeldet = protokoll();
+    const std::string neu = Programmpfad + "save\\~Halt.neu";
+    ASSERT_EQ(gemeldet.size(), 3u);
+    EXPECT_TRUE(gemeldet[0].starts_with("LSU_Speichern > Datei hat ") &&
+                gemeldet[0].ends_with(neu + "\\P.sav"))
+        << gemeldet[0];
+    EXPECT_EQ(gemeldet[1], "LSU_Speichern > Spielstand liesse sich nicht laden: " + neu);
+    EXPECT_EQ(gemeldet[2], "LSU_Speichern > Spiel nicht gespeichert: " + Programmpfad + "save\\single\\Halt");
+    EXPECT_EQ(Fehlertext, gemeldet[2]);
+    EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
+    EXPECT_FALSE(fs::exists(spielstand("Halt")));
+}
+
+// Where the test renames the game folder during a save (from the thread that meets the point):
+// from, to; empty once done.
+fs::path Umzug_von, Umzug_nach;
+void umziehen() {
+    if (Umzug_von.empty()) return;
+    fs::rename(Umzug_von, Umzug_nach);
+    Umzug_von.clear();
+}
+void beim_schreiben_umziehen(Dateischritt s, const std::string& pfad, const std::string&) {
+    if (s == Dateischritt::geschrieben && pfad.find(".neu/") != std::string::npos) umziehen();
+}
+void fertig_umziehen(const char* schritt) {
+    if (std::string(schritt) == "fertig") umziehen();
+}
+
+// Where a save cannot go, it fails, says why and is not told as saved, and leaves nothing behind:
+// a folder of the saves that is no folder (a file, a link to a file) is named with the system's
+// reason; a game folder the player renamed before the save or while it is written is never made
+// again under its old name, by the save nor by the settings written on leaving, and the player
+// hears that the game folder is gone.
+TEST_F(Spielstaende, ASaveWhereItsFoldersAreNoneFailsSayingWhyAndLeavesNothing) {
+    const std::string fort = "der Spielordner ist nicht mehr da (umbenannt, verschoben oder geloescht)";
+    const std::string kein_ordner = std::strerror(ENOTDIR);
+    struct Fall {
+        const char* was;
+        bool getippt;  // the name typed into the dialog, else the quick save (F5)
+        std::function<void(const fs::path& spiel)> anlegen;
+        const char* umzug;  // when the game folder is renamed: "vorher", "schreiben", "fertig"
+        // Every report but those of the packs a small game lacks; where the game folder went, only the
+        // last (the log went with it). P stands for the game folder.
+        std::vector<std::string> gemeldet;
+    };
+    const auto datei = [](const fs::path& p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "kein Ordner";
+    };
+    const Fall faelle[] = {
+        {"the saves' folder is a file",
+         false,
+         [&](const fs::path& spiel) { datei(spiel / "save"); },
+         nullptr,
+         {"LSU_Speichern > kann nicht schreiben: Psave\\ (" + kein_ordner + ")",
+          "LSU_Speichern > Spiel nicht gespeichert: Psave\\single\\Quicksave"}},
+        {"the single games' folder is a file",
+         true,
+         [&](const fs::path& spiel) { datei(spiel / "save" / "single"); },
+         nullptr,
+         {"LSU_Speichern > kann nicht schreiben: Psave\\single\\ (" + kein_ordner + ")",
+          "LSU_Speichern > Spiel nicht gespeichert: Psave\\single\\Mein Spiel"}},
+        {"the single games' folder is a link to a file",
+         false,
+         [&](const fs::path& spiel) {
+             datei(spiel / "save" / "Notiz.txt");
+             fs::create_symlink("Notiz.txt", spiel / "save" / "single");
+         },
+         nullptr,
+         {"LSU_Speichern > kann nicht schreiben: Psave\\single\\ (" + kein_ordner + ")",
+          "LSU_Speichern > Spiel nicht gespeichert: Psave\\single\\Quicksave"}},
+        {"the game folder was renamed before a typed save",
+         true,
+         [](const fs::path&) {},
+         "vorher",
+         {"LSU_Speichern > Spiel nicht gespeichert, " + fort + ": Psave\\single\\Mein Spiel"}},
+        {"the game folder was renamed while the quick save's files were written",
+         false,
+         [](const fs::path&) {},
+         "schreiben",
+         {"LSU_Speichern > Spiel nicht gespeichert, " + fort + ": Psave\\single\\Quicksave"}},
+        {"the game folder was renamed once the quick save was complete",
+         false,
+         [](const fs::path&) {},
+         "fertig",
+         {"LSU_Speichern > Spiel nicht gespeichert, " + fort + ": Psave\\single\\Quicksave"}},
+    };
+    const std::string programmpfad = Programmpfad;
+    int nummer = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const fs::path spiel = programm() / ("Spiel" + std::to_string(++nummer)),
+                       umbenannt = programm() / ("Umbenannt" + std::to_string(nummer));
+        fs::create_directories(spiel);
+        Programmpfad_setzen(spiel.string());
+        kleines_spiel();
+        f.anlegen(spiel);
+        const std::string umzug = f.umzug ? f.umzug : "";
+        Umzug_von = umzug.empty() ? fs::path() : spiel;
+        Umzug_nach = umbenannt;
+        if (umzug == "vorher") umziehen();
+        const Dateischritt_Beobachter vorher =
+            Dateischritt_Beobachter_setzen(umzug == "schreiben" ? &beim_schreiben_umziehen : nullptr);
+        LSU_Speichern_Haltepunkt = umzug == "fertig" ? &fertig_umziehen : nullptr;
+        GUI_Info_zuruecksetzen();
+        std::vector<std::string> gemeldet = ohne_packs(berichte([&] {
+            if (f.getippt) {
+                LSU_Speichername = "Mein Spiel";
+                LSU_Speichern_Dialog();
+            } else {
+                LSU_Speichern("Quicksave", true, "Gespeichert als Quicksave");
+            }
+            LSU_Speichern_abwarten();
+        }));
+        Dateischritt_Beobachter_setzen(vorher);
+        LSU_Speichern_Haltepunkt = nullptr;
+        EXPECT_EQ(Umzug_von, fs::path()) << "renamed where the case says";
+        std::vector<std::string> erwartet;
+        for (std::string t : f.gemeldet) erwartet.push_back(t.replace(t.find(": P") + 2, 1, Programmpfad));
+        if (!umzug.empty()) gemeldet.push_back(Fehlertext);
+        EXPECT_EQ(gemeldet, erwartet);
+        EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
+        if (umzug.empty()) {
+            for (const auto& e : fs::directory_iterator(spiel))
+                EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+            if (fs::is_directory(spiel / "save")) {
+                for (const auto& e : fs::directory_iterator(spiel / "save"))
+                    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+            }
+        } else {
+            EXPECT_FALSE(fs::exists(spiel)) << "nothing is made under the game folder's old name";
+            // Leaving, the settings are written nowhere; the player hears it on the console.
+            testing::internal::CaptureStderr();
+            Config_Fenster_schreiben(Configdatei, false, 800, 500, 20, 10);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "Config_Fenster_schreiben > Einstellungen nicht gespeichert, " + fort + ": " +
+                          Programmpfad + "Config.ini\n");
+            EXPECT_FALSE(fs::exists(spiel)) << "nothing is made under the game folder's old name";
+            fs::rename(umbenannt, spiel);
+        }
+        Programmpfad = programmpfad;
+        Spielordner_setzen("");
+    }
+}
+
 TEST_F(Spielstaende, WithoutAGameOnlyTheFoldersAreMade) {
     Autosave_Zaehler = 77;
     EXPECT_FALSE(LSU_Speichern("Leer"));
@@ -1008,6 +1198,16 @@ TEST_F(Spielstaende, EveryKindOfSaveLoadsAndIsSavedOverOnAnExfatStick) {
         fs::remove(stick.pfad() / "voll.bin");
         ASSERT_TRUE(LSU_Laden("Mein Spiel", "single\\")) << Fehlertext;
         EXPECT_TRUE(stand() == vorher) << "the save before stays";
+        // A name with a letter the stick refuses: the reason says so, not that something is missing.
+        bool gespeichert = true;
+        EXPECT_EQ(
+            berichte([&] { gespeichert = LSU_Speichern("Mein: Spiel?"); }),
+            (std::vector<std::string>{
+                "LSU_Speichern > kann nicht schreiben: " + Programmpfad +
+                    "save\\~Mein: Spiel?.neu (der Name enthaelt ein Zeichen, das dieses Laufwerk nicht "
+                    "annimmt (: ? \" * < > | oder ein Steuerzeichen))",
+                "LSU_Speichern > Spiel nicht gespeichert: " + Programmpfad + "save\\single\\Mein: Spiel?"}));
+        EXPECT_FALSE(gespeichert);
         for (const auto& e : fs::directory_iterator(spiel / "save"))
             EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
     });
@@ -2029,6 +2229,12 @@ TEST_F(Spielstaende, ANameThatIsNotOneFolderIsRefused) {
     }
     EXPECT_FALSE(fs::exists(programm() / "save" / "weg"));
     EXPECT_TRUE(fs::is_empty(programm() / "save" / "single"));
+    // Letters some disks refuse in names (exFAT: ": ?") make one folder name where the disk takes them.
+    Personen[1].Hunger() = 77;
+    EXPECT_TRUE(LSU_Speichern("Mein: Spiel?")) << Fehlertext;
+    Personen[1].Hunger() = 1;
+    EXPECT_TRUE(LSU_Laden("Mein: Spiel?", "single\\")) << Fehlertext;
+    EXPECT_EQ(Personen[1].Hunger(), 77);
 }
 
 TEST_F(Spielstaende, AnUnloadableSaveLeavesTheRunningGameAsItWas) {

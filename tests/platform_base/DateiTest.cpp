@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "common/Nutzer.h"
 #include "common/TempDir.h"
@@ -1178,6 +1182,173 @@ TEST(Datei, AFileRestsOnlyOnceItsLastChangeLiesAStepBack) {
         const Dateistand stand{{99, static_cast<std::uint64_t>(&f - faelle) + 1000, 5, f.inhalt}, f.knoten};
         EXPECT_EQ(Datei_geruht(stand), f.geruht) << f.was;
         EXPECT_EQ(Datei_ruht_seit(stand, Datei_Ruhezeit_ns), f.geruht) << f.was;
+    }
+}
+
+}  // namespace
+
+// The name a deletion of the file layer opens a file by may come to name another file between the
+// look at it and the opening, as another program can make it do: while Unterschieben_bei names an
+// entry, the next opening of that name for its place alone (O_PATH) does `Unterschieben` first,
+// once. Every other opening goes to the system as it is.
+namespace {
+std::atomic<const char*> Unterschieben_bei{nullptr};
+std::function<void()> Unterschieben;
+}  // namespace
+
+extern "C" int openat(int ordner, const char* pfad, int flags, ...) {
+    int modus = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        modus = va_arg(rest, int);
+        va_end(rest);
+    }
+    if ((flags & O_PATH) != 0)
+        if (const char* bei = Unterschieben_bei.load();
+            bei && std::strcmp(pfad, bei) == 0 && Unterschieben_bei.compare_exchange_strong(bei, nullptr))
+            Unterschieben();
+    static const auto echt =
+        reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    return echt(ordner, pfad, flags, modus);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A checksum goes with the file whose name a deletion took only where that is the file the deletion
+// looked at: a file that took the name before it was opened is another one, and nothing known of
+// it goes to the state it leaves (the file looked at keeps its name elsewhere, and is left alone).
+TEST(Datei, ADeletedNameMovesTheChecksumOnlyOfTheFileItWasLookedAtFor) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    dir.write("pack.bmp", "Packbytes");
+    for (const bool fremd : {false, true}) {
+        SCOPED_TRACE(fremd ? "another file took the name" : "the name stays the file's");
+        ASSERT_TRUE(Ordner_anlegen(d + "Spielstand"));
+        ASSERT_TRUE(Datei_verknuepfen(d + "pack.bmp", d + "Spielstand\\Iconpack.BMP"));
+        dir.write("fremd.bmp", "Fremde Bytes");
+        fs::remove(dir.path() / "fremd_zweitname.bmp");
+        ASSERT_TRUE(Datei_verknuepfen(d + "fremd.bmp", d + "fremd_zweitname.bmp"));
+        Dateisumme_merken(*Datei_stand(d + "pack.bmp"), 4711);
+        Unterschieben = [&] {
+            fs::rename(dir.path() / "fremd.bmp", dir.path() / "Spielstand" / "Iconpack.BMP");
+            // Known in the state it has now, as a save beside might know it; the deletion then
+            // leaves a state of its own (the time its node changed moves a step of the clock on).
+            Dateisumme_merken(*Datei_stand(d + "fremd_zweitname.bmp"), 4711);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        };
+        if (fremd) Unterschieben_bei = "Iconpack.BMP";
+        ASSERT_TRUE(Ordner_loeschen(d + "Spielstand"));
+        EXPECT_EQ(Unterschieben_bei.load(), nullptr) << "the name was opened for its place";
+        EXPECT_FALSE(fs::exists(dir.path() / "Spielstand"));
+        EXPECT_EQ(Dateisumme_finden(*Datei_stand(d + (fremd ? "fremd_zweitname.bmp" : "pack.bmp"))),
+                  fremd ? std::nullopt : std::optional<std::uint32_t>(4711));
+    }
+}
+
+// Every entry below the folder (none where it is no folder), sorted.
+std::vector<std::string> eintraege_unter(const fs::path& ordner) {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (auto e = fs::recursive_directory_iterator(ordner, ec);
+         !ec && e != fs::recursive_directory_iterator(); e.increment(ec))
+        namen.push_back(e->path().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// The game folder stands where it was set: only what lies below it is made, never the folder itself
+// again nor anything above it, once it went (renamed, moved, deleted) or another entry took its
+// name; the reason says so. Paths elsewhere are made as they always are.
+TEST(Datei, AFolderIsMadeOnlyBelowTheGameFolderThatWasSet) {
+    struct Fall {
+        const char* was;
+        std::function<void(const fs::path& spiel)> tun;
+        bool gemacht;
+    };
+    const Fall faelle[] = {
+        {"it stands", [](const fs::path&) {}, true},
+        {"it was renamed",
+         [](const fs::path& spiel) { fs::rename(spiel, spiel.parent_path() / "Umbenannt"); }, false},
+        {"it was deleted", [](const fs::path& spiel) { fs::remove_all(spiel); }, false},
+        {"another folder took its name",
+         [](const fs::path& spiel) {
+             fs::rename(spiel, spiel.parent_path() / "Umbenannt");
+             fs::create_directories(spiel);
+         },
+         false},
+        {"a file took its name",
+         [](const fs::path& spiel) {
+             fs::rename(spiel, spiel.parent_path() / "Umbenannt");
+             std::ofstream(spiel) << "kein Ordner";
+         },
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        bhmtest::TempDir dir;
+        const fs::path spiel = dir.path() / "Spiel";
+        fs::create_directories(spiel / "save");
+        const std::string ordner = Spielordner_setzen(spiel.string());
+        f.tun(spiel);
+        const auto vorher = eintraege_unter(spiel);
+        const fs::file_type art = fs::symlink_status(spiel).type();
+        EXPECT_EQ(Ordner_anlegen(ordner + "save\\single\\Neu"), f.gemacht);
+        EXPECT_EQ(Ordner_anlegen(ordner + "Texture"), f.gemacht);
+        EXPECT_EQ(Ordner_anlegen(ordner), f.gemacht);
+        if (f.gemacht) {
+            EXPECT_TRUE(fs::is_directory(spiel / "save" / "single" / "Neu"));
+        } else {
+            EXPECT_EQ(Datei_Fehlergrund(), Spielordner_fehlt());
+            EXPECT_NE(Spielordner_fehlt(), "");
+            EXPECT_EQ(fs::symlink_status(spiel).type(), art) << "nothing is made under its name";
+            EXPECT_EQ(eintraege_unter(spiel), vorher) << "nothing is made under its name";
+            EXPECT_FALSE(fs::exists(dir.path() / "Umbenannt" / "save" / "single"))
+                << "nor in the folder it became";
+        }
+        EXPECT_TRUE(Ordner_anlegen(dir.folder() + "Anderswo\\Neu")) << "elsewhere, folders are made";
+        EXPECT_TRUE(fs::is_directory(dir.path() / "Anderswo" / "Neu"));
+        Spielordner_setzen("");
+    }
+}
+
+// A path that begins with the game folder's name without a separator after it lies beside the game
+// folder, in a folder of a longer name ("Brandenhofmark Sicherung" beside "Brandenhofmark"): it is
+// resolved there, never inside the game folder.
+TEST(Pfad, AFolderBesideTheGameFolderWhoseNameBeginsWithItsIsNoPartOfIt) {
+    bhmtest::TempDir dir;
+    dir.write("Brandenhofmark/Daten/Datei.txt", "Spiel");
+    dir.write("Brandenhofmark Sicherung/Daten/Datei.txt", "Sicherung");
+    const std::string ordner = Spielordner_setzen(dir.folder() + "Brandenhofmark");
+    const std::string daneben = dir.folder() + "Brandenhofmark Sicherung\\daten\\datei.txt";
+    EXPECT_EQ(Pfad_aufloesen(daneben), dir.folder() + "Brandenhofmark Sicherung/Daten/Datei.txt");
+    EXPECT_EQ(Datei_lesen(daneben).value_or(""), "Sicherung");
+    EXPECT_EQ(Datei_lesen(ordner + "daten\\datei.txt").value_or(""), "Spiel");
+    EXPECT_EQ(Datei_lesen(dir.folder() + "Brandenhofmark\\daten\\datei.txt").value_or(""), "Spiel");
+    Spielordner_setzen("");
+}
+
+// The probe that tells whether a folder can be written leaves nothing behind; where nothing can be
+// made there, it says why.
+TEST(Datei, TheWriteProbeLeavesNothingBehind) {
+    bhmtest::TempDir dir;
+    dir.write("ordner/notiz.txt", "eigenes");
+    dir.write("datei", "eigenes");
+    const struct {
+        const char* pfad;
+        bool beschreibbar;
+        int fehler;
+    } faelle[] = {
+        {"ordner", true, 0}, {"ordner\\", true, 0}, {"datei", false, ENOTDIR}, {"fehlt", false, ENOENT}};
+    const std::vector<std::string> da = eintraege_unter(dir.path());
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Ordner_beschreibbar(dir.folder() + f.pfad), f.beschreibbar) << f.pfad;
+        if (!f.beschreibbar) {
+            EXPECT_EQ(Datei_Fehlergrund(), std::strerror(f.fehler)) << f.pfad;
+        }
+        EXPECT_EQ(eintraege_unter(dir.path()), da) << f.pfad;
     }
 }
 

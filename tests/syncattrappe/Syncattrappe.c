@@ -10,14 +10,17 @@
 // file a second name, link and linkat (EPERM, as exFAT and FAT32 on USB sticks and SD cards and
 // many shared folders answer; EXDEV; by default they go through). BHM_MODUS names the answer of
 // every call that sets a mode, chmod, fchmod, fchmodat (EPERM, as file systems that hold no modes
-// answer; by default they go through). All are read at every call, so a program may change them
-// while it runs.
+// answer; by default they go through). BHM_PROGRAMMORDNER names the answer of readlink of
+// /proc/self/exe, by which a program learns its own folder (ENOENT, as where no /proc is mounted:
+// in a container or a chroot; by default it goes through). All are read at every call, so a
+// program may change them while it runs.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The errno a setting names (or gives as a number); `vorgabe` when it is not set.
 static int fehlernummer(const char* name, int vorgabe) {
@@ -25,9 +28,18 @@ static int fehlernummer(const char* name, int vorgabe) {
     static const struct {
         const char* name;
         int nummer;
-    } bekannte[] = {
-        {"0", 0},     {"EINVAL", EINVAL}, {"EBADF", EBADF}, {"ENOTSUP", ENOTSUP}, {"EOPNOTSUPP", EOPNOTSUPP},
-        {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"ENOLCK", ENOLCK}, {"EPERM", EPERM}, {"EXDEV", EXDEV}};
+    } bekannte[] = {{"0", 0},
+                    {"EINVAL", EINVAL},
+                    {"EBADF", EBADF},
+                    {"ENOTSUP", ENOTSUP},
+                    {"EOPNOTSUPP", EOPNOTSUPP},
+                    {"EIO", EIO},
+                    {"ENOSPC", ENOSPC},
+                    {"ENOLCK", ENOLCK},
+                    {"EPERM", EPERM},
+                    {"EXDEV", EXDEV},
+                    {"ENOENT", ENOENT},
+                    {"EACCES", EACCES}};
     for (size_t i = 0; i < sizeof bekannte / sizeof bekannte[0]; ++i)
         if (strcmp(name, bekannte[i].name) == 0) return bekannte[i].nummer;
     return atoi(name);
@@ -111,6 +123,12 @@ int fchmodat(int ordner, const char* pfad, mode_t modus, int flags) {
     static int (*echt)(int, const char*, mode_t, int);
     if (verweigert("BHM_MODUS")) return -1;
     return ECHT(&echt, "fchmodat")(ordner, pfad, modus, flags);
+}
+
+ssize_t readlink(const char* pfad, char* puffer, size_t groesse) {
+    static ssize_t (*echt)(const char*, char*, size_t);
+    if (strcmp(pfad, "/proc/self/exe") == 0 && verweigert("BHM_PROGRAMMORDNER")) return -1;
+    return ECHT(&echt, "readlink")(pfad, puffer, groesse);
 }
 
 // A program can ask for this to learn that it runs with the stand-in.

@@ -93,13 +93,40 @@ std::string suche_eintrag(const std::string& ordner, const std::string& name) {
     return treffer;
 }
 
-// The game folder (Spielordner_setzen); read from any thread that resolves a path.
+// The game folder (Spielordner_setzen) and the folder it was then (its device and node; none where
+// no folder stood there); read from any thread that resolves a path.
+struct Spielordnerstand {
+    std::string pfad;
+    bool gesehen = false;
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+};
 std::mutex Spielordner_mutex;
-std::string Spielordner_pfad;
+Spielordnerstand Spielordner_stand;
+
+Spielordnerstand spielordnerstand() {
+    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    return Spielordner_stand;
+}
 
 std::string spielordner() {
     const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
-    return Spielordner_pfad;
+    return Spielordner_stand.pfad;
+}
+
+// Why the game folder serves no more, for a report.
+constexpr const char* kSpielordner_fehlt =
+    "der Spielordner ist nicht mehr da (umbenannt, verschoben oder geloescht)";
+
+// Opens the game folder `s` for its place (a descriptor the making of folders in it starts from):
+// the very folder it was when it was set, standing as a folder under its name. -1 where it went
+// (renamed, moved, deleted) or something else stands there now.
+int spielordner_oeffnen(const Spielordnerstand& s) {
+    Deskriptor d(::open(s.pfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat st {};
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return -1;
+    if (s.gesehen && (st.st_dev != s.geraet || st.st_ino != s.knoten)) return -1;
+    return std::exchange(d.fd, -1);
 }
 
 // How long the part of `pfad` is that names the game folder `ordner` (with or without its
@@ -113,10 +140,10 @@ std::size_t im_spielordner(const std::string& pfad, const std::string& ordner) {
                                                                                                : 0;
 }
 
-// Each place where the game folder stands in `text`, its own bytes, the text between converted.
+// Each place where the game folder stands in `text` in the form `ordner`, handed to `umwandeln` as
+// such, the text between likewise.
 template <class F>
-std::string spielordner_ersetzen(const std::string& text, const F& umwandeln) {
-    const std::string ordner = spielordner();
+std::string spielordner_ersetzen(const std::string& text, const std::string& ordner, const F& umwandeln) {
     std::string ergebnis;
     std::size_t von = 0;
     for (std::size_t bei; !ordner.empty() && (bei = text.find(ordner, von)) != std::string::npos;
@@ -154,20 +181,52 @@ bool Ordner_lesbar(const std::string& pfad) {
 }
 
 std::string Spielordner_setzen(const std::string& ordner) {
+    Spielordnerstand s;
+    s.pfad = ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
+    struct stat st {};
+    if (!s.pfad.empty() && ::stat(s.pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        s.gesehen = true;
+        s.geraet = st.st_dev;
+        s.knoten = st.st_ino;
+    }
     const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
-    Spielordner_pfad = ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
-    return Spielordner_pfad;
+    Spielordner_stand = s;
+    return Spielordner_stand.pfad;
+}
+
+std::string Spielordner_fehlt() {
+    const Spielordnerstand s = spielordnerstand();
+    if (s.pfad.empty()) return {};
+    const Deskriptor d(spielordner_oeffnen(s));
+    return d.fd >= 0 ? std::string{} : kSpielordner_fehlt;
 }
 
 std::string Anzeigetext_1252(const std::string& text) {
-    return spielordner_ersetzen(text, [](std::string_view teil, bool ordner) {
+    return spielordner_ersetzen(text, spielordner(), [](std::string_view teil, bool ordner) {
         return ordner ? utf8_zu_1252(teil) : std::string(teil);
     });
 }
 
 std::string Anzeigetext_utf8(const std::string& text) {
-    return spielordner_ersetzen(text, [](std::string_view teil, bool ordner) {
+    return spielordner_ersetzen(text, spielordner(), [](std::string_view teil, bool ordner) {
         return ordner ? std::string(teil) : cp1252_zu_utf8(teil);
+    });
+}
+
+std::string Anzeigetext_Schraegstriche(const std::string& text) {
+    const std::string ordner = spielordner(), ordner_1252 = utf8_zu_1252(ordner);
+    const auto schraeg = [](std::string_view teil) {
+        std::string t(teil);
+        std::replace(t.begin(), t.end(), '\\', '/');
+        return t;
+    };
+    // The game folder as the system names it, and between its places its Windows-1252 form.
+    return spielordner_ersetzen(text, ordner, [&](std::string_view teil, bool ist_ordner) {
+        if (ist_ordner) return std::string(teil);
+        if (ordner_1252 == ordner) return schraeg(teil);
+        return spielordner_ersetzen(std::string(teil), ordner_1252, [&](std::string_view t, bool im_1252) {
+            return im_1252 ? std::string(t) : schraeg(t);
+        });
     });
 }
 
@@ -258,15 +317,66 @@ bool Datei_schreibgeschuetzt(const std::string& pfad) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+namespace {
+
+// Notes why the name `name` could not be made in a folder that stands (`fehler`). A disk that
+// refuses some letters in names (exFAT and FAT on USB sticks and SD cards: `: ? " * < > |` and
+// control characters) answers as if the folder were missing (ENOENT, through FUSE) or the name
+// were wrong (EINVAL): a name that holds such a letter is told as the reason then.
+void namensgrund_merken(int fehler, std::string_view name) {
+    const bool fremd = std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 ||
+               std::string_view(":?\"*<>|").find(c) != std::string_view::npos;
+    });
+    if ((fehler == ENOENT || fehler == EINVAL) && fremd)
+        Fehlergrund =
+            "der Name enthaelt ein Zeichen, das dieses Laufwerk nicht annimmt (: ? \" * < > | oder ein "
+            "Steuerzeichen)";
+    else
+        grund_merken(fehler);
+}
+
+}  // namespace
+
 bool Ordner_anlegen(const std::string& pfad) {
-    std::error_code ec;
-    std::string p = Pfad_aufloesen(pfad);
-    fs::create_directories(p, ec);
-    std::error_code nachsehen;
-    if (fs::is_directory(p, nachsehen)) return true;
-    // Something else stands under the name where the system told nothing.
-    Fehlergrund = ec ? ec.message() : std::strerror(EEXIST);
-    return false;
+    const Spielordnerstand s = spielordnerstand();
+    const std::size_t im = im_spielordner(pfad, s.pfad);
+    const std::string p = Pfad_aufloesen(pfad);
+    // In the game folder, only what lies below it is made, and only while it stands where it was:
+    // a game folder that went (renamed, moved) is never made again under its old name.
+    Deskriptor oben(im > 0 ? spielordner_oeffnen(s)
+                           : ::open(p.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (oben.fd < 0) {
+        if (im > 0)
+            Fehlergrund = kSpielordner_fehlt;
+        else
+            grund_merken(errno);
+        return false;
+    }
+    for (std::size_t i = im; i < p.size();) {
+        std::size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        const std::string teil = p.substr(i, j - i);
+        i = j + 1;
+        if (teil.empty() || teil == ".") continue;
+        int fd = ::openat(oben.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            if (::mkdirat(oben.fd, teil.c_str(), 0777) != 0 && errno != EEXIST) {
+                namensgrund_merken(errno, teil);
+                return false;
+            }
+            fd = ::openat(oben.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            // Something else stands under the name (a link that leads nowhere) where the system told
+            // that nothing does.
+            if (fd < 0 && errno == ENOENT) errno = EEXIST;
+        }
+        if (fd < 0) {
+            grund_merken(errno);
+            return false;
+        }
+        ::close(std::exchange(oben.fd, fd));
+    }
+    return true;
 }
 
 std::int64_t Datei_groesse(const std::string& pfad) {

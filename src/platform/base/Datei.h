@@ -29,8 +29,12 @@ std::string Pfad_aufloesen(const std::string& pfad);
 // game folder: Pfad_aufloesen copies that part as it is and resolves only what follows, so the
 // folder is found by its real name and never by a name beside it that only looks alike. Set at
 // the start, before other threads use the file layer; empty (the start state) for none. Returns
-// the folder as set.
+// the folder as set. The folder that stands there then (its device and node) is the game folder
+// from then on: where it goes (renamed, moved, deleted), no folder is made under its old name.
 std::string Spielordner_setzen(const std::string& ordner);
+// Why the game folder serves no more, for a report: it no longer stands as a folder under its
+// name, or another folder does. Empty while it is the very folder that was set (and where none is).
+std::string Spielordner_fehlt();
 // A report that names paths of the game, for what shows Windows-1252 text (the error line, the
 // log in Config.ini): the game folder in it in its Windows-1252 form, a letter that has none
 // shown as "?". Only for showing; nothing is decided on that form.
@@ -38,6 +42,10 @@ std::string Anzeigetext_1252(const std::string& text);
 // The same report as UTF-8, for a message box or the console: the game folder's own bytes, the
 // rest converted from Windows-1252.
 std::string Anzeigetext_utf8(const std::string& text);
+// The report with every "\" outside the game folder shown as "/" (the game's paths are written
+// with "\", the game folder with "/"): the game folder, as the system names it or in its
+// Windows-1252 form, keeps its own characters, a "\" among them.
+std::string Anzeigetext_Schraegstriche(const std::string& text);
 
 // Where the file layer reports a failure that its answer alone would hide: an exception met
 // while reading or writing (no memory for the file, say) is reported with the routine's name
@@ -119,7 +127,11 @@ bool Ordner_existiert(const std::string& pfad);
 // A file that exists and carries no write permission for anyone: the game treats it as
 // read-only, as the Windows file system does, also where the process could write it.
 bool Datei_schreibgeschuetzt(const std::string& pfad);
-// Creates the folder and its parents; true when it exists afterwards.
+// Creates the folder and the folders above it that are missing; true when it exists afterwards
+// (a link to a folder counts as one). In the game folder only what lies below it is made, and only
+// while it is the very folder that was set (Spielordner_setzen): a game folder that went is never
+// made again, the reason (Datei_Fehlergrund) says so. A name a disk refuses for one of its letters
+// (`: ? " * < > |` and control characters on exFAT and FAT) is told as such.
 bool Ordner_anlegen(const std::string& pfad);
 // Size in bytes, -1 when the file does not exist.
 std::int64_t Datei_groesse(const std::string& pfad);

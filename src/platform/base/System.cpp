@@ -24,10 +24,13 @@ std::uint32_t Tickzaehler() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
 }
 
-std::string Programmordner() {
+std::string Programmordner(std::string& grund) {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "./";
+    if (ec || !exe.is_absolute()) {
+        grund = "/proc/self/exe: " + (ec ? ec.message() : "kein absoluter Pfad: " + exe.native());
+        return {};
+    }
     std::string ordner = exe.parent_path().native();
     if (ordner.empty() || ordner.back() != '/') ordner += '/';
     return ordner;
