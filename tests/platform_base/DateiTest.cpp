@@ -16,6 +16,7 @@
 #include <future>
 #include <mutex>
 
+#include "common/Exfatstick.h"
 #include "common/Nutzer.h"
 #include "common/TempDir.h"
 #include "platform/base/Text1252.h"
@@ -701,6 +702,38 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
     });
 }
 
+// Rights are lent only to a folder that lies in the folder of the record of lends and is found there
+// under its path without a link on the way, as a later run looks for it: a folder beside it, or one
+// reached through a link in it, is lent nothing, and the step fails as the system refused it.
+TEST(Datei, RightsAreLentOnlyInTheFolderOfTheRecord) {
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    bhmtest::dem_Nutzer_geben(d);
+    bhmtest::als_Nutzer([&] {
+        const std::string b = dir.folder();
+        fs::create_directories(d / "save");
+        Leihgaben_Ordner_setzen(b + "save");
+        ordner_mit_datei(d / "weg" / "X", 0500);
+        ordner_mit_datei(d / "draussen" / "X", 0500);
+        ordner_mit_datei(d / "save" / "X", 0500);
+        fs::create_directory_symlink(d / "draussen", d / "save" / "verweis");
+        Leihschritte schritte;
+        for (const std::string& weg : {b + "weg", b + "save\\verweis\\X"}) {
+            std::string fehler;
+            EXPECT_FALSE(Ordner_loeschen(weg, fehler)) << weg;
+            EXPECT_TRUE(fehler.ends_with("brief.txt (" + std::string(std::strerror(EACCES)) + ")")) << fehler;
+        }
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{});
+        EXPECT_EQ(modus_von(d / "weg" / "X"), 0500u);
+        EXPECT_EQ(modus_von(d / "draussen" / "X"), 0500u);
+        EXPECT_EQ(bhmtest::leihbuecher(d / "save"), std::vector<std::string>{});
+        // In the folder, under its own name, as ever.
+        EXPECT_TRUE(Ordner_loeschen(b + "save\\X"));
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "save" / "X").string()});
+        bhmtest::freigeben(d);
+    });
+}
+
 // Whatever ends the work, a mode lent is given back and the lend noted as given back: a deletion
 // that cannot finish (a tree deeper than any save holds in a read-only folder), a carry that cannot
 // (such a tree in a folder nobody may read), a move that cannot (another folder holds the name), and
@@ -1130,6 +1163,57 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         EXPECT_TRUE(fs::exists(name));
         EXPECT_EQ(modus_von(d / "Y"), 0700u);
     });
+}
+
+// A file system that holds no owners and modes (exFAT, as on USB sticks and SD cards) gives the
+// game no folder to lend rights to, so no record there is its own, and none changes a mode: mounted
+// as the system mounts it (everything root's and everyone's to write), a record is reported and set
+// aside, also for root; where a player's own mount gives every entry to the player, the record
+// that would take a right takes none (the system keeps no modes), and goes.
+TEST(Datei, ARecordOnAStickWithoutModesChangesNoMode) {
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
+    struct Fall {
+        const char* art;
+        const char* optionen;  // of the mount
+        bool nutzer;           // as the ordinary user, else as root
+        const char* grund;     // why the record is not the game's ("": it is, and goes)
+    };
+    const Fall faelle[] = {
+        {"mounted by the system, as root", "", false, "von anderen beschreibbar"},
+        {"mounted by the system, as the user", "", true, "gehoert einem anderen Nutzer"},
+        {"the player's own mount, as root", "uid=65534,gid=65534,umask=077", false,
+         "gehoert einem anderen Nutzer"},
+        {"the player's own mount, as the player", "uid=65534,gid=65534,umask=077", true, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        bhmtest::Exfatstick stick(32, f.optionen);
+        ASSERT_TRUE(stick.bereit()) << stick.warum_nicht();
+        const fs::path s = stick.pfad() / "save", name = s / "~Leihgaben.999999998.0";
+        fs::create_directories(s / "Y");
+        const mode_t vorher = modus_von(s / "Y");
+        struct stat st {};
+        ASSERT_EQ(::stat((s / "Y").c_str(), &st), 0);
+        std::ofstream(name, std::ios::binary)
+            << "+ 1 " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " 0 1 1:Y\n";
+        auto nachsehen = [&] {
+            Dateiberichte berichte;
+            Leihgaben_zurueckgeben(s.string());
+            EXPECT_EQ(modus_von(s / "Y"), vorher);
+            EXPECT_EQ(Dateiberichte::texte,
+                      *f.grund
+                          ? std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, "
+                                                     "nichts geaendert (" +
+                                                     std::string(f.grund) + "): " + name.string() +
+                                                     "; sie liegt nun unter: " + name.string() + ".fremd"}
+                          : std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(name));
+        };
+        if (f.nutzer)
+            bhmtest::als_Nutzer(nachsehen);
+        else
+            nachsehen();
+    }
 }
 
 // A tree is carried over and deleted down to the same depth: 64 folders deep it goes and comes

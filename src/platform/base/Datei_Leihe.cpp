@@ -109,9 +109,6 @@ bool buch_anlegen(Leihbuch& b) {
         }
         // Taken away from under it before the lock (as one left over by a run that ended): the next name.
         if (sperren(d.fd, name, true) == Sperrstand::belegt) continue;
-        // Writable by the user alone, also where the folder would give new files more (a default
-        // ACL): a later run takes no other record for the game's.
-        ::fchmod(d.fd, 0600);
         int fehler = 0;
         if (ordner_flushen(b.ordner, fehler) == Ordnerflush::fehlgeschlagen) {
             ::unlink(name.c_str());
