@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -88,7 +89,14 @@ inline void im_Kind(bool nutzer, const std::function<void()>& was) {
             // one the user started may.
             ::prctl(PR_SET_DUMPABLE, 1);
             const bool schon = ::testing::Test::HasFailure();
-            was();
+            // What `was` throws ends the child here, never the test that forked it.
+            try {
+                was();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the child ended by an exception: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "the child ended by an exception";
+            }
             ausgang = !schon && ::testing::Test::HasFailure() ? 1 : 0;
         }
         std::fflush(stdout);

@@ -1128,7 +1128,8 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             }
             EXPECT_EQ(bhmtest::leihbuecher(d),
                       *f.grund ? std::vector<std::string>{beiseite.filename()} : std::vector<std::string>{});
-            for (const char* rest : {"~Leihgaben.999999998.0.fremd", "zweiter Name", "aufzeichnung"})
+            for (const char* rest :
+                 {"~Leihgaben.999999998.0", "~Leihgaben.999999998.0.fremd", "zweiter Name", "aufzeichnung"})
                 fs::remove_all(d / rest);
         }
 
