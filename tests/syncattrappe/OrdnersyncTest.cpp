@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,15 @@ TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
         }
 }
 
+// The reports of the file layer while `was` runs.
+std::vector<std::string> berichte_bei(const std::function<void()>& was) {
+    Berichte.clear();
+    const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
+    was();
+    Datei_Berichtsziel_setzen(vorher);
+    return Berichte;
+}
+
 // The mode of an entry, as the file system keeps it.
 mode_t modus_von(const fs::path& p) {
     struct stat st {};
@@ -263,17 +273,16 @@ TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) 
     bhmtest::als_Nutzer([&] {
         Leihgaben_Ordner_setzen(d);
         Dateischritt_Beobachter_setzen(&beim_leihen_modus_verweigern);
-        Berichte.clear();
-        const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
-        std::vector<std::string> dateien;
-        std::string fehler;
-        EXPECT_TRUE(Ordner_mitnehmen(
-            d + "alt", d + "neu", [](const std::string&) { return false; }, dateien, fehler))
-            << fehler;
-        Datei_Berichtsziel_setzen(vorher);
+        const std::vector<std::string> berichte = berichte_bei([&] {
+            std::vector<std::string> dateien;
+            std::string fehler;
+            EXPECT_TRUE(Ordner_mitnehmen(
+                d + "alt", d + "neu", [](const std::string&) { return false; }, dateien, fehler))
+                << fehler;
+        });
         Dateischritt_Beobachter_setzen(nullptr);
         unsetenv("BHM_MODUS");
-        EXPECT_EQ(Berichte, std::vector<std::string>{"Leihe > Rechte nicht zurueckgegeben (" +
+        EXPECT_EQ(berichte, std::vector<std::string>{"Leihe > Rechte nicht zurueckgegeben (" +
                                                      std::string(std::strerror(EPERM)) +
                                                      "): " + (o / "alt" / "X").string()});
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0500u);
