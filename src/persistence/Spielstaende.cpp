@@ -413,8 +413,8 @@ void schritt(const char* name) {
 void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save"); }
 
 // What a run ended on the way left lent gets its mode back before the folders of the saves are
-// looked at: at the start, when the saves are listed, loaded or deleted. A save the player makes
-// meanwhile only notes its own lends; the frames do not wait for a look at the records.
+// looked at: at the start, when the saves are listed, loaded or deleted, and in a save before it
+// carries the old one (beside the frames: the frames do not wait for a look at the records).
 void leihgaben_ordnen() {
     leihgaben_ordner();
     Leihgaben_zurueckgeben(Programmpfad + "save");
@@ -694,6 +694,9 @@ Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::stri
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
     // Only this save's own folder is ever removed by it, whatever stands under its names now.
     auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == auftrag.ordner; };
+    // A folder of the old save that a run ended on the way left lent (another copy of the game
+    // killed in a save of this name, say) is never carried with the lent mode.
+    leihgaben_ordnen();
     // Complete and on the disk: from here on a save cut off ends as this new game.
     const bool geschrieben =
         ordner_schreiben(neu, auftrag.dateien, auftrag.packs, Ordner_existiert(ziel) ? ziel : "", melden);

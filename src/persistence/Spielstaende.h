@@ -54,7 +54,8 @@ extern void (*LSU_Speichern_Haltepunkt)(const char* schritt);
 extern bool (*LSU_Ordner_sichern)(const std::string& pfad);
 // Puts every save that was cut off in place (see above). First the folders of the player's whose
 // rights a run ended on the way had lent get their modes back (the record of lent rights lies
-// beside the saves: see Leihgaben_Ordner_setzen); so before every load and deletion of saves too.
+// beside the saves: see Leihgaben_Ordner_setzen); so before every load and deletion of saves too,
+// and in every save before it carries the old one (beside the frames where it goes on there).
 void LSU_Spielstaende_aufraeumen();
 
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs,

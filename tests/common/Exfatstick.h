@@ -4,7 +4,8 @@
 // holds no modes, takes names without regard to case and keeps coarse times. Mounting needs root,
 // FUSE, a free loop device and the tools (mkfs.exfat, mount.exfat-fuse, losetup); where something
 // is missing, `warum_nicht` says what, for the test to fail naming it. Everyone may work in it, an
-// ordinary user too.
+// ordinary user too. `optionen` are those of the mount ("uid=...,umask=...", as a player's own
+// mount gives every entry to the player), none by default.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ namespace bhmtest {
 
 class Exfatstick {
 public:
-    explicit Exfatstick(int megabytes = 320) {
+    explicit Exfatstick(int megabytes = 320, const std::string& optionen = {}) {
         namespace fs = std::filesystem;
         if (::geteuid() != 0) {
             warum_ = "mounting a file system needs root";
@@ -55,9 +56,9 @@ public:
             warum_ = "no free loop device";
             return;
         }
-        if (std::system(
-                ("mount.exfat-fuse '" + geraet_ + "' '" + punkt_.string() + "' >/dev/null 2>&1").c_str()) !=
-            0) {
+        if (std::system(("mount.exfat-fuse " + (optionen.empty() ? std::string() : "-o '" + optionen + "' ") +
+                         "'" + geraet_ + "' '" + punkt_.string() + "' >/dev/null 2>&1")
+                            .c_str()) != 0) {
             warum_ = "mount.exfat-fuse failed (FUSE refused?)";
             return;
         }

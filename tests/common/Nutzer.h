@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,18 +69,19 @@ inline bool Nutzer_werden() {
             ::setresuid(Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer, Gewoehnlicher_Nutzer) == 0);
 }
 
-// Runs `was` in a child process as an ordinary user (the one dem_Nutzer_geben gives folders to);
-// the child's failed expectations are printed as the child meets them and make this one fail.
-// Nothing the child changes in memory comes back: what it leaves on the disk is what the test
-// looks at. No thread may run beside the test while it forks.
-inline void als_Nutzer(const std::function<void()>& was) {
+// Runs `was` in a child process as an ordinary user (the one dem_Nutzer_geben gives folders to),
+// or where `nutzer` is false as the user the tests run as; the child's failed expectations are
+// printed as the child meets them and make this one fail. Nothing the child changes in memory
+// comes back: what it leaves on the disk is what the test looks at. No thread may run beside the
+// test while it forks.
+inline void im_Kind(bool nutzer, const std::function<void()>& was) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0) << "no child process";
     if (kind == 0) {
         int ausgang = 0;
-        if (!Nutzer_werden()) {
+        if (nutzer && !Nutzer_werden()) {
             std::fprintf(stderr, "the child could not give up root\n");
             ausgang = 2;
         } else {
@@ -87,7 +89,14 @@ inline void als_Nutzer(const std::function<void()>& was) {
             // one the user started may.
             ::prctl(PR_SET_DUMPABLE, 1);
             const bool schon = ::testing::Test::HasFailure();
-            was();
+            // What `was` throws ends the child here, never the test that forked it.
+            try {
+                was();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the child ended by an exception: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "the child ended by an exception";
+            }
             ausgang = !schon && ::testing::Test::HasFailure() ? 1 : 0;
         }
         std::fflush(stdout);
@@ -99,15 +108,19 @@ inline void als_Nutzer(const std::function<void()>& was) {
     }
     EXPECT_TRUE(WIFEXITED(status)) << "the child ended by signal "
                                    << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "as an ordinary user";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0)
+        << (nutzer ? "as an ordinary user" : "in a child");
 }
 
-// Starts the program `argumente[0]` as the ordinary user, in the folder `ordner`, its output and
-// errors going into the file `ausgabe`, and waits for its end: its exit code, -1 where it did not
-// end by itself or could not be started. No shell stands between: every argument reaches the
-// program as it is, whatever its letters. No thread may run beside the test while it forks.
-inline int als_Nutzer_starten(std::vector<std::string> argumente, const std::filesystem::path& ordner,
-                              const std::filesystem::path& ausgabe) {
+inline void als_Nutzer(const std::function<void()>& was) { im_Kind(true, was); }
+
+// Starts the program `argumente[0]` as the ordinary user (or where `nutzer` is false, as the user
+// the tests run as), in the folder `ordner`, its output and errors going into the file `ausgabe`,
+// and waits for its end: its exit code, -1 where it did not end by itself or could not be started.
+// No shell stands between: every argument reaches the program as it is, whatever its letters. No
+// thread may run beside the test while it forks.
+inline int starten(std::vector<std::string> argumente, const std::filesystem::path& ordner,
+                   const std::filesystem::path& ausgabe, bool nutzer) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t kind = ::fork();
@@ -115,7 +128,7 @@ inline int als_Nutzer_starten(std::vector<std::string> argumente, const std::fil
     if (kind == 0) {
         const int fd = ::open(ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 || ::chdir(ordner.c_str()) != 0 ||
-            !Nutzer_werden())
+            (nutzer && !Nutzer_werden()))
             ::_exit(126);
         if (fd > 2) ::close(fd);
         std::vector<char*> argv;
@@ -128,6 +141,11 @@ inline int als_Nutzer_starten(std::vector<std::string> argumente, const std::fil
     while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) < 126 ? WEXITSTATUS(status) : -1;
+}
+
+inline int als_Nutzer_starten(std::vector<std::string> argumente, const std::filesystem::path& ordner,
+                              const std::filesystem::path& ausgabe) {
+    return starten(std::move(argumente), ordner, ausgabe, true);
 }
 
 }  // namespace bhmtest

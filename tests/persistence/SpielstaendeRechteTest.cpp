@@ -21,15 +21,19 @@ protected:
     void halt_mit_ordnern() {
         if (fs::exists(programm() / "save")) bhmtest::freigeben(programm() / "save");
         ASSERT_NO_FATAL_FAILURE(halt_gespeichert());
-        const fs::path halt = spielstand("Halt");
+        ASSERT_NO_FATAL_FAILURE(ordner_geben("Halt"));
+    }
+    // The player's folders into the save `name`, and everything to the ordinary user.
+    void ordner_geben(const std::string& name) {
+        const fs::path stand = spielstand(name);
         for (const Ordner& o : Spielerordner) {
-            fs::create_directories(halt / o.name);
-            std::ofstream(halt / o.name / "karte.txt") << "Karte";
+            fs::create_directories(stand / o.name);
+            std::ofstream(stand / o.name / "karte.txt") << "Karte";
         }
         bhmtest::dem_Nutzer_geben(programm());
         for (auto o = std::rbegin(Spielerordner); o != std::rend(Spielerordner); ++o)
-            ASSERT_EQ(::chmod((halt / o->name).c_str(), o->modus), 0);
-        ASSERT_EQ(::chmod(halt.c_str(), 0555), 0);
+            ASSERT_EQ(::chmod((stand / o->name).c_str(), o->modus), 0);
+        ASSERT_EQ(::chmod(stand.c_str(), 0555), 0);
     }
 };
 
@@ -115,6 +119,79 @@ TEST_F(SpielstaendeRechte, AKillAtAnyStepLeavesThePlayersFoldersWithTheirModes) 
         EXPECT_EQ(fs::exists(halt), f.bleibt) << "the run that was not ended";
     }
     bhmtest::freigeben(save);
+}
+
+namespace {
+
+// Ends the process right after the file layer lent a folder rights, as a kill would.
+void nach_dem_leihen_enden(Dateischritt s, const std::string&, const std::string&) {
+    if (s == Dateischritt::geliehen) ::_exit(0);
+}
+
+}  // namespace
+
+// As the ordinary user, a run is killed right after it lent the player's folder nobody may read in
+// a save the rights to be carried (in a save over that save). Whatever the game does next with its
+// saves gives the folder its mode back first: the start, the list, a load, the deletion of another
+// save and a save of another name. Another copy of the game that saves under the same name beside
+// the frames, as F5, the autosave and the save dialog do, carries the folder into the new save with
+// the mode the player gave it.
+TEST_F(SpielstaendeRechte, WhatAKilledRunLeftLentNeverStaysLentNorGoesIntoANewSave) {
+    const fs::path save = programm() / "save";
+    auto speichern = [](const std::string& name) {
+        Personen[1].Hunger() = 41;
+        EXPECT_TRUE(LSU_Speichern(name, true, "Gespeichert als " + name)) << Fehlertext;
+        LSU_Speichern_abwarten();
+    };
+    struct Fall {
+        const char* art;
+        const char* name;  // the save the killed run saved over
+        std::function<void(const std::string& name)> tun;
+        bool gespeichert;  // `tun` saves under the name
+    };
+    const Fall faelle[] = {
+        {"the start", "Halt", [](const std::string&) { LSU_Spielstaende_aufraeumen(); }, false},
+        {"the list", "Halt", [](const std::string&) { LSU_Spielstaende_auflisten(); }, false},
+        {"a load", "Halt",
+         [](const std::string& name) { EXPECT_TRUE(LSU_Laden(name, "single\\")) << Fehlertext; }, false},
+        {"the deletion of another save", "Halt",
+         [](const std::string&) { LSU_Spielstand_loeschen(Programmpfad + "save\\single\\Anderes"); }, false},
+        {"a save of another name", "Halt", [&](const std::string&) { speichern("Anderes"); }, false},
+        {"F5 in another copy", "Quicksave", speichern, true},
+        {"the autosave in another copy", "Autosave", speichern, true},
+        {"a name typed in another copy", "Jo's Spiel", speichern, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        const fs::path geheim = spielstand(f.name) / "Geheim";
+        if (fs::exists(save)) bhmtest::freigeben(save);
+        fs::remove_all(save);
+        kleines_spiel();
+        Personen[1].Hunger() = 40;
+        ASSERT_TRUE(LSU_Speichern("Anderes"));
+        ASSERT_TRUE(LSU_Speichern(f.name));
+        ASSERT_NO_FATAL_FAILURE(ordner_geben(f.name));
+        bhmtest::als_Nutzer([&] {
+            Personen[1].Hunger() = 99;
+            Dateischritt_Beobachter_setzen(&nach_dem_leihen_enden);
+            LSU_Speichern(f.name);
+            ADD_FAILURE() << "the run was not ended";
+        });
+        EXPECT_EQ(modus(geheim), 0500u) << "ended while it lent";
+        bhmtest::als_Nutzer([&] {
+            f.tun(f.name);
+            EXPECT_EQ(modus(geheim), 0u);
+            EXPECT_EQ(bhmtest::leihbuecher(save), std::vector<std::string>{});
+            ASSERT_EQ(::chmod(geheim.c_str(), 0700), 0);
+            EXPECT_EQ(lesen(geheim / "karte.txt"), "Karte");
+            if (f.gespeichert) {
+                Personen[1].Hunger() = 1;
+                EXPECT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
+                EXPECT_EQ(Personen[1].Hunger(), 41) << "the new save is in place";
+            }
+            bhmtest::freigeben(save);
+        });
+    }
 }
 
 namespace {

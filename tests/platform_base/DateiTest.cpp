@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/Exfatstick.h"
 #include "common/Nutzer.h"
 #include "common/TempDir.h"
 #include "platform/base/Text1252.h"
@@ -705,6 +706,38 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
     });
 }
 
+// Rights are lent only to a folder that lies in the folder of the record of lends and is found there
+// under its path without a link on the way, as a later run looks for it: a folder beside it, or one
+// reached through a link in it, is lent nothing, and the step fails as the system refused it.
+TEST(Datei, RightsAreLentOnlyInTheFolderOfTheRecord) {
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    bhmtest::dem_Nutzer_geben(d);
+    bhmtest::als_Nutzer([&] {
+        const std::string b = dir.folder();
+        fs::create_directories(d / "save");
+        Leihgaben_Ordner_setzen(b + "save");
+        ordner_mit_datei(d / "weg" / "X", 0500);
+        ordner_mit_datei(d / "draussen" / "X", 0500);
+        ordner_mit_datei(d / "save" / "X", 0500);
+        fs::create_directory_symlink(d / "draussen", d / "save" / "verweis");
+        Leihschritte schritte;
+        for (const std::string& weg : {b + "weg", b + "save\\verweis\\X"}) {
+            std::string fehler;
+            EXPECT_FALSE(Ordner_loeschen(weg, fehler)) << weg;
+            EXPECT_TRUE(fehler.ends_with("brief.txt (" + std::string(std::strerror(EACCES)) + ")")) << fehler;
+        }
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{});
+        EXPECT_EQ(modus_von(d / "weg" / "X"), 0500u);
+        EXPECT_EQ(modus_von(d / "draussen" / "X"), 0500u);
+        EXPECT_EQ(bhmtest::leihbuecher(d / "save"), std::vector<std::string>{});
+        // In the folder, under its own name, as ever.
+        EXPECT_TRUE(Ordner_loeschen(b + "save\\X"));
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "save" / "X").string()});
+        bhmtest::freigeben(d);
+    });
+}
+
 // Whatever ends the work, a mode lent is given back and the lend noted as given back: a deletion
 // that cannot finish (a tree deeper than any save holds in a read-only folder), a carry that cannot
 // (such a tree in a folder nobody may read), a move that cannot (another folder holds the name), and
@@ -800,13 +833,13 @@ struct Ende {
     }
 };
 
-// Runs `was` as the ordinary user, with the record of lends in `buch`, ended at the first step
+// Runs `was` as the ordinary user, with the record of lends in `buch`, ended at the `n`-th step
 // `art`; a run that is not ended there fails the test.
-void beendet_bei(Dateischritt art, const std::string& buch, const std::function<void()>& was) {
+void beendet_bei(Dateischritt art, int n, const std::string& buch, const std::function<void()>& was) {
     bhmtest::als_Nutzer([&] {
         Leihgaben_Ordner_setzen(buch);
         Ende::art = art;
-        Ende::n = 1;
+        Ende::n = n;
         Dateischritt_Beobachter_setzen(&Ende::beobachten);
         was();
         Dateischritt_Beobachter_setzen(nullptr);
@@ -814,67 +847,122 @@ void beendet_bei(Dateischritt art, const std::string& buch, const std::function<
     });
 }
 
+// The reports of the file layer while it lives.
+struct Dateiberichte {
+    static inline std::vector<std::string> texte;
+    static void aufzeichnen(const std::string& text) { texte.push_back(text); }
+    Datei_Berichtsziel vorher;
+    Dateiberichte() : vorher(Datei_Berichtsziel_setzen(&aufzeichnen)) { texte.clear(); }
+    ~Dateiberichte() { Datei_Berichtsziel_setzen(vorher); }
+};
+
 }  // namespace
 
 // A run ended (killed) while it had lent a folder of the user's rights leaves that folder with them
 // and its record behind; the next start gives the folder its mode back, found under the name it
-// had or the one it was moved to, and removes the record. A folder that took the name since, or a
-// link there, keeps what it has.
+// had or the one it was moved to, and removes the record; so also for a folder nobody may enter,
+// lent within one lent the right to be entered. A folder that took the name since, or a link
+// there, keeps what it has, and so does the folder lent where the user moved it since: the start
+// says that no folder stands under the paths noted, naming them.
 TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
     struct Fall {
         const char* art;
         Dateischritt ende;
+        int schritt;         // the run ends at this step of that kind
         const char* ordner;  // the folder lent, where it stands after the end
         mode_t modus;        // its mode before, and after the start
         std::function<void(const std::string&)> tun;
-        std::function<void(const fs::path&)> danach;  // what the user does before the next start
-        mode_t bleibt;                                // the mode of what stands there after the start
+        // What the user does before the next start; where the folder lent stands then.
+        std::function<fs::path(const fs::path&)> danach;
+        mode_t bleibt;                // the mode of what stands there after the start
+        const char* gesucht;          // the paths noted under which no folder is found ("": none)
+        const char* innen = nullptr;  // a folder in `ordner` lent as well, nobody's to enter
     };
     auto loeschen = [](const std::string& b) { Ordner_loeschen(b + "weg"); };
+    auto verschieben = [](const std::string& b) { Pfad_umbenennen(b + "a\\X", b + "b\\X"); };
+    auto tief_mitnehmen = [](const std::string& b) {
+        std::vector<std::string> dateien;
+        std::string fehler;
+        Ordner_mitnehmen(b + "tief", b + "neu", nichts_auslassen, dateien, fehler);
+    };
     auto neuer_ordner = [](const fs::path& o) {
         fs::rename(o, o.string() + ".alt");
         fs::create_directory(o);
         ::chmod(o.c_str(), 0750);
+        return o;
     };
     auto verweis = [](const fs::path& o) {
         fs::rename(o, o.string() + ".alt");
         fs::create_directory_symlink(o.parent_path().parent_path() / "draussen", o);
+        return o;
+    };
+    auto wegziehen = [](const fs::path& o) {
+        const fs::path woanders = o.parent_path().parent_path() / "woanders";
+        fs::rename(o, woanders);
+        return woanders;
     };
     const Fall faelle[] = {
-        {"deleting", Dateischritt::geliehen, "weg/X", 0500, loeschen, nullptr, 0500},
-        {"moving, after the move", Dateischritt::umbenannt, "b/X", 0555,
-         [](const std::string& b) { Pfad_umbenennen(b + "a\\X", b + "b\\X"); }, nullptr, 0555},
-        {"carrying", Dateischritt::geliehen, "alt/X", 0, alt_nach_neu_mitnehmen, nullptr, 0},
-        {"another folder under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, neuer_ordner,
-         0750},
-        {"a link under the name since", Dateischritt::geliehen, "weg/X", 0500, loeschen, verweis, 0750},
+        {"deleting", Dateischritt::geliehen, 1, "weg/X", 0500, loeschen, nullptr, 0500, ""},
+        {"moving, after the move", Dateischritt::umbenannt, 1, "b/X", 0555, verschieben, nullptr, 0555, ""},
+        {"carrying", Dateischritt::geliehen, 1, "alt/X", 0, alt_nach_neu_mitnehmen, nullptr, 0, ""},
+        {"carrying a folder nobody may enter in one nobody may", Dateischritt::geliehen, 2, "tief/X", 0400,
+         tief_mitnehmen, nullptr, 0400, "", "tief/X/I"},
+        {"another folder under the name since", Dateischritt::geliehen, 1, "weg/X", 0500, loeschen,
+         neuer_ordner, 0750, "weg/X"},
+        {"a link under the name since", Dateischritt::geliehen, 1, "weg/X", 0500, loeschen, verweis, 0750,
+         "weg/X"},
+        {"moved elsewhere since", Dateischritt::umbenannt, 1, "b/X", 0555, verschieben, wegziehen, 0755,
+         "a/X; b/X"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
         bhmtest::TempDir dir;
         const fs::path d = dir.path(), ordner = d / f.ordner;
         const std::string b = dir.folder();
-        fs::create_directories(d / "buch");
         ordner_mit_datei(d / "draussen", 0750);
         ordner_mit_datei(d / "weg" / "X", 0500);
         ordner_mit_datei(d / "a" / "X", 0555);
         fs::create_directories(d / "b");
         ordner_mit_datei(d / "alt" / "X", 0);
+        ordner_mit_datei(d / "tief" / "X" / "I", 0);
+        ASSERT_EQ(::chmod((d / "tief" / "X").c_str(), 0400), 0);
         fs::create_directories(d / "neu");
         bhmtest::dem_Nutzer_geben(d);
-        beendet_bei(f.ende, b + "buch", [&] { f.tun(b); });
+        beendet_bei(f.ende, f.schritt, b, [&] { f.tun(b); });
         EXPECT_NE(modus_von(ordner), f.modus) << "not ended while lent";
-        EXPECT_EQ(bhmtest::leihbuecher(d / "buch").size(), 1u);
+        EXPECT_EQ(bhmtest::leihbuecher(d).size(), 1u);
         bhmtest::als_Nutzer([&] {
-            if (f.danach) f.danach(ordner);
-            EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), f.danach ? 0 : 1);
+            const fs::path dort = f.danach ? f.danach(ordner) : ordner;
+            std::vector<std::string> berichte;
+            {
+                Dateiberichte aufgezeichnet;
+                EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach ? 0 : f.innen ? 2 : 1);
+                berichte = Dateiberichte::texte;
+            }
+            std::string gesucht;
+            for (std::string_view rest = f.gesucht; !rest.empty();) {
+                const std::size_t ende = std::min(rest.find("; "), rest.size());
+                gesucht +=
+                    (gesucht.empty() ? "" : "; ") + d.string() + "/" + std::string(rest.substr(0, ende));
+                rest.remove_prefix(std::min(ende + 2, rest.size()));
+            }
+            EXPECT_EQ(berichte, gesucht.empty()
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{
+                                          "Leihgaben_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
+                                          "zurueckgegeben: " +
+                                          gesucht});
             // What stands there now, through a link too.
             struct stat st {};
-            EXPECT_EQ(::stat(ordner.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
+            EXPECT_EQ(::stat(dort.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
                       f.danach ? f.bleibt : f.modus);
+            if (f.innen) {
+                ASSERT_EQ(::chmod(dort.c_str(), 0700), 0);
+                EXPECT_EQ(modus_von(d / f.innen), 0u);
+            }
             EXPECT_EQ(modus_von(d / "draussen"), 0750u);
-            EXPECT_EQ(bhmtest::leihbuecher(d / "buch"), std::vector<std::string>{});
-            EXPECT_EQ(Leihgaben_zurueckgeben(b + "buch"), 0) << "once";
+            EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{});
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0) << "once";
             bhmtest::freigeben(d);
         });
     }
@@ -893,15 +981,21 @@ void beim_leihen_warten(Dateischritt s, const std::string&, const std::string&) 
 }  // namespace
 
 // The start of a second copy of the game leaves the lends of a copy that still runs as they are,
-// however long it holds them; what a record holds that is not a whole line of the game's, or that
-// names no folder of the user's as it was, is never applied, and nothing in it ends the start.
+// however long it holds them. A record it takes is the game's own: a plain file of the user's,
+// writable by the user alone, under one name, of whole lines of the game's (the last one may be cut
+// off), whose paths lie in its folder without a link on the way and whose modes only take the
+// user's rights from the folders they name. It takes nothing from a record that is not, not even
+// its good lines: that one is reported and set aside. A folder a record names that is not there as
+// it was is reported and keeps what it has. Nothing in a record ends the start.
 TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) {
-    bhmtest::TempDir dir;
+    bhmtest::TempDir dir, nebenan;
     const fs::path d = dir.path();
     const std::string b = dir.folder();
     ordner_mit_datei(d / "weg" / "X", 0500);
     ordner_mit_datei(d / "Y", 0700);
+    ordner_mit_datei(nebenan.path() / "privat", 0700);
     bhmtest::dem_Nutzer_geben(d);
+    bhmtest::dem_Nutzer_geben(nebenan.path());
     bhmtest::als_Nutzer([&] {
         int gemeldet[2], weiter[2];
         ASSERT_EQ(::pipe(gemeldet), 0);
@@ -917,7 +1011,11 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         char c = 0;
         ASSERT_EQ(::read(gemeldet[0], &c, 1), 1);
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u);
-        EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+        {
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+            EXPECT_EQ(Dateiberichte::texte, std::vector<std::string>{});
+        }
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u) << "taken from a copy that runs";
         EXPECT_EQ(bhmtest::leihbuecher(d).size(), 1u);
         ASSERT_EQ(::write(weiter[1], &c, 1), 1);
@@ -928,46 +1026,199 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{});
 
         // Records of writers that are gone (no process has these numbers), by hand.
-        struct stat st {};
+        struct stat st {
+        }, privat{};
         ASSERT_EQ(::stat((d / "Y").c_str(), &st), 0);
-        const std::string y = (d / "Y").string(), brief = (d / "Y" / "brief.txt").string();
-        auto zeile = [&](int nummer, mode_t modus, const std::string& ort) {
-            return "+ " + std::to_string(nummer) + " " + std::to_string(st.st_dev) + " " +
-                   std::to_string(st.st_ino) + " " + std::to_string(modus) + " 1 " +
+        ASSERT_EQ(::stat((nebenan.path() / "privat").c_str(), &privat), 0);
+        auto zeile = [](int nummer, mode_t modus, const std::string& ort, const struct stat& s) {
+            return "+ " + std::to_string(nummer) + " " + std::to_string(s.st_dev) + " " +
+                   std::to_string(s.st_ino) + " " + std::to_string(modus) + " 1 " +
                    std::to_string(ort.size()) + ":" + ort + "\n";
+        };
+        const std::string ganz = zeile(1, 0500, "Y", st);
+        const fs::path name = d / "~Leihgaben.999999998.0", beiseite = d / "~Leihgaben.999999998.0.fremd";
+        auto datei = [](const std::string& text, mode_t modus = 0600) {
+            return [=](const fs::path& p) {
+                std::ofstream(p, std::ios::binary) << text;
+                ::chmod(p.c_str(), modus);
+            };
         };
         struct Fall {
             const char* art;
-            std::string text;
-            mode_t danach;  // the mode of Y after the start
+            std::function<void(const fs::path&)> anlegen;  // puts the record under the name
+            mode_t danach;                                 // the mode of Y after the start
+            const char* grund;     // why the record is not the game's ("": it is, and goes)
+            const char* gesucht;   // for one of the game's: the path of a lend whose folder is not found
+            mode_t vorher = 0700;  // the mode of Y before the start
         };
-        const std::string ganz = zeile(1, 0500, y);
-        std::string langer_ort = "+ 1 1 1 320 1 99999999999999999999:" + y + "\n";
         const Fall faelle[] = {
-            {"a whole line", ganz, 0500},
-            {"a line cut off", ganz.substr(0, ganz.size() - 1), 0700},
-            {"a lend given back", ganz + "- 1\n", 0700},
-            {"another lend given back", ganz + "- 2\n", 0500},
-            {"the node of another entry", zeile(1, 0500, brief), 0700},
-            {"a mode beyond any", zeile(1, 010000, y), 0700},
-            {"a length beyond the record", langer_ort, 0700},
-            {"a path of a link", zeile(1, 0500, (d / "verweis").string()), 0700},
-            {"bytes of no record", std::string("\0\xff+ -\n\n+ 1 2", 12), 0700},
-            {"nothing", "", 0700},
+            {"a whole line", datei(ganz), 0500, "", ""},
+            {"a whole line of an earlier version, its path from the root", datei(zeile(1, 0500, d / "Y", st)),
+             0500, "", ""},
+            {"a line cut off", datei(ganz.substr(0, ganz.size() - 1)), 0700, "", ""},
+            {"a length beyond the record", datei("+ 1 1 1 320 1 99999:Y\n"), 0700, "", ""},
+            {"a lend given back", datei(ganz + "- 1\n"), 0700, "", ""},
+            {"another lend given back", datei(ganz + "- 2\n"), 0500, "", ""},
+            {"the user's rights alone are taken back", datei(ganz), 0555, "", "", 0755},
+            {"nothing", datei(""), 0700, "", ""},
+            {"the node of another entry", datei(zeile(1, 0500, "Y/brief.txt", st)), 0700, "", "Y/brief.txt"},
+            {"a path through a link", datei(zeile(1, 0500, "oben/Y", st)), 0700, "", "oben/Y"},
+            {"a path of a link", datei(zeile(1, 0500, "verweis", st)), 0700, "", "verweis"},
+            {"a path with ..", datei(zeile(1, 0500, "../" + d.filename().string() + "/Y", st)), 0700,
+             "Pfad mit leerem Namen, . oder ..", ""},
+            {"a path with an empty name", datei(zeile(1, 0500, "Y/", st)), 0700,
+             "Pfad mit leerem Namen, . oder ..", ""},
+            {"a path from the root outside the folder",
+             datei(zeile(1, 0500, (nebenan.path() / "privat").string(), privat)), 0700,
+             "Pfad ausserhalb des Ordners", ""},
+            {"a mode beyond any", datei(zeile(1, 010000, "Y", st)), 0700,
+             "Modus, den das Spiel nicht vermerkt", ""},
+            {"rights the folder does not have", datei(zeile(1, 0770, "Y", st)), 0700,
+             "Rechte, die der Ordner nicht hat", ""},
+            {"special bits the folder does not have", datei(zeile(1, 04500, "Y", st)), 0700,
+             "Sonderrechte, die der Ordner nicht hat", ""},
+            {"a good line beside one that is not", datei(ganz + zeile(2, 0770, "Y", st)), 0700,
+             "Rechte, die der Ordner nicht hat", ""},
+            {"a length of more digits than any", datei("+ 1 1 1 320 1 99999999999999999999:Y\n"), 0700,
+             "keine Zeile des Spiels", ""},
+            {"bytes of no record", datei(std::string("\0\xff+ -\n\n+ 1 2", 12)), 0700,
+             "keine Zeile des Spiels", ""},
+            {"writable by the group", datei(ganz, 0620), 0700, "von anderen beschreibbar", ""},
+            {"a record with a second name",
+             [&](const fs::path& p) {
+                 datei(ganz)(p);
+                 fs::create_hard_link(p, d / "zweiter Name");
+             },
+             0700, "hat mehr als einen Namen", ""},
+            {"a link to a record",
+             [&](const fs::path& p) {
+                 datei(ganz)(d / "aufzeichnung");
+                 fs::create_symlink(d / "aufzeichnung", p);
+             },
+             0700, "ein Verweis", ""},
+            {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, 0700,
+             "keine Datei", ""},
+            {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0700, "keine Datei", ""},
         };
         fs::create_directory_symlink(d / "Y", d / "verweis");
+        fs::create_directory_symlink(d, d / "oben");
         for (const Fall& f : faelle) {
-            ASSERT_EQ(::chmod(y.c_str(), 0700), 0);
-            std::ofstream(d / "~Leihgaben.999999998.0", std::ios::binary) << f.text;
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach == 0700 ? 0 : 1) << f.art;
-            EXPECT_EQ(modus_von(d / "Y"), f.danach) << f.art;
-            EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{}) << f.art;
+            SCOPED_TRACE(f.art);
+            ASSERT_EQ(::chmod((d / "Y").c_str(), f.vorher), 0);
+            f.anlegen(name);
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach != f.vorher ? 1 : 0);
+            EXPECT_EQ(modus_von(d / "Y"), f.danach);
+            EXPECT_EQ(modus_von(nebenan.path() / "privat"), 0700u);
+            const std::string vorn = "Leihgaben_zurueckgeben > ";
+            if (*f.grund) {
+                EXPECT_EQ(Dateiberichte::texte,
+                          std::vector<std::string>{vorn +
+                                                   "Aufzeichnung nicht vom Spiel, nichts "
+                                                   "geaendert (" +
+                                                   f.grund + "): " + name.string() +
+                                                   "; sie liegt nun unter: " + beiseite.string()});
+                EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+                EXPECT_TRUE(fs::exists(fs::symlink_status(beiseite)));
+                EXPECT_EQ(Leihgaben_zurueckgeben(b), 0) << "once";
+            } else {
+                EXPECT_EQ(
+                    Dateiberichte::texte,
+                    *f.gesucht
+                        ? std::vector<std::string>{vorn +
+                                                   "Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
+                                                   (d / f.gesucht).string()}
+                        : std::vector<std::string>{});
+            }
+            EXPECT_EQ(bhmtest::leihbuecher(d),
+                      *f.grund ? std::vector<std::string>{beiseite.filename()} : std::vector<std::string>{});
+            for (const char* rest :
+                 {"~Leihgaben.999999998.0", "~Leihgaben.999999998.0.fremd", "zweiter Name", "aufzeichnung"})
+                fs::remove_all(d / rest);
         }
-        // A folder under such a name is none of the game's records.
-        fs::create_directory(d / "~Leihgaben.999999998.1");
-        EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
-        EXPECT_TRUE(fs::is_directory(d / "~Leihgaben.999999998.1"));
+
+        // A record named for a process that runs, whose lock can be taken, is one whose writer ended
+        // (numbers of processes repeat); where the file system keeps no locks, that process may be
+        // its writer, and its record stays as it is.
+        std::ofstream(d / "probe") << "";
+        const bool sperren = Sperre_nehmen(b + "probe").stand() != Sperrstand::ohne;
+        ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
+        const fs::path laeuft = d / ("~Leihgaben." + std::to_string(::getppid()) + ".0");
+        datei(ganz)(laeuft);
+        EXPECT_EQ(Leihgaben_zurueckgeben(b), sperren ? 1 : 0);
+        EXPECT_EQ(modus_von(d / "Y"), sperren ? 0500u : 0700u);
+        EXPECT_EQ(fs::exists(laeuft), !sperren);
+        fs::remove(laeuft);
+
+        // One that cannot be set aside (the user made the folder read-only) is reported once in a run.
+        ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
+        datei(zeile(1, 0770, "Y", st))(name);
+        ASSERT_EQ(::chmod(d.c_str(), 0500), 0);
+        {
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+            EXPECT_EQ(
+                Dateiberichte::texte,
+                std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                                         "geaendert (Rechte, die der Ordner nicht hat): " +
+                                         name.string()});
+        }
+        ASSERT_EQ(::chmod(d.c_str(), 0700), 0);
+        EXPECT_TRUE(fs::exists(name));
+        EXPECT_EQ(modus_von(d / "Y"), 0700u);
     });
+}
+
+// A file system that holds no owners and modes (exFAT, as on USB sticks and SD cards) gives the
+// game no folder to lend rights to, so no record there is its own, and none changes a mode: mounted
+// as the system mounts it (everything root's and everyone's to write), a record is reported and set
+// aside, also for root; where a player's own mount gives every entry to the player, the record
+// that would take a right takes none (the system keeps no modes), and goes.
+TEST(Datei, ARecordOnAStickWithoutModesChangesNoMode) {
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
+    struct Fall {
+        const char* art;
+        const char* optionen;  // of the mount
+        bool nutzer;           // as the ordinary user, else as root
+        const char* grund;     // why the record is not the game's ("": it is, and goes)
+    };
+    const Fall faelle[] = {
+        {"mounted by the system, as root", "", false, "von anderen beschreibbar"},
+        {"mounted by the system, as the user", "", true, "gehoert einem anderen Nutzer"},
+        {"the player's own mount, as root", "uid=65534,gid=65534,umask=077", false,
+         "gehoert einem anderen Nutzer"},
+        {"the player's own mount, as the player", "uid=65534,gid=65534,umask=077", true, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        bhmtest::Exfatstick stick(32, f.optionen);
+        ASSERT_TRUE(stick.bereit()) << stick.warum_nicht();
+        const fs::path s = stick.pfad() / "save", name = s / "~Leihgaben.999999998.0";
+        fs::create_directories(s / "Y");
+        const mode_t vorher = modus_von(s / "Y");
+        struct stat st {};
+        ASSERT_EQ(::stat((s / "Y").c_str(), &st), 0);
+        std::ofstream(name, std::ios::binary)
+            << "+ 1 " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " 0 1 1:Y\n";
+        auto nachsehen = [&] {
+            Dateiberichte berichte;
+            Leihgaben_zurueckgeben(s.string());
+            EXPECT_EQ(modus_von(s / "Y"), vorher);
+            EXPECT_EQ(Dateiberichte::texte,
+                      *f.grund
+                          ? std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, "
+                                                     "nichts geaendert (" +
+                                                     std::string(f.grund) + "): " + name.string() +
+                                                     "; sie liegt nun unter: " + name.string() + ".fremd"}
+                          : std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(name));
+        };
+        if (f.nutzer)
+            bhmtest::als_Nutzer(nachsehen);
+        else
+            nachsehen();
+    }
 }
 
 // A tree is carried over and deleted down to the same depth: 64 folders deep it goes and comes

@@ -5,13 +5,18 @@
 // refuses second names of files (BHM_ZWEITNAME) and modes (BHM_MODUS) where told to.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/Nutzer.h"
 #include "common/ProgrammOrdner.h"
 #include "foundation/Config.h"
 #include "foundation/Fehler.h"
@@ -41,7 +46,8 @@ protected:
         Errorloger = false;
     }
     void TearDown() override {
-        for (const char* name : {"BHM_ORDNERSYNC", "BHM_DATEISYNC", "BHM_ZWEITNAME", "BHM_MODUS"})
+        for (const char* name :
+             {"BHM_ORDNERSYNC", "BHM_DATEISYNC", "BHM_ZWEITNAME", "BHM_MODUS", "BHM_SPERRE"})
             unsetenv(name);
     }
     std::string lesen(const std::string& name) const { return ordner.dir().read(name); }
@@ -195,6 +201,98 @@ TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
                 << "nothing left beside the files";
             fs::remove(ordner.dir().path() / "geteilt.bmp");
         }
+}
+
+// The reports of the file layer while `was` runs.
+std::vector<std::string> berichte_bei(const std::function<void()>& was) {
+    Berichte.clear();
+    const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
+    was();
+    Datei_Berichtsziel_setzen(vorher);
+    return Berichte;
+}
+
+// The mode of an entry, as the file system keeps it.
+mode_t modus_von(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// A folder holding a file, with the mode `m`.
+void ordner_mit_datei(const fs::path& p, mode_t m) {
+    fs::create_directories(p);
+    std::ofstream(p / "brief.txt") << "Brief";
+    ASSERT_EQ(::chmod(p.c_str(), m), 0);
+}
+
+// What a look at the records of lends found while a lend was held: the count of folders it gave
+// their modes, and the mode of the folder lent after it.
+std::string Buchordner;
+int Gegeben = -1;
+mode_t Waehrenddessen = 0;
+void beim_leihen_nachsehen(Dateischritt s, const std::string& pfad, const std::string&) {
+    if (s != Dateischritt::geliehen) return;
+    Gegeben = Leihgaben_zurueckgeben(Buchordner);
+    Waehrenddessen = modus_von(pfad);
+}
+
+// Where the file system keeps no locks, this process's own record, open while it lends, is named
+// for this process as one that a run of the same number left would be: a look at the records for
+// what runs that ended left lent, while it lends, passes it by and leaves the lend as it is.
+TEST_F(Ordnersync, WithoutLocksTheRecordOfThisProcessIsNeverTakenForOneLeftOver) {
+    setenv("BHM_SPERRE", "ENOLCK", 1);
+    const fs::path o = ordner.dir().path();
+    ordner_mit_datei(o / "weg" / "X", 0500);
+    bhmtest::dem_Nutzer_geben(o);
+    bhmtest::als_Nutzer([&] {
+        Buchordner = d;
+        Leihgaben_Ordner_setzen(d);
+        Dateischritt_Beobachter_setzen(&beim_leihen_nachsehen);
+        std::string fehler;
+        EXPECT_TRUE(Ordner_loeschen(d + "weg", fehler)) << fehler;
+        Dateischritt_Beobachter_setzen(nullptr);
+        EXPECT_EQ(Gegeben, 0);
+        EXPECT_EQ(Waehrenddessen, 0700u) << "the lend stays while it is held";
+        EXPECT_FALSE(fs::exists(o / "weg"));
+        EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
+    });
+}
+
+void beim_leihen_modus_verweigern(Dateischritt s, const std::string&, const std::string&) {
+    if (s == Dateischritt::geliehen) setenv("BHM_MODUS", "EPERM", 1);
+}
+
+// A lent mode the system refuses to give back (the folder's owner changed meanwhile, say) is
+// reported and stays noted as lent: the record keeps the lend when the run ends, and the next start
+// gives the mode back.
+TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) {
+    const fs::path o = ordner.dir().path();
+    ordner_mit_datei(o / "alt" / "X", 0);
+    fs::create_directories(o / "neu");
+    bhmtest::dem_Nutzer_geben(o);
+    bhmtest::als_Nutzer([&] {
+        Leihgaben_Ordner_setzen(d);
+        Dateischritt_Beobachter_setzen(&beim_leihen_modus_verweigern);
+        const std::vector<std::string> berichte = berichte_bei([&] {
+            std::vector<std::string> dateien;
+            std::string fehler;
+            EXPECT_TRUE(Ordner_mitnehmen(
+                d + "alt", d + "neu", [](const std::string&) { return false; }, dateien, fehler))
+                << fehler;
+        });
+        Dateischritt_Beobachter_setzen(nullptr);
+        unsetenv("BHM_MODUS");
+        EXPECT_EQ(berichte, std::vector<std::string>{"Leihe > Rechte nicht zurueckgegeben (" +
+                                                     std::string(std::strerror(EPERM)) +
+                                                     "): " + (o / "alt" / "X").string()});
+        EXPECT_EQ(modus_von(o / "alt" / "X"), 0500u);
+        EXPECT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "the lend stays in the record";
+    });
+    bhmtest::als_Nutzer([&] {
+        EXPECT_EQ(Leihgaben_zurueckgeben(d), 1);
+        EXPECT_EQ(modus_von(o / "alt" / "X"), 0u);
+        EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
+    });
 }
 
 }  // namespace

@@ -278,16 +278,29 @@ bool Pfad_umbenennen(const std::string& von, const std::string& nach);
 // only through a descriptor of the very folder that was looked at, never through a name a link
 // could stand in for, and given back through it however the work ended. Each lend is noted in a
 // record of the process's own in the folder set here, flushed to the disk, before the mode is
-// changed, and noted as given back after its return; where no folder is set or the record cannot
-// be written, nothing is lent, and the step fails as the system refused it.
+// changed, and noted as given back after its return. Only a folder that lies in that folder is
+// lent, found there under the path the record notes (beneath the folder, never through a link);
+// where no folder is set, the folder lies elsewhere or the record cannot be written, nothing is
+// lent, and the step fails as the system refused it.
 void Leihgaben_Ordner_setzen(const std::string& ordner);
-// Gives back the modes that a run ended on the way (killed, say) left lent: in every record in
-// the folder whose writer is gone (it holds its record locked while it lives; where the file
-// system keeps no locks, its process no longer runs), each folder lent and not given back gets
-// the mode it had before, through a descriptor of the entry found under one of the paths noted
-// (a link is never followed), only where that is still the very folder noted (its device and
-// node); then the record goes. A mode that cannot be set is reported. The count of folders given
-// back their modes.
+// Gives back the modes that a run ended on the way (killed, say) left lent, from the records in
+// the folder whose writer is gone (it holds its record locked while it lives, and a lock that can
+// be taken tells that, whatever process has the number the name gives; where the file system keeps
+// no locks, its process no longer runs). A file there may have been put there by another user or
+// a download: a record is taken only where it is the game's own, a plain file of the user's that
+// nobody else may write and that has no other name, holding the game's lines, whose paths lie
+// beneath the folder (those of earlier versions, from the root, where they lie in it as it is
+// named now) and whose modes are modes the folders they name have now, or fewer. Each path is
+// resolved from the folder a name at a time, never through a link, and the folder found must be
+// the very one noted (its device and node) and the user's. The give-back only takes away the
+// user's own rights that a lend can have added (never a right of the group or others, never a
+// special bit, and nothing is added); where that changes nothing, nothing is set. Every lend of a
+// record is checked before any mode is changed: a record that is not the game's changes nothing,
+// is reported with its name and the reason and set aside under its name with ".fremd" (or a free
+// variant: it may be another user's file, so it is never deleted); where it cannot be moved, this
+// run does not look at it again. A lend whose folder is found under none of its paths (gone,
+// moved, a link in the way) or whose mode cannot be set is reported with its paths; then the
+// record goes. The count of folders that have their modes again.
 int Leihgaben_zurueckgeben(const std::string& ordner);
 
 // True when the folder is there and its entries can be read. False, with the system's reason,

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,16 +60,21 @@ namespace {
 // (another copy of the game started meanwhile leaves it be), and removed once every lend in it is
 // given back. A lend adds a line before the mode is changed, a return one after it, each flushed:
 //   "+ <lend> <device> <node> <mode> <count of paths> <length>:<path> ...\n" and "- <lend>\n".
-// A line cut off by the end of the run is read as no line: a lend whose line is not whole was
-// not made, and a return whose line is not whole is made once more, to the same mode.
+// The paths are those of the folder lent beneath the record's folder ("single/A/Karten"): only a
+// folder that lies there is lent, and a later run looks for it there alone. A line cut off by the
+// end of the run is read as no line: a lend whose line is not whole was not made, and a return
+// whose line is not whole is made once more, to the same mode.
 struct Leihbuch {
     std::mutex m;
-    std::string ordner;  // on-disk; empty: none set, nothing is lent
+    std::string ordner;  // on-disk, from the root; empty: none set, nothing is lent
     int fd = -1;
     std::string datei;
     int offen = 0;  // lends noted and not noted as given back
     std::uint64_t naechste = 1;
     unsigned zaehler = 0;
+    // Records of no writer of the game's that could not be set aside: not looked at again in this
+    // run (device, node).
+    std::set<std::pair<std::uint64_t, std::uint64_t>> fremde;
 };
 
 Leihbuch& buch() {
@@ -121,20 +128,74 @@ bool buch_schreiben(const Leihbuch& b, const std::string& zeile) {
     return alles_schreiben(b.fd, zeile) && fsync_wiederholt(b.fd);
 }
 
-// Notes a lend of the folder `st` (found under `orte`) in the record, on the disk before its mode
-// is changed: the number of the lend, nothing where it cannot be noted (errno set; 0 where no
-// folder is set for the record).
+// True for a path as a record notes it: names apart by "/", none of them empty, "." or "..", and
+// no byte 0 in it.
+bool relativer_pfad(std::string_view pfad) {
+    if (pfad.find('\0') != std::string_view::npos) return false;
+    for (;;) {
+        const std::size_t ende = pfad.find('/');
+        const std::string_view name = pfad.substr(0, ende);
+        if (name.empty() || name == "." || name == "..") return false;
+        if (ende == std::string_view::npos) return true;
+        pfad.remove_prefix(ende + 1);
+    }
+}
+
+// The on-disk path `ort` (from the root) as a path beneath the folder `ordner` (also from the
+// root), where it lies there; nothing else.
+std::optional<std::string> darunter(const std::string& ordner, std::string_view ort) {
+    const std::string vorn = ordner == "/" ? ordner : ordner + "/";
+    if (ordner.empty() || ort.substr(0, vorn.size()) != vorn || !relativer_pfad(ort.substr(vorn.size())))
+        return std::nullopt;
+    return std::string(ort.substr(vorn.size()));
+}
+
+// Opens the folder at the path `pfad` (see relativer_pfad) beneath the folder open as `basis`, a
+// name at a time, never following a link: its descriptor for the place only, -1 where a step is
+// missing, is no folder or is a link.
+int darunter_oeffnen(int basis, std::string_view pfad) {
+    int fd = -1;
+    for (;;) {
+        const std::size_t ende = pfad.find('/');
+        const std::string name(pfad.substr(0, ende));
+        const int naechster =
+            ::openat(fd < 0 ? basis : fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+        if (naechster < 0 || ende == std::string_view::npos) return naechster;
+        fd = naechster;
+        pfad.remove_prefix(ende + 1);
+    }
+}
+
+// Notes a lend of the folder `st` (found under `orte`, on-disk paths from the root) in the record,
+// on the disk before its mode is changed: the number of the lend. Nothing where it cannot be noted
+// (errno set), or with errno 0 where no folder is set for the record or the folder does not lie
+// in it, found under the first of `orte` without a link on the way.
 std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<std::string>& orte) {
     Leihbuch& b = buch();
     const std::lock_guard<std::mutex> sperre(b.m);
+    std::vector<std::string> darin;
+    for (const std::string& ort : orte) {
+        std::optional<std::string> pfad = darunter(b.ordner, ort);
+        errno = 0;
+        if (!pfad) return std::nullopt;
+        darin.push_back(std::move(*pfad));
+    }
+    {
+        const Deskriptor ordner(::open(b.ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const Deskriptor gefunden(
+            ordner.fd < 0 || darin.empty() ? -1 : darunter_oeffnen(ordner.fd, darin.front()));
+        errno = 0;
+        if (gefunden.fd < 0 || !dasselbe(gefunden.fd, st)) return std::nullopt;
+    }
     if (b.fd < 0 && !buch_anlegen(b)) return std::nullopt;
     const std::uint64_t nummer = b.naechste++;
     std::string zeile = "+";
     for (const std::uint64_t zahl :
          {nummer, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_mode & 07777), static_cast<std::uint64_t>(orte.size())})
+          static_cast<std::uint64_t>(st.st_mode & 07777), static_cast<std::uint64_t>(darin.size())})
         zeile.append(" ").append(std::to_string(zahl));
-    for (const std::string& ort : orte)
+    for (const std::string& ort : darin)
         zeile.append(" ").append(std::to_string(ort.size())).append(":").append(ort);
     zeile += "\n";
     if (!buch_schreiben(b, zeile)) {
@@ -158,93 +219,96 @@ void austragen(std::uint64_t nummer) {
     buch_schliessen_wenn_leer(b);
 }
 
-// Reads a decimal number and the character after it (`trenner`) off the front of `rest`.
-bool zahl_und_trenner(std::string_view& rest, std::uint64_t& zahl, char& trenner) {
-    std::size_t i = 0;
-    zahl = 0;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
-        if (i >= 19) return false;
-        zahl = zahl * 10 + static_cast<std::uint64_t>(rest[i] - '0');
-        ++i;
-    }
-    if (i == 0 || i >= rest.size()) return false;
-    trenner = rest[i];
-    rest.remove_prefix(i + 1);
-    return true;
-}
+// Reads a record's text from the front. A step that runs past the end of the text sets `zu_ende`:
+// the line was cut off where its writer's run ended. Any other step that fails meets what the game
+// never writes.
+struct Leser {
+    std::string_view rest;
+    bool zu_ende = false;
 
-// The same, where the character after the number must be `trenner`.
-bool zahl_nehmen(std::string_view& rest, std::uint64_t& zahl, char trenner) {
-    char gelesen = 0;
-    return zahl_und_trenner(rest, zahl, gelesen) && gelesen == trenner;
-}
+    bool zeichen(char c) {
+        if (rest.empty()) zu_ende = true;
+        if (rest.empty() || rest[0] != c) return false;
+        rest.remove_prefix(1);
+        return true;
+    }
+    // A decimal number of up to 19 digits, followed by `trenner`.
+    bool zahl(std::uint64_t& z, char trenner) {
+        std::size_t i = 0;
+        z = 0;
+        for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9'; ++i) {
+            if (i >= 19) return false;
+            z = z * 10 + static_cast<std::uint64_t>(rest[i] - '0');
+        }
+        if (i == rest.size()) zu_ende = true;
+        if (i == 0 || i == rest.size() || rest[i] != trenner) return false;
+        rest.remove_prefix(i + 1);
+        return true;
+    }
+    // `n` bytes of any kind, followed by `trenner`.
+    bool bytes(std::uint64_t n, std::string& b, char trenner) {
+        if (n >= rest.size()) zu_ende = true;
+        if (n >= rest.size() || rest[n] != trenner) return false;
+        b.assign(rest.substr(0, n));
+        rest.remove_prefix(n + 1);
+        return true;
+    }
+};
 
 // A lend as a record notes it.
 struct Vermerk {
-    std::uint64_t geraet = 0, knoten = 0;
-    mode_t modus = 0;
+    std::uint64_t geraet = 0, knoten = 0, modus = 0;
     std::vector<std::string> orte;
 };
 
-// Reads the rest of a lend's line ("<device> <node> <mode> <count of paths> <length>:<path> ...\n")
-// off the front of `rest`; false where it is not whole.
-bool vermerk_lesen(std::string_view& rest, Vermerk& v) {
-    std::uint64_t modus = 0, orte = 0;
-    char trenner = 0;
-    if (!zahl_nehmen(rest, v.geraet, ' ') || !zahl_nehmen(rest, v.knoten, ' ') ||
-        !zahl_nehmen(rest, modus, ' ') || modus > 07777 || !zahl_und_trenner(rest, orte, trenner) ||
-        orte > 16 || trenner != (orte == 0 ? '\n' : ' '))
+// Reads the rest of a lend's line ("<device> <node> <mode> <count of paths> <length>:<path> ...\n").
+bool vermerk_lesen(Leser& l, Vermerk& v) {
+    std::uint64_t orte = 0;
+    if (!l.zahl(v.geraet, ' ') || !l.zahl(v.knoten, ' ') || !l.zahl(v.modus, ' ') || !l.zahl(orte, ' ') ||
+        orte == 0 || orte > 16)
         return false;
-    v.modus = static_cast<mode_t>(modus);
     for (std::uint64_t i = 0; i < orte; ++i) {
         std::uint64_t laenge = 0;
-        if (!zahl_nehmen(rest, laenge, ':') || laenge >= rest.size() ||
-            rest[laenge] != (i + 1 == orte ? '\n' : ' '))
+        if (!l.zahl(laenge, ':') || !l.bytes(laenge, v.orte.emplace_back(), i + 1 == orte ? '\n' : ' '))
             return false;
-        v.orte.emplace_back(rest.substr(0, laenge));
-        rest.remove_prefix(laenge + 1);
     }
     return true;
 }
 
-// The lends a record notes and does not note as given back; what follows a line that is not whole
-// is not read.
-std::map<std::uint64_t, Vermerk> offene_vermerke(std::string_view rest) {
+// What a record's text says: the lends it notes and does not note as given back, each line whole
+// but for the last, which may be cut off (and is then read as no line). Why it is no record of the
+// game's where it is none (else empty).
+struct Aufzeichnung {
     std::map<std::uint64_t, Vermerk> offen;
-    while (rest.size() >= 2 && rest[1] == ' ' && (rest[0] == '+' || rest[0] == '-')) {
-        const bool geliehen = rest[0] == '+';
-        rest.remove_prefix(2);
+    std::string fremd;
+};
+
+Aufzeichnung aufzeichnung_lesen(std::string_view text) {
+    Aufzeichnung a;
+    Leser l{text};
+    while (!l.rest.empty()) {
         std::uint64_t nummer = 0;
         Vermerk v;
-        if (!zahl_nehmen(rest, nummer, geliehen ? ' ' : '\n') || (geliehen && !vermerk_lesen(rest, v))) break;
-        if (geliehen)
-            offen[nummer] = std::move(v);
-        else
-            offen.erase(nummer);
+        if (l.zeichen('+')) {
+            if (!l.zeichen(' ') || !l.zahl(nummer, ' ') || !vermerk_lesen(l, v)) break;
+            a.offen[nummer] = std::move(v);
+        } else if (l.zeichen('-')) {
+            if (!l.zeichen(' ') || !l.zahl(nummer, '\n')) break;
+            a.offen.erase(nummer);
+        } else {
+            break;
+        }
     }
-    return offen;
-}
-
-// Gives the folder the record notes its mode, where one of its paths still names that very folder.
-// True when it got its mode.
-bool vermerk_zurueckgeben(const Vermerk& v) {
-    for (const std::string& ort : v.orte) {
-        const Deskriptor d(::open(ort.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISDIR(st.st_mode) ||
-            static_cast<std::uint64_t>(st.st_dev) != v.geraet ||
-            static_cast<std::uint64_t>(st.st_ino) != v.knoten)
-            continue;
-        if (modus_setzen(d.fd, v.modus)) return true;
-        Datei_berichten("Leihgaben_zurueckgeben > Rechte nicht zurueckgegeben (" +
-                        std::string(std::strerror(errno)) + "): " + ort);
-        return false;
-    }
-    return false;
+    if (!l.rest.empty() && !l.zu_ende) a.fremd = "keine Zeile des Spiels";
+    return a;
 }
 
 // True when the record `name` (of a process `prozess`) has no writer any more: its lock could be
-// taken (`stand`), or where the file system keeps no locks, its process no longer runs.
+// taken (`stand`), or where the file system keeps no locks, its process no longer runs. A lock that
+// can be taken tells it alone, whatever process has that number now: the game holds its record
+// locked from before its first line until it removes it, and numbers of processes repeat (in a
+// container the next start may well have the number of the run that was killed). So a record named
+// for a process that runs and not locked is one whose writer ended, and is checked as any other.
 bool schreiber_weg(Sperrstand stand, pid_t prozess) {
     if (stand == Sperrstand::gehalten) return true;
     if (stand == Sperrstand::belegt) return false;
@@ -257,11 +321,189 @@ pid_t buchprozess(std::string_view name) {
     name.remove_prefix(Buchname.size());
     std::uint64_t prozess = 0, zaehler = 0;
     const std::string mit_ende = std::string(name) + "/";
-    std::string_view rest = mit_ende;
-    if (!zahl_nehmen(rest, prozess, '.') || !zahl_nehmen(rest, zaehler, '/') || !rest.empty() ||
-        prozess == 0 || prozess > 0x7fffffff)
+    Leser l{mit_ende};
+    if (!l.zahl(prozess, '.') || !l.zahl(zaehler, '/') || !l.rest.empty() || prozess == 0 ||
+        prozess > 0x7fffffff)
         return 0;
     return static_cast<pid_t>(prozess);
+}
+
+// Renames the entry `von` of the folder open as `ordner` to `nach`, where nothing has that name;
+// false with errno set (EEXIST: something has).
+bool umbenennen_ohne_ersetzen(int ordner, const std::string& von, const std::string& nach) {
+    if (::renameat2(ordner, von.c_str(), ordner, nach.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that does not rename so: the name is looked at first.
+    struct stat st {};
+    if (::fstatat(ordner, nach.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::renameat(ordner, von.c_str(), ordner, nach.c_str()) == 0;
+}
+
+// The folder of the record's giving back, open as `ordner` (on-disk `pfad`, from the root).
+struct Rueckgabe {
+    int ordner;
+    const std::string& pfad;
+
+    // The lend's paths as paths beneath the folder, where each is one the game notes: a path of
+    // earlier versions, from the root, only where it lies in the folder as it is named now. Why
+    // not (else empty).
+    std::string pfade(const Vermerk& v, std::vector<std::string>& darin) const {
+        for (const std::string& ort : v.orte) {
+            const std::optional<std::string> p =
+                ort.starts_with('/') ? darunter(pfad, ort) : std::optional(ort);
+            if (!p) return "Pfad ausserhalb des Ordners";
+            if (!relativer_pfad(*p)) return "Pfad mit leerem Namen, . oder ..";
+            darin.push_back(*p);
+        }
+        return {};
+    }
+
+    // The folder the lend notes, found under one of its paths `darin` without a link on the way:
+    // the very folder (device and node) and the user's; its descriptor for the place only, and
+    // its state as `st`. -1 where none is found.
+    int finden(const Vermerk& v, const std::vector<std::string>& darin, struct stat& st) const {
+        for (const std::string& ort : darin) {
+            Deskriptor d(darunter_oeffnen(ordner, ort));
+            if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISDIR(st.st_mode) &&
+                static_cast<std::uint64_t>(st.st_dev) == v.geraet &&
+                static_cast<std::uint64_t>(st.st_ino) == v.knoten && st.st_uid == ::geteuid())
+                return std::exchange(d.fd, -1);
+        }
+        return -1;
+    }
+
+    // The lend's paths, for a report.
+    std::string anzeige(const std::vector<std::string>& darin) const {
+        std::string text;
+        for (const std::string& ort : darin) text += (text.empty() ? "" : "; ") + pfad + "/" + ort;
+        return text;
+    }
+
+    // Sets the entry `name` of a record of no writer of the game's aside under a name the game
+    // never reads, reported with the reason `grund`; one that cannot be moved (`st`) is only
+    // remembered, so that this run does not report it again. It is never deleted: it may be
+    // another user's file.
+    void beiseite(const std::string& name, const struct stat& st, const std::string& grund) const {
+        const std::string text = "Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert (" +
+                                 grund + "): " + pfad + "/" + name;
+        for (int n = 0; n < 100; ++n) {
+            const std::string neu = name + ".fremd" + (n ? std::to_string(n) : "");
+            if (umbenennen_ohne_ersetzen(ordner, name, neu)) {
+                Datei_berichten(text + "; sie liegt nun unter: " + pfad + "/" + neu);
+                return;
+            }
+            if (errno != EEXIST) break;
+        }
+        {
+            Leihbuch& b = buch();
+            const std::lock_guard<std::mutex> sperre(b.m);
+            b.fremde.insert({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
+        }
+        Datei_berichten(text);
+    }
+
+    // Gives back what the record `name` (of the process `prozess`) notes, where its writer ended and
+    // it is the game's own; the count of folders that have their modes again. `eigenes`: this
+    // process's own record.
+    int nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) const;
+};
+
+int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) const {
+    auto eigen = [&](const struct stat& st) {
+        return st.st_dev == eigenes.st_dev && st.st_ino == eigenes.st_ino;
+    };
+    struct stat da {};
+    if (::fstatat(ordner, name.c_str(), &da, AT_SYMLINK_NOFOLLOW) != 0 || eigen(da)) return 0;
+    {
+        Leihbuch& b = buch();
+        const std::lock_guard<std::mutex> sperre(b.m);
+        if (b.fremde.contains({static_cast<std::uint64_t>(da.st_dev), static_cast<std::uint64_t>(da.st_ino)}))
+            return 0;
+    }
+    const Deskriptor d(::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (d.fd < 0) {
+        if (errno != ENOENT) beiseite(name, da, errno == ELOOP ? "ein Verweis" : std::strerror(errno));
+        return 0;
+    }
+    if (::fstat(d.fd, &st) != 0 || eigen(st)) return 0;
+    if (!S_ISREG(st.st_mode)) {
+        beiseite(name, st, "keine Datei");
+        return 0;
+    }
+    // A writer at work keeps its record, whoever runs it.
+    if (!schreiber_weg(sperren(d.fd, pfad + "/" + name, false), prozess)) return 0;
+    // The game's own records are the user's, writable by the user alone, under one name.
+    const char* grund = st.st_uid != ::geteuid()  ? "gehoert einem anderen Nutzer"
+                        : (st.st_mode & 022) != 0 ? "von anderen beschreibbar"
+                        : st.st_nlink != 1        ? "hat mehr als einen Namen"
+                                                  : nullptr;
+    if (grund) {
+        beiseite(name, st, grund);
+        return 0;
+    }
+    // A record holds a few lines; what lies beyond a megabyte is none of the game's.
+    std::string text(static_cast<std::size_t>(std::min<off_t>(st.st_size, off_t{1} << 20)), '\0');
+    std::size_t gelesen = 0;
+    while (gelesen < text.size()) {
+        const ssize_t r = ::read(d.fd, text.data() + gelesen, text.size() - gelesen);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        gelesen += static_cast<std::size_t>(r);
+    }
+    text.resize(gelesen);
+    const Aufzeichnung a = aufzeichnung_lesen(text);
+    // Every lend is checked before any mode is changed: the game notes a folder's mode before it
+    // lends, and a lend only adds rights. A mode with rights the folder does not have now was
+    // never noted by it.
+    std::string fremd = a.fremd;
+    std::vector<std::vector<std::string>> darin;
+    for (const auto& [nummer, v] : a.offen) {
+        if (!fremd.empty()) break;
+        if (v.modus > 07777) {
+            fremd = "Modus, den das Spiel nicht vermerkt";
+            break;
+        }
+        fremd = pfade(v, darin.emplace_back());
+        struct stat jetzt {};
+        const Deskriptor f(fremd.empty() ? finden(v, darin.back(), jetzt) : -1);
+        const mode_t fehlt = f.fd >= 0 ? static_cast<mode_t>(v.modus) & ~jetzt.st_mode : 0;
+        if ((fehlt & 07000) != 0)
+            fremd = "Sonderrechte, die der Ordner nicht hat";
+        else if ((fehlt & 0777) != 0)
+            fremd = "Rechte, die der Ordner nicht hat";
+    }
+    if (!fremd.empty()) {
+        beiseite(name, st, fremd);
+        return 0;
+    }
+    // The later lends first: a folder lent within one lent before is reached while that one still
+    // has the rights lent to it.
+    int gegeben = 0;
+    auto orte = darin.rbegin();
+    for (auto it = a.offen.rbegin(); it != a.offen.rend(); ++it, ++orte) {
+        const Vermerk& v = it->second;
+        struct stat jetzt {};
+        const Deskriptor f(finden(v, *orte, jetzt));
+        if (f.fd < 0) {
+            Datei_berichten("Leihgaben_zurueckgeben > Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
+                            anzeige(*orte));
+            continue;
+        }
+        // Only the user's own rights that a lend can have added are taken back; nothing is given.
+        const mode_t jetzt_modus = jetzt.st_mode & 07777;
+        const mode_t modus = jetzt_modus & ~(S_IRWXU & ~static_cast<mode_t>(v.modus));
+        if (modus == jetzt_modus || modus_setzen(f.fd, modus))
+            ++gegeben;
+        else
+            Datei_berichten("Leihgaben_zurueckgeben > Rechte nicht zurueckgegeben (" +
+                            std::string(std::strerror(errno)) + "): " + anzeige(*orte));
+    }
+    ::unlinkat(ordner, name.c_str(), 0);
+    return gegeben;
 }
 
 }  // namespace
@@ -332,8 +574,10 @@ void Leihgaben_Ordner_setzen(const std::string& ordner) {
 }
 
 int Leihgaben_zurueckgeben(const std::string& ordner) {
-    std::string o = Pfad_aufloesen(ordner);
+    std::string o = absolut(Pfad_aufloesen(ordner));
     while (o.size() > 1 && o.back() == '/') o.pop_back();
+    const Deskriptor basis(::open(o.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (basis.fd < 0) return 0;
     // This process's own record, open while it lends, is never taken for one left over.
     struct stat eigenes {};
     {
@@ -341,29 +585,10 @@ int Leihgaben_zurueckgeben(const std::string& ordner) {
         const std::lock_guard<std::mutex> sperre(b.m);
         if (b.fd < 0 || ::fstat(b.fd, &eigenes) != 0) eigenes = {};
     }
+    const Rueckgabe rueckgabe{basis.fd, o};
     int gegeben = 0;
-    for (const std::string& name : Ordner_eintraege(ordner)) {
-        const pid_t prozess = buchprozess(name);
-        const std::string p = o + "/" + name;
-        if (prozess == 0) continue;
-        const Deskriptor d(::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {};
-        if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-            (st.st_dev == eigenes.st_dev && st.st_ino == eigenes.st_ino) ||
-            !schreiber_weg(sperren(d.fd, p, false), prozess))
-            continue;
-        // A record holds a few lines; what lies beyond a megabyte is none of the game's.
-        std::string text(static_cast<std::size_t>(std::min<off_t>(st.st_size, off_t{1} << 20)), '\0');
-        std::size_t gelesen = 0;
-        while (gelesen < text.size()) {
-            const ssize_t r = ::read(d.fd, text.data() + gelesen, text.size() - gelesen);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) break;
-            gelesen += static_cast<std::size_t>(r);
-        }
-        text.resize(gelesen);
-        for (const auto& [nummer, vermerk] : offene_vermerke(text)) gegeben += vermerk_zurueckgeben(vermerk);
-        ::unlink(p.c_str());
-    }
+    for (const std::string& name : Ordner_eintraege(ordner))
+        if (const pid_t prozess = buchprozess(name); prozess != 0)
+            gegeben += rueckgabe.nehmen(name, prozess, eigenes);
     return gegeben;
 }
