@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "app/Rundgang.h"
-#include "economy/Spieler.h"
 #include "foundation/Info.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
@@ -114,16 +113,7 @@ void spielereintraege(const fs::path& spielstand, int n) {
 void im_gezaehlten_Spiel(const Zaehler& zaehler) {
     Rundgang g("speicherstart");
     // The smallest game with the start building placed; the autosave on at its shortest interval.
-    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=1\r\nAutosave_time=" +
-                                       std::to_string(Autosave_time_min) + "\r\n");
-    ASSERT_TRUE(g.starten());
-    g.frames(2);
-    g.kleinstes_Spiel_starten();
-    const auto platz = markierter_Platz();
-    ASSERT_TRUE(platz);
-    g.klicken(*platz);
-    g.frames(2);
-    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "the start building stands";
+    ASSERT_TRUE(g.im_kleinsten_Spiel(true)) << "the start building stands";
 
     // One save made by the game, copied as the player's many saves and as the old saves of the
     // names saved below; each with entries of the player's.
@@ -159,13 +149,7 @@ void im_gezaehlten_Spiel(const Zaehler& zaehler) {
     pruefen("quick save (F5)", gezaehlt.starts[0].second);
 
     // The dialog's save button: counted from the click to the end of its frame.
-    g.taste(plattform::VK_ESCAPE);
-    ASSERT_TRUE(ITP_Panel_sichtbar(ITP_InGameMain));
-    g.klicken("$Speicherpanel");
-    ASSERT_TRUE(ITP_Panel_sichtbar(ITP_Speicherpanel));
-    for (int i = 0; i < 40 && !LSU_Speichername.empty(); ++i) g.taste(plattform::VK_BACK);
-    g.tippen("Am Fluss");
-    g.bewegen(g.feld_da("$Savenow").mitte());
+    ASSERT_TRUE(g.speicherdialog_mit("Am Fluss"));
     zaehler.zuruecksetzen();
     plattform::Eingabe_Maustaste(plattform::Maustaste::Links, true);
     plattform::Eingabe_Maustaste(plattform::Maustaste::Links, false);
@@ -176,7 +160,8 @@ void im_gezaehlten_Spiel(const Zaehler& zaehler) {
 
     // The autosave comes from the frames' counter, the interval after the last save.
     const std::size_t vorher = gezaehlt.starts.size();
-    ASSERT_TRUE(g.frames_bis([&] { return gezaehlt.starts.size() > vorher; }, 2 * Autosave_time_min + 20));
+    ASSERT_TRUE(g.bis_zum_Autosave());
+    ASSERT_TRUE(g.frames_bis([&] { return gezaehlt.starts.size() > vorher; }, 20));
     ASSERT_EQ(gezaehlt.starts.back().first, "Autosave");
     ASSERT_TRUE(g.frames_bis_angesagt("Gespeichert als Autosave"));
     pruefen("autosave", gezaehlt.starts.back().second);

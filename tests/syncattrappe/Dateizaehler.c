@@ -67,6 +67,17 @@ static mode_t modus_von(int flags, va_list a) {
     return flags & (O_CREAT | O_TMPFILE) ? va_arg(a, mode_t) : 0;
 }
 
+// The body of an open of the path `p` with `flags` and a mode that follows them (`modus` among the
+// arguments handed on).
+#define OEFFNEN(name, ...)                        \
+    do {                                          \
+        va_list a;                                \
+        va_start(a, flags);                       \
+        const mode_t modus = modus_von(flags, a); \
+        va_end(a);                                \
+        WEITER(name, Z_OEFFNEN, p, __VA_ARGS__);  \
+    } while (0)
+
 int stat(const char* p, struct stat* s) { WEITER(stat, Z_STAT, p, p, s); }
 int stat64(const char* p, struct stat64* s) { WEITER(stat64, Z_STAT, p, p, s); }
 int lstat(const char* p, struct stat* s) { WEITER(lstat, Z_STAT, p, p, s); }
@@ -80,34 +91,10 @@ int statx(int d, const char* p, int f, unsigned m, struct statx* s) {
 }
 int access(const char* p, int m) { WEITER(access, Z_STAT, p, p, m); }
 int faccessat(int d, const char* p, int m, int f) { WEITER(faccessat, Z_STAT, p, d, p, m, f); }
-int open(const char* p, int flags, ...) {
-    va_list a;
-    va_start(a, flags);
-    const mode_t modus = modus_von(flags, a);
-    va_end(a);
-    WEITER(open, Z_OEFFNEN, p, p, flags, modus);
-}
-int open64(const char* p, int flags, ...) {
-    va_list a;
-    va_start(a, flags);
-    const mode_t modus = modus_von(flags, a);
-    va_end(a);
-    WEITER(open64, Z_OEFFNEN, p, p, flags, modus);
-}
-int openat(int d, const char* p, int flags, ...) {
-    va_list a;
-    va_start(a, flags);
-    const mode_t modus = modus_von(flags, a);
-    va_end(a);
-    WEITER(openat, Z_OEFFNEN, p, d, p, flags, modus);
-}
-int openat64(int d, const char* p, int flags, ...) {
-    va_list a;
-    va_start(a, flags);
-    const mode_t modus = modus_von(flags, a);
-    va_end(a);
-    WEITER(openat64, Z_OEFFNEN, p, d, p, flags, modus);
-}
+int open(const char* p, int flags, ...) { OEFFNEN(open, p, flags, modus); }
+int open64(const char* p, int flags, ...) { OEFFNEN(open64, p, flags, modus); }
+int openat(int d, const char* p, int flags, ...) { OEFFNEN(openat, d, p, flags, modus); }
+int openat64(int d, const char* p, int flags, ...) { OEFFNEN(openat64, d, p, flags, modus); }
 int creat(const char* p, mode_t m) { WEITER(creat, Z_OEFFNEN, p, p, m); }
 int creat64(const char* p, mode_t m) { WEITER(creat64, Z_OEFFNEN, p, p, m); }
 FILE* fopen(const char* p, const char* m) { WEITER(fopen, Z_OEFFNEN, p, p, m); }
