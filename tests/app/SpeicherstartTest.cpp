@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 // The most calls that touch the file system the frame thread may make while a save starts: the
 // packs held (each looked up and opened), whatever the folder holds.
-constexpr long kHoechstens = 36;
+constexpr long kHoechstens = 24;
 // Saves in the game folder besides those the case makes.
 constexpr int kSpielstaende = 30;
 
