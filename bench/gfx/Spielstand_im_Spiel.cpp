@@ -7,7 +7,11 @@
 // loads before it measures.
 //
 // BM_F5 times the quick-save key as long as it holds the frames: the key's handler, as the frame
-// loop hands it the key. BM_Autosave times the frame loop's autosave step in the frame in which
+// loop hands it the key. BM_F5_ext4_und_exFAT times the same with the game folder on ext4 and on
+// an exFAT file system through FUSE (a USB stick's, mounted from an image where the machine can:
+// root, /dev/fuse, exfat-fuse, a free loop device; see tests/common/Exfatstick.h), one after the
+// other in each iteration, and gives the ratio of the medians, exFAT over ext4: what a slower
+// disk adds to the frames' wait. BM_Autosave times the frame loop's autosave step in the frame in which
 // its counter runs out. Where writing, flushing and putting the save in place go on beside the
 // frames, that is waited for before the next one, untimed. BM_Speichern_ganz times a save until
 // it is in place on the disk. BM_F6 times the quick-load key: the load with its drawn progress
@@ -38,6 +42,7 @@
 #include <vector>
 
 #include "app/Programm.h"
+#include "common/Exfatstick.h"
 #include "common/Inhaltswelt.h"
 #include "common/TempDir.h"
 #include "economy/Logik.h"
@@ -164,11 +169,16 @@ bool bereit(benchmark::State& state) {
 
 struct Verteilung {
     std::vector<double> ms;
+    double median() const {
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        return s.empty() ? 0.0 : s[s.size() / 2];
+    }
     void melden(benchmark::State& state, const std::string& vor) const {
         if (ms.empty()) return;
         std::vector<double> s = ms;
         std::sort(s.begin(), s.end());
-        state.counters[vor + "median_ms"] = s[s.size() / 2];
+        state.counters[vor + "median_ms"] = median();
         state.counters[vor + "p99_ms"] = s[std::min(s.size() - 1, s.size() * 99 / 100)];
         state.counters[vor + "max_ms"] = s.back();
     }
@@ -223,6 +233,71 @@ void BM_F5(benchmark::State& state) {
     state.counters["announced"] = angesagt();
 }
 BENCHMARK(BM_F5)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The game folder of the run copied onto an exFAT file system through FUSE, with the century's
+// quick save: the same game saves there as it does on ext4.
+struct Stick {
+    bhmtest::Exfatstick stick{1024};
+    std::string ordner, grund;
+    bool bereit = false;
+    Stick() {
+        if (!stick.bereit()) {
+            grund = "no exFAT file system: " + stick.warum_nicht();
+            return;
+        }
+        const fs::path ziel = stick.pfad() / "Brandenhofmark";
+        // cp gives no file a mode the file system cannot hold.
+        if (std::system(("cp -r '" + spiel().ordner.path().string() + "' '" + ziel.string() + "'").c_str()) !=
+                0 ||
+            !fs::exists(ziel / "save" / "single" / kName / "script.ini")) {
+            grund = "the game folder could not be copied onto the exFAT file system";
+            return;
+        }
+        ordner = ziel.string() + "/";
+        // As on ext4: the save on the disk since longer ago than a step of the file system's clock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        bereit = true;
+    }
+};
+
+Stick& stick() {
+    static Stick s;
+    return s;
+}
+
+// F5 with the game folder on ext4 and on exFAT in turn, each as long as the key's handler holds
+// the frames; the save before is waited for and the folder switched between, untimed.
+void BM_F5_ext4_und_exFAT(benchmark::State& state) {
+    if (!bereit(state)) return;
+    if (!stick().bereit) {
+        state.SkipWithError(stick().grund.c_str());
+        return;
+    }
+    const std::string ext4 = spiel().ordner.folder();
+    Verteilung zeiten[2];
+    for (auto _ : state) {
+        for (int platte = 0; platte < 2; ++platte) {
+            state.PauseTiming();
+            speichern_abwarten();
+            GUI_Info_leeren();
+            Programmpfad_setzen(platte == 0 ? ext4 : stick().ordner);
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            spiel().programm.form.FormKeyDown(plattform::VK_F5);
+            zeiten[platte].ms.push_back(ms_seit(t0));
+        }
+    }
+    speichern_abwarten();
+    const bool angesagt_auf_exfat = angesagt();
+    Programmpfad_setzen(ext4);
+    zeiten[0].melden(state, "ext4_");
+    zeiten[1].melden(state, "exfat_");
+    const double ext4_ms = zeiten[0].median(), exfat_ms = zeiten[1].median();
+    state.counters["ratio_exfat_ext4"] = ext4_ms > 0 ? exfat_ms / ext4_ms : 0.0;
+    state.counters["announced"] = angesagt_auf_exfat;
+    spielzahlen(state);
+}
+BENCHMARK(BM_F5_ext4_und_exFAT)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // The frame loop's autosave step in the frame in which its counter runs out, as long as it holds
 // the frames.

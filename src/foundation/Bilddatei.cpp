@@ -246,9 +246,14 @@ void bmp_kopf(std::string& out, int breite, int hoehe, int bits, std::uint32_t k
 
 }  // namespace
 
-bool BMP_Datei_wie_geschrieben(const std::string& pfad) {
+namespace {
+
+// BMP_Datei_wie_geschrieben of the file whose first n bytes (all for npos) `anfang` reads and
+// whose size `groesse` tells.
+template <class Anfang, class Groesse>
+bool wie_geschrieben(Anfang anfang, Groesse groesse) {
     constexpr std::size_t kopfgroesse = 14 + 40;
-    const auto kopf = Datei_anfang_lesen(pfad, kopfgroesse);
+    const auto kopf = anfang(kopfgroesse);
     if (!kopf || kopf->size() < kopfgroesse) return false;
     const auto* k = reinterpret_cast<const std::uint8_t*>(kopf->data());
     const long long breite = i32(k + 18), hoehe = i32(k + 22);
@@ -258,16 +263,27 @@ bool BMP_Datei_wie_geschrieben(const std::string& pfad) {
     const std::size_t bmpzeile = ((w * 24 + 31) / 32) * 4;
     std::string erwartet;
     bmp_kopf(erwartet, static_cast<int>(breite), static_cast<int>(hoehe), 24, 0, 0, kopfgroesse, bmpzeile);
-    if (*kopf != erwartet || Datei_groesse(pfad) != static_cast<std::int64_t>(kopfgroesse + bmpzeile * h))
-        return false;
+    if (*kopf != erwartet || groesse() != static_cast<std::int64_t>(kopfgroesse + bmpzeile * h)) return false;
     if (bmpzeile == w * 3) return true;
     // The writer fills the end of each row with zeros; the reader skips whatever stands there.
-    const auto alles = Datei_lesen(pfad);
+    const auto alles = anfang(std::string::npos);
     if (!alles || alles->size() != kopfgroesse + bmpzeile * h) return false;
     for (std::size_t y = 0; y < h; ++y)
         for (std::size_t x = w * 3; x < bmpzeile; ++x)
             if ((*alles)[kopfgroesse + y * bmpzeile + x] != 0) return false;
     return true;
+}
+
+}  // namespace
+
+bool BMP_Datei_wie_geschrieben(const std::string& pfad) {
+    return wie_geschrieben([&](std::size_t n) { return Datei_anfang_lesen(pfad, n); },
+                           [&] { return Datei_groesse(pfad); });
+}
+
+bool BMP_Datei_wie_geschrieben(const Dateihalt& datei) {
+    return wie_geschrieben([&](std::size_t n) { return Datei_anfang_lesen(datei, n); },
+                           [&] { return datei.stand() ? datei.stand()->kennung.groesse : std::int64_t{-1}; });
 }
 
 void BMP_schreiben(const Bildansicht& b, std::string& out) {

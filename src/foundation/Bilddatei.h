@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "foundation/Bild.h"
+#include "platform/base/Datei.h"
 
 enum class Bilddateityp { DDS = 0, TGA = 1, BMP = 2 };
 
@@ -73,3 +74,5 @@ bool Bilddatei_speichern(const std::string& pfad, const Bildansicht& bild,
 // BMP_lesen reads from it: reading and writing it again would give the same bytes, so it can
 // be copied as it is. Reads only the headers (and the row ends when rows are padded).
 bool BMP_Datei_wie_geschrieben(const std::string& pfad);
+// The same for a file held open (as it was when it was held): nothing is looked up on the disk.
+bool BMP_Datei_wie_geschrieben(const Dateihalt& datei);

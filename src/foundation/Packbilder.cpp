@@ -95,56 +95,41 @@ void Packbild_vergessen(const std::string& pfad) {
     fehlende().erase(schluessel(pfad));
 }
 
-namespace {
-
-// Copies the pack `von` to `nach`: a pack as the game writes it would come out of reading and
-// writing byte for byte as it is, so `teilen` gives both names the one file; any other is read
-// and `schreiben` writes it.
-template <class Teilen, class Schreiben>
-bool kopieren(const std::string& von, const std::string& nach, Teilen teilen, Schreiben schreiben) {
+bool Packbild_kopieren(const std::string& von, const std::string& nach) {
     Packbild_schreiben(von);
     Packbild_vergessen(nach);
+    // A pack as the game writes it would come out of reading and writing byte for byte as it is:
+    // both names get the one file. Any other is read and written.
     if (BMP_Datei_wie_geschrieben(von)) {
-        if (teilen()) return true;
+        if (Datei_teilen(von, nach)) return true;
         Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
         return false;
     }
     Bild bild;
-    return Bilddatei_laden(von, bild) && schreiben(bild);
+    return Bilddatei_laden(von, bild) && Bilddatei_speichern(nach, bild);
 }
 
-}  // namespace
-
-bool Packbild_kopieren(const std::string& von, const std::string& nach) {
-    return kopieren(
-        von, nach, [&] { return Datei_teilen(von, nach); },
-        [&](const Bild& bild) { return Bilddatei_speichern(nach, bild); });
-}
-
-bool Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten) {
-    auto schreiben = [&](const std::optional<std::string>& bytes) {
-        if (bytes && Datei_schreiben(nach, *bytes)) return true;
-        Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
-        return false;
-    };
-    // Where a file cannot have a second name, the pack is held as it is: its bytes are copied
-    // later, beside the frames, and never read here.
-    auto halten = [&] {
-        gehalten = Datei_halten(von);
-        return gehalten.gehalten();
-    };
-    return kopieren(
-        von, nach, [&] { return Datei_verknuepfen(von, nach) || halten(); },
-        [&](const Bild& bild) {
-            std::optional<std::string> bytes;
-            try {
-                bytes = Bild_schreiben(bild, Bilddateityp::BMP);
-            } catch (const std::exception& e) {
-                Fehler_melden("Bilddatei_speichern > " + nach + ": " + e.what());
-                return false;
-            }
-            return schreiben(bytes);
-        });
+Packbild_Stand Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten) {
+    Packbild_schreiben(von);
+    Packbild_vergessen(nach);
+    // Only the file held is looked at; where none can be held, the path is looked up once more.
+    gehalten = Datei_halten(von);
+    if (gehalten.gehalten() && BMP_Datei_wie_geschrieben(gehalten)) return Packbild_Stand::gehalten;
+    const bool da = gehalten.gehalten() || Datei_existiert(von);
+    gehalten = Dateihalt{};
+    if (!da) return Packbild_Stand::fehlt;
+    Bild bild;
+    if (!Bilddatei_laden(von, bild)) return Packbild_Stand::fehlgeschlagen;
+    std::string bytes;
+    try {
+        bytes = Bild_schreiben(bild, Bilddateityp::BMP);
+    } catch (const std::exception& e) {
+        Fehler_melden("Bilddatei_speichern > " + nach + ": " + e.what());
+        return Packbild_Stand::fehlgeschlagen;
+    }
+    if (Datei_schreiben(nach, bytes)) return Packbild_Stand::geschrieben;
+    Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
+    return Packbild_Stand::fehlgeschlagen;
 }
 
 void Packbilder_schreiben() {

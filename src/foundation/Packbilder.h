@@ -27,16 +27,22 @@ void Packbild_vergessen(const std::string& pfad);
 // another path; false on failure (reported). A file that would be saved byte for byte as it
 // is read (a pack the game wrote) becomes the other path's file without being read.
 bool Packbild_kopieren(const std::string& von, const std::string& nach);
-// As Packbild_kopieren, for a folder that is put in place as a whole later (a save): the pack
-// as it is now, taken at once without waiting for the disk. A pack the game wrote gets the
-// second name `nach` (Datei_verknuepfen: the game only ever replaces a pack, never writes into
-// it, so that name keeps these bytes); where the file system gives a file no second name (exFAT
-// and FAT32 on USB sticks and SD cards, many shared folders), it is held as it is (Datei_halten)
-// in `gehalten`, and the writer of the folder copies it to `nach` later, beside the frames. Any
-// other pack is turned into the bytes the game writes, written to `nach` with the plain write of
-// the file layer (into the folder's image where one is in use). Nothing is flushed. False on
-// failure (reported).
-bool Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten);
+// What became of a pack taken for a folder that is put in place as a whole later.
+enum class Packbild_Stand {
+    gehalten,        // held as it is, for the folder's writer
+    geschrieben,     // its bytes written (or copied)
+    fehlt,           // no file there: nothing taken
+    fehlgeschlagen,  // it could not be taken (reported)
+};
+// As Packbild_kopieren, for a folder that is put in place as a whole later (a save): the pack as
+// it is now, taken at once without waiting for the disk. A pack the game wrote is held as it is
+// (Datei_halten) in `gehalten` and never read (but its head): the game only ever replaces a pack,
+// never writes into it, so the held file keeps these bytes, and the writer of the folder gives it
+// its name `nach` later, beside the frames (a second name of the held file, Datei_verknuepfen,
+// where the file system gives one; else a copy). Any other pack is turned into the bytes the game
+// writes, written to `nach` with the plain write of the file layer (into the folder's image where
+// one is in use). Nothing is flushed.
+Packbild_Stand Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten);
 // Writes every changed pack and empties the memory (end of a template load).
 void Packbilder_schreiben();
 // Forgets every pack without writing.

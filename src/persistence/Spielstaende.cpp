@@ -103,33 +103,33 @@ std::string eintrag_suchen(const std::vector<std::string>& eintraege, const std:
     return {};
 }
 
-// Copies the packs between the folders (both ending with a separator) with `kopieren` (from, to,
-// name). A pack missing in the source is reported and skipped; false when an existing pack
-// could not be copied.
+// Takes the packs of one folder into another (both ending with a separator) with `kopieren` (from,
+// to, name; what became of the pack). A pack missing in the source is reported and skipped; false
+// when an existing pack could not be taken.
 template <class F>
 bool packs_kopieren(const std::string& von, const std::string& nach, const std::string& routine, F kopieren) {
     bool gut = true;
     for (const char* name : LSU_Bildpakete) {
-        if (!Datei_existiert(von + name)) {
-            Fehler_melden(routine + " > Bildpaket fehlt: " + von + name);
-            continue;
-        }
-        gut = kopieren(von, nach, name) && gut;
+        const Packbild_Stand stand = kopieren(von, nach, name);
+        if (stand == Packbild_Stand::fehlt) Fehler_melden(routine + " > Bildpaket fehlt: " + von + name);
+        gut = stand != Packbild_Stand::fehlgeschlagen && gut;
     }
     if (!gut) Fehler_melden(routine + " > Bildpakete konnten nicht kopiert werden: " + nach);
     return gut;
 }
 
-// A pack of the running game held for its save where the save folder gives it no second name
-// (see Packbild_festhalten): its writer copies it beside the frames.
+// A pack of the running game held for its save as it was when the game was turned into bytes (see
+// Packbild_festhalten): its writer gives it its name in the save folder beside the frames.
 struct Gehaltenes_Pack {
     std::string name;
     Dateihalt datei;
 };
 
 // A pack of a loaded save into Daten.
-bool pack_kopieren(const std::string& von, const std::string& nach, const std::string& name) {
-    return name == Atlas ? SBA_Atlas_kopieren(von, nach, name) : SBI_Pack_kopieren(von, nach, name);
+Packbild_Stand pack_kopieren(const std::string& von, const std::string& nach, const std::string& name) {
+    if (!Datei_existiert(von + name)) return Packbild_Stand::fehlt;
+    const bool gut = name == Atlas ? SBA_Atlas_kopieren(von, nach, name) : SBI_Pack_kopieren(von, nach, name);
+    return gut ? Packbild_Stand::geschrieben : Packbild_Stand::fehlgeschlagen;
 }
 
 // The system's reason for the file layer's last failure on this thread, for a report: " (...)".
@@ -205,18 +205,21 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
         aufnehmen(name, d.bytes);
     }
     for (const Gehaltenes_Pack& pack : packs) {
-        const std::string name = name_fuer(pack.name);
+        const std::string name = name_fuer(pack.name), datei = voll + "\\" + name;
+        // A second name of the very file held, where the file system gives one: nothing of it is
+        // read, and it is listed with the packs that have one below. Else its bytes are copied.
+        if (Datei_verknuepfen(pack.datei, datei)) continue;
         LSU_Pruefeintrag e{name, 0, 0};
-        if (!Datei_schreiben_gesichert(voll + "\\" + name, pack.datei, [&](std::string_view block) {
+        if (!Datei_schreiben_gesichert(datei, pack.datei, [&](std::string_view block) {
                 e.groesse += static_cast<std::int64_t>(block.size());
                 e.summe = LSU_Pruefsumme(block, e.summe);
             }))
-            return scheitern(voll + "\\" + name);
+            return scheitern(datei);
         eintraege.push_back(std::move(e));
         namen.push_back(name);
     }
-    // The packs taken into the folder as second names when the game was turned into bytes (a
-    // missing one was reported then); those written above are listed already.
+    // The packs in the folder as second names (a missing one was reported when the game was
+    // turned into bytes); those copied above are listed already.
     const std::vector<std::string> da = dateien_von(voll);
     for (const char* pack : LSU_Bildpakete) {
         const std::string e = eintrag_suchen(da, pack);
@@ -548,19 +551,17 @@ bool entfernbar(const Sperre& sperre) { return sperre.gehalten() || sperre.stand
 
 // What stands under a name the game keeps for itself (`pfad`) and is no folder (a link, a plain
 // file, ...) is none of the game's: it goes aside under a name the game does not keep, reported
-// with both names, and takes no save's place; a link there is never followed. False when it could
-// not be moved (reported).
-bool fremdes_beiseite(const std::string& pfad) {
+// to `melden` with both names, and takes no save's place; a link there is never followed. False
+// when it could not be moved (reported).
+bool fremdes_beiseite(const std::string& pfad, Melder melden) {
     const Eintragsart art = Eintrag_ansehen(pfad).art;
     if (art == Eintragsart::fehlt || art == Eintragsart::ordner) return true;
     if (const std::optional<std::string> frei = unter_freiem_namen(pfad, pfad + ".fremd")) {
-        Fehler_melden(
-            "LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " + pfad +
-            "; er liegt nun unter: " + *frei);
+        melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
+               pfad + "; er liegt nun unter: " + *frei);
         return true;
     }
-    Fehler_melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " +
-                  pfad);
+    melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " + pfad);
     return false;
 }
 
@@ -575,18 +576,19 @@ std::string beschaedigter_ordner(const std::string& name, int n) {
 constexpr int Beschaedigte_Namen = 10;
 
 // Puts the damaged complete game of `name` aside as the newest damaged one: those kept before
-// move one number on, and what lies beyond the newest Beschaedigte_max goes. The path it has then
-// (that of the complete game still where it could not be moved).
-std::string beschaedigten_beiseite(const std::string& name) {
+// move one number on, and what lies beyond the newest Beschaedigte_max goes (what cannot is
+// reported to `melden`). The path it has then (that of the complete game still where it could not
+// be moved).
+std::string beschaedigten_beiseite(const std::string& name, Melder melden) {
     std::vector<int> da;
     for (int n = 0; n < Beschaedigte_Namen; ++n) {
         const std::string pfad = beschaedigter_ordner(name, n);
-        fremdes_beiseite(pfad);
+        fremdes_beiseite(pfad, melden);
         if (Eintrag_ansehen(pfad).art == Eintragsart::ordner) da.push_back(n);
     }
     const std::size_t bleiben = Beschaedigte_max - 1;
     for (std::size_t i = bleiben; i < da.size(); ++i)
-        eigenes_loeschen(beschaedigter_ordner(name, da[i]), &Fehler_melden);
+        eigenes_loeschen(beschaedigter_ordner(name, da[i]), melden);
     // From the oldest kept on, each to the next number (free by then).
     for (std::size_t i = std::min(da.size(), bleiben); i-- > 0;)
         if (da[i] != static_cast<int>(i) + 1)
@@ -602,13 +604,14 @@ std::string beschaedigten_beiseite(const std::string& name) {
 // takes no save's place: it goes aside as ~<name>.beschaedigt (the newest few are kept), and an
 // old one stays. Whatever stands under those names and is no folder goes aside first. A save
 // another copy of the game is writing or putting in place (it holds its folder locked) is left to
-// that one: false then. Every folder is looked at again when it is moved or deleted.
-bool unterbrochenen_aufraeumen(const std::string& name) {
+// that one: false then. Every folder is looked at again when it is moved or deleted. What is done
+// and what fails is reported to `melden`.
+bool unterbrochenen_aufraeumen(const std::string& name, Melder melden = &Fehler_melden) {
     const std::string ziel = single_ordner(name), alt = alter_ordner(name), neu = neuer_ordner(name);
     const std::string fertig = fertiger_ordner(name);
     // Where something could not be moved, nothing else is done under the name (reported).
     bool frei = true;
-    for (const std::string& pfad : {neu, fertig, alt}) frei = fremdes_beiseite(pfad) && frei;
+    for (const std::string& pfad : {neu, fertig, alt}) frei = fremdes_beiseite(pfad, melden) && frei;
     if (!frei) return true;
     Sperre neu_sperre, fertig_sperre, ziel_sperre;
     if (!halten(neu, neu_sperre) || !halten(fertig, fertig_sperre) || !halten(ziel, ziel_sperre))
@@ -619,29 +622,29 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     // A complete game that came since the first look is held by the copy that made it.
     if (Ordner_existiert(fertig) && !halten(fertig, fertig_sperre)) return false;
     if (Ordner_existiert(fertig) && !fertigen_pruefen(name)) {
-        if (alter_da && !Ordner_existiert(ziel)) umbenennen_melden(alt, ziel, gesichert, &Fehler_melden);
+        if (alter_da && !Ordner_existiert(ziel)) umbenennen_melden(alt, ziel, gesichert, melden);
         // It goes aside under a name no save uses, so that the next save of the name is not held
         // up by it.
-        const std::string beiseite = beschaedigten_beiseite(name);
-        Fehler_melden(
-            alter_da ? "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
-                           "; der unterbrochene liegt unter: " + beiseite
-                     : "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen vorigen: " +
-                           ziel + "; der unterbrochene liegt unter: " + beiseite);
+        const std::string beiseite = beschaedigten_beiseite(name, melden);
+        melden(alter_da
+                   ? "LSU_Speichern > unterbrochener Spielstand beschaedigt, der vorige bleibt: " + ziel +
+                         "; der unterbrochene liegt unter: " + beiseite
+                   : "LSU_Speichern > unterbrochener Spielstand beschaedigt, es gab keinen vorigen: " + ziel +
+                         "; der unterbrochene liegt unter: " + beiseite);
     } else if (Ordner_existiert(fertig)) {
-        if (einsetzen(name, gesichert, &Fehler_melden)) {
+        if (einsetzen(name, gesichert, melden)) {
             // Its lock went with it.
             ziel_sperre = std::move(fertig_sperre);
-            Fehler_melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
-                                    : nicht_gesichert_text(name));
+            melden(gesichert ? "LSU_Speichern > unterbrochener Spielstand fertig gespeichert: " + ziel
+                             : nicht_gesichert_text(name));
         } else {
-            Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + fertig);
+            melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + fertig);
         }
     } else if (!Ordner_existiert(ziel) && Ordner_existiert(alt)) {
-        if (umbenennen_melden(alt, ziel, gesichert, &Fehler_melden))
-            Fehler_melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
+        if (umbenennen_melden(alt, ziel, gesichert, melden))
+            melden("LSU_Speichern > unterbrochener Spielstand, der alte ist wieder da: " + ziel);
         else
-            Fehler_melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + alt);
+            melden("LSU_Speichern > unterbrochener Spielstand liegt noch unter: " + alt);
     }
     // A new folder that never got complete is given up: the player hears that the save was cut
     // off and which game is kept. A copy of the game that began a save since the first look holds
@@ -649,11 +652,11 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     if (Eintrag_ansehen(neu).art != Eintragsart::fehlt) {
         if (!halten(neu, neu_sperre)) return false;
         if (entfernbar(neu_sperre) && Ordner_existiert(neu)) {
-            eigenes_loeschen(neu, &Fehler_melden);
-            Fehler_melden(
-                Ordner_existiert(ziel)
-                    ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
-                    : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " + ziel);
+            eigenes_loeschen(neu, melden);
+            melden(Ordner_existiert(ziel)
+                       ? "LSU_Speichern > unterbrochener Spielstand verworfen, der vorige bleibt: " + ziel
+                       : "LSU_Speichern > unterbrochener Spielstand verworfen, es gab keinen vorigen: " +
+                             ziel);
         }
     }
     // An old game beside its successor goes once the successor is sure to be on the disk. One
@@ -662,7 +665,7 @@ bool unterbrochenen_aufraeumen(const std::string& name) {
     if (!Ordner_existiert(fertig) && Ordner_existiert(ziel) && Ordner_existiert(alt)) {
         if (!halten(ziel, ziel_sperre)) return false;
         if (entfernbar(ziel_sperre) && LSU_Ordner_sichern(oben(ziel)) && LSU_Ordner_sichern(oben(alt)))
-            alten_loeschen(name, &Fehler_melden);
+            alten_loeschen(name, melden);
     }
     return true;
 }
@@ -674,44 +677,118 @@ enum class Ausgang {
     gescheitert,      // not in place (reported)
 };
 
-// What a save hands to the part that goes on beside the frames: the game turned into bytes.
+// What a save hands to the part that goes on beside the frames: the game turned into bytes (in
+// the files of a folder as the game writes it with no old save there) and its packs held.
 struct Speicherauftrag {
     std::string name;
     std::vector<Abbilddatei> dateien;
     std::vector<Gehaltenes_Pack> packs;
-    // The new folder's lock, held until the save has ended: another copy of the game started
-    // meanwhile leaves the folders of this save be.
-    Sperre sperre;
-    // The new folder, under whatever name it comes to stand.
-    Eintragskennung ordner;
 };
 
-// The end of a save whose game was turned into bytes and whose packs are in the new folder: the
-// files are written and flushed, the folder is marked complete and put in place. May run beside
-// the frames; reports go to `melden`.
-Ausgang vollenden(const Speicherauftrag& auftrag, void (*melden)(const std::string&)) {
+// Makes the folders of the saves where they are missing. A save is built in save\ and put in place
+// in save\single\: where one of them is no folder and cannot be made one (a file stands there, the
+// game folder went), its path and the system's reason; empty where both are folders.
+std::string speicherordner_anlegen() {
+    std::string kein_ordner;
+    for (const char* ordner : {"save\\", "save\\single\\"})
+        if (kein_ordner.empty() && !Ordner_existiert(Programmpfad + ordner) &&
+            !Ordner_anlegen(Programmpfad + ordner))
+            kein_ordner = Programmpfad + ordner + grund();
+    for (const char* ordner : {"save\\Kampagne\\", "save\\multi\\"})
+        if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
+    return kein_ordner;
+}
+
+// The script of the save's `dateien` (the game's keys, written as into no file) written into the
+// text of the old save `ziel`'s script.ini, so that its other keys stay. False (reported to
+// `melden`) when the old one cannot be read.
+bool skript_einsetzen(std::vector<Abbilddatei>& dateien, const std::string& ziel, Melder melden) {
+    const auto skript = std::find_if(dateien.begin(), dateien.end(), [](const Abbilddatei& d) {
+        return cp1252_gleich_ohne_fall(d.name, "script.ini");
+    });
+    if (skript == dateien.end() || !Ordner_existiert(ziel)) return true;
+    const std::string alt = eintrag_suchen(dateien_von(ziel), "script.ini");
+    if (alt.empty()) return true;
+    const std::optional<std::string> bytes = Datei_lesen(ziel + "\\" + alt);
+    std::optional<std::string> text = bytes ? ini::text_mit(*bytes, skript->bytes) : std::nullopt;
+    if (!text) {
+        melden("LSU_Speichern > kann nicht lesen: " + ziel + "\\" + alt);
+        return false;
+    }
+    skript->bytes = std::move(*text);
+    return true;
+}
+
+// The save of a game that was turned into bytes and whose packs are held, on its own thread where
+// it goes on beside the frames: the folders of the saves are made where they are missing, a save
+// of the name that was cut off is put right, the new folder is made and locked (another copy of
+// the game started meanwhile leaves the folders of this save be), the files are written with the
+// old save's spellings and keys and flushed, and the folder is marked complete and put in place.
+// Reports go to `melden`.
+Ausgang vollenden(Speicherauftrag& auftrag, Melder melden) {
     const std::string& name = auftrag.name;
     const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
-    // Only this save's own folder is ever removed by it, whatever stands under its names now.
-    auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == auftrag.ordner; };
-    // A folder of the old save that a run ended on the way left lent (another copy of the game
-    // killed in a save of this name, say) is never carried with the lent mode.
+    auto scheitern = [&] {
+        melden(nicht_gespeichert(ziel));
+        return Ausgang::gescheitert;
+    };
+    auto anderswo = [&] {
+        melden(
+            "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
+            "diesem Namen: " +
+            ziel);
+        return Ausgang::gescheitert;
+    };
+    if (const std::string kein_ordner = speicherordner_anlegen(); !kein_ordner.empty()) {
+        melden("LSU_Speichern > kann nicht schreiben: " + kein_ordner);
+        return scheitern();
+    }
+    // What a run ended on the way left lent gets its mode back before the saves are looked at: a
+    // folder of the old save that another copy of the game, killed in a save of this name, left
+    // lent is never carried with the lent mode.
     leihgaben_ordnen();
+    // The new save is built beside the old one and takes its place at the end.
+    if (!unterbrochenen_aufraeumen(name, melden)) return anderswo();
+    // A game left beside the saves that could not be put in place stays untouched by a new save.
+    if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
+        melden("LSU_Speichern > Spiel nicht gespeichert, ein unterbrochener Spielstand liegt in: " +
+               Programmpfad + "save");
+        return Ausgang::gescheitert;
+    }
+    // The new folder is this save's once it holds its lock, until the save has ended. Another
+    // copy of the game starting right now may take a folder not yet locked for one cut off and
+    // clear it away: it is made anew then.
+    Sperre sperre;
+    bool angelegt = false;
+    for (int versuch = 0; versuch < 3 && (versuch == 0 || sperre.stand() == Sperrstand::belegt); ++versuch) {
+        angelegt = Ordner_existiert(neu) || Ordner_anlegen(neu);
+        if (!angelegt) break;
+        sperre = Sperre_nehmen(neu);
+    }
+    if (angelegt && sperre.stand() == Sperrstand::belegt && Ordner_existiert(neu)) return anderswo();
+    // The new folder, under whatever name it comes to stand.
+    const Eintragskennung eigen = Eintrag_ansehen(neu);
+    if (!angelegt || sperre.stand() == Sperrstand::belegt || eigen.art != Eintragsart::ordner) {
+        melden("LSU_Speichern > kann nicht schreiben: " + neu + (angelegt ? "" : grund()));
+        return scheitern();
+    }
+    // Only this save's own folder is ever removed by it, whatever stands under its names now.
+    auto eigener = [&](const std::string& pfad) { return Eintrag_ansehen(pfad) == eigen; };
     // Complete and on the disk: from here on a save cut off ends as this new game.
     const bool geschrieben =
+        skript_einsetzen(auftrag.dateien, ziel, melden) &&
         ordner_schreiben(neu, auftrag.dateien, auftrag.packs, Ordner_existiert(ziel) ? ziel : "", melden);
     if (!geschrieben || !Pfad_umbenennen(neu, fertig)) {
         if (geschrieben)
             melden("LSU_Speichern > kann nicht umbenennen: " + neu + " nach " + fertig + grund());
         if (eigener(neu)) eigenes_loeschen(neu, melden);
-        melden(nicht_gespeichert(ziel));
-        return Ausgang::gescheitert;
+        return scheitern();
     }
     // Marked complete: a folder flush that fails from here on leaves the new game where it is,
     // and is told as what it is.
     bool gesichert = LSU_Ordner_sichern(oben(fertig));
     schritt("fertig");
-    if (!einsetzen(name, gesichert, melden, &auftrag.ordner)) {
+    if (!einsetzen(name, gesichert, melden, &eigen)) {
         // Where locks are refused, another copy of the game may have put this complete game in
         // place as one cut off: then it is saved.
         if (eigener(ziel)) {
@@ -751,7 +828,7 @@ int ergebnis_von(Ausgang a) { return 1 + static_cast<int>(a); }
 
 // The part beside the frames: whatever ends it (a failure the file layer throws) ends it where it
 // stands, as the program's end would; the next save, listing or start puts the folders right.
-void nebenher_vollenden(const Speicherauftrag& auftrag) {
+void nebenher_vollenden(Speicherauftrag& auftrag) {
     Ausgang a = Ausgang::gescheitert;
     try {
         a = vollenden(auftrag, &Datei_berichten);
@@ -790,10 +867,11 @@ void autosave_schalter_setzen() {
             Config_ReadBool(Configdatei, "Allgemein", "AutosaveCheck", true);
 }
 
-// Turns the running game into the bytes of its files, in the image `abbild` of the folder
-// `voll`, which exists; its image packs go into the folder as they are now (the only step that
-// touches the disk, and it waits for nothing), or into `packs` where the folder gives them no
-// second name. False when something could not be written (reported).
+// Turns the running game into the bytes of its files, in the image `abbild` of the folder `voll`;
+// its image packs are held as they are now (`packs`), or, where one is not as the game writes it,
+// turned into those bytes in the image. The only steps that touch the disk: each pack is looked
+// up, opened and looked at, none waits for anything. False when something could not be taken
+// (reported).
 bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<Gehaltenes_Pack>& packs) {
     Ordnerabbild_verwenden verwenden(abbild);
     auto d = [&](const char* name) { return voll + "\\" + name; };
@@ -810,18 +888,22 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<G
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
         packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern",
                        [&](const std::string& von, const std::string& nach, const std::string& name) {
+                           Dateihalt gehalten;
+                           const Packbild_Stand stand =
+                               Packbild_festhalten(von + name, nach + name, gehalten);
                            // A pack a load found other than its save had it, and the running game
                            // has still: it goes into the save as it is, and the player hears so.
-                           if (const std::optional<Dateistand> stand = Datei_stand(von + name);
-                               stand && Datei_als_veraendert_bekannt(*stand))
+                           const std::optional<Dateistand> zustand = gehalten.gehalten() ? gehalten.stand()
+                                                                     : stand == Packbild_Stand::geschrieben
+                                                                         ? Datei_stand(von + name)
+                                                                         : std::nullopt;
+                           if (zustand && Datei_als_veraendert_bekannt(*zustand))
                                Fehler_melden(
                                    "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den "
                                    "Spielstand: " +
                                    von + name);
-                           Dateihalt gehalten;
-                           if (!Packbild_festhalten(von + name, nach + name, gehalten)) return false;
                            if (gehalten.gehalten()) packs.push_back({name, std::move(gehalten)});
-                           return true;
+                           return stand;
                        });
     if (!gut) Fehler_melden("LSU_Spiel_speichern > Spielstand unvollstaendig: " + voll);
     return gut;
@@ -842,80 +924,31 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
 bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
     LSU_Speichern_abwarten();
     Autosave_Zaehler = 0;
-    // A save is built in save\ and put in place in save\single\: where one of them is no folder and
-    // cannot be made one (a file stands there, the game folder went), nothing is begun.
-    std::string kein_ordner;
-    for (const char* ordner : {"save\\", "save\\single\\"})
-        if (kein_ordner.empty() && !Ordner_existiert(Programmpfad + ordner) &&
-            !Ordner_anlegen(Programmpfad + ordner))
-            kein_ordner = Programmpfad + ordner + grund();
-    for (const char* ordner : {"save\\Kampagne\\", "save\\multi\\"})
-        if (!Ordner_existiert(Programmpfad + ordner)) Ordner_anlegen(Programmpfad + ordner);
-    leihgaben_ordner();
-    if (!Spiel_laeuft()) return false;
-    if (!name_gueltig(name)) {
-        Fehler_melden("LSU_Speichern > kein gueltiger Name fuer einen Spielstand: " + name);
+    // Where no save starts, the folders of the saves are made here; a save makes them itself.
+    if (!Spiel_laeuft() || !name_gueltig(name)) {
+        speicherordner_anlegen();
+        leihgaben_ordner();
+        if (Spiel_laeuft())
+            Fehler_melden("LSU_Speichern > kein gueltiger Name fuer einen Spielstand: " + name);
         return false;
     }
-    // The new save is built beside the old one and takes its place at the end.
-    const std::string ziel = single_ordner(name), neu = neuer_ordner(name), fertig = fertiger_ordner(name);
-    if (!kein_ordner.empty()) {
-        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + kein_ordner);
-        Fehler_melden(nicht_gespeichert(ziel));
-        return false;
-    }
-    auto anderswo = [&] {
-        Fehler_melden(
-            "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
-            "diesem Namen: " +
-            ziel);
-        return false;
-    };
-    if (!unterbrochenen_aufraeumen(name)) return anderswo();
-    // A game left beside the saves that could not be put in place stays untouched by a new save.
-    if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
-        Fehler_melden("LSU_Speichern > Spiel nicht gespeichert, ein unterbrochener Spielstand liegt in: " +
-                      Programmpfad + "save");
-        return false;
-    }
-    // The new folder is this save's once it holds its lock. Another copy of the game starting
-    // right now may take a folder not yet locked for one cut off and clear it away: it is made
-    // anew then.
-    Sperre sperre;
-    bool angelegt = false;
-    for (int versuch = 0; versuch < 3 && (versuch == 0 || sperre.stand() == Sperrstand::belegt); ++versuch) {
-        angelegt = Ordner_existiert(neu) || Ordner_anlegen(neu);
-        if (!angelegt) break;
-        sperre = Sperre_nehmen(neu);
-    }
-    if (angelegt && sperre.stand() == Sperrstand::belegt && Ordner_existiert(neu)) return anderswo();
-    const Eintragskennung eigener_ordner = Eintrag_ansehen(neu);
-    if (!angelegt || sperre.stand() == Sperrstand::belegt || eigener_ordner.art != Eintragsart::ordner) {
-        Fehler_melden("LSU_Speichern > kann nicht schreiben: " + neu + (angelegt ? "" : grund()));
-        Fehler_melden(nicht_gespeichert(ziel));
-        return false;
-    }
-    // Here the frames wait only for the game turned into bytes. Other keys of the old save's
-    // script.ini stay: the script's keys are written into its text.
-    Ordnerabbild abbild(neu, true);
-    bool gut = true;
-    if (Ordner_existiert(ziel)) {
-        const std::string skript = eintrag_suchen(dateien_von(ziel), "script.ini");
-        if (!skript.empty()) {
-            const std::optional<std::string> bytes = Datei_lesen(ziel + "\\" + skript);
-            gut = bytes.has_value();
-            if (gut) abbild.setzen(skript, *bytes);
-        }
-    }
+    // Here the frames wait only for what fixes the save's content: the game turned into bytes, in
+    // an image of the new folder (the save makes the folder itself: no file of the image's is
+    // looked for on the disk), and each pack held as it is now. Finding the folders, the old save
+    // and its spellings, and what a save cut off left, is the save's own work (vollenden).
+    Ordnerabbild abbild(neuer_ordner(name), true, true);
     std::vector<Gehaltenes_Pack> packs;
-    gut = gut && spiel_erfassen(neu, abbild, packs);
-    if (!gut) {
-        eigenes_loeschen(neu, &Fehler_melden);
-        Fehler_melden(nicht_gespeichert(ziel));
+    if (!spiel_erfassen(neuer_ordner(name), abbild, packs)) {
+        // Nothing is saved; a save of the name that was cut off is put right all the same, as at
+        // every save.
+        speicherordner_anlegen();
+        leihgaben_ordnen();
+        unterbrochenen_aufraeumen(name);
+        Fehler_melden(nicht_gespeichert(single_ordner(name)));
         return false;
     }
-    const auto auftrag = std::make_shared<const Speicherauftrag>(
-        Speicherauftrag{name, abbild.nehmen(), std::move(packs), std::move(sperre), eigener_ordner});
+    const auto auftrag =
+        std::make_shared<Speicherauftrag>(Speicherauftrag{name, abbild.nehmen(), std::move(packs)});
     Abschluss.meldung = meldung;
     Abschluss.ergebnis = 0;
     if (nebenher) {
@@ -1192,13 +1225,14 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     packs_kopieren(
         pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden",
         [&](const std::string& von, const std::string& nach, const std::string& pack) {
-            if (!pack_kopieren(von, nach, pack)) return false;
+            const Packbild_Stand stand = pack_kopieren(von, nach, pack);
+            if (stand != Packbild_Stand::geschrieben) return stand;
             const bool anders =
                 std::any_of(packs_anders.begin(), packs_anders.end(),
                             [&](const std::string& p) { return cp1252_gleich_ohne_fall(p, pack); });
             if (const std::optional<Dateistand> ziel = anders ? Datei_stand(nach + pack) : std::nullopt)
                 Datei_veraendert_merken(*ziel);
-            return true;
+            return stand;
         });
     IWU_Index_aufbauen();
     status("Lade Diagramme");

@@ -5,9 +5,11 @@
 // routines, keeps the list of saved games for the load and save panels, and
 // loads the backdrop game at start-up.
 //
-// A save turns the game into the bytes of its files in memory (the frames wait
-// for that alone); writing them into a fresh folder, flushing them, and putting
-// the folder in place of the old save may go on beside the frames. The new save
+// A save turns the game into the bytes of its files in memory and holds its image
+// packs as they are (the frames wait for that alone); finding and making the
+// folders, putting right a save of the name that was cut off, writing the files
+// into a fresh folder with the old save's spellings and keys, flushing them, and
+// putting the folder in place of the old save may go on beside the frames. The new save
 // takes the old one's place only when every file was written and flushed to the
 // disk, so a failed save keeps the old game, and a crash or a power cut at any
 // moment leaves the old or the new one. The old one is deleted once the new one
@@ -58,15 +60,17 @@ extern bool (*LSU_Ordner_sichern)(const std::string& pfad);
 // and in every save before it carries the old one (beside the frames where it goes on there).
 void LSU_Spielstaende_aufraeumen();
 
-// Saves the running game as save\single\<name>; false when nothing was saved (no game runs,
-// a name that is not a folder name, another copy of the game saves under the name, or a file
-// could not be written: the old save is kept; reported). True once the new game is in place,
-// also where a folder could not be flushed after that (reported, not announced). `meldung`
-// (when not empty) is announced once the save is in place on the disk. `nebenher` (the game's
-// own saves): the call returns once the game is turned into bytes, and writing, flushing and
-// putting the save in place go on beside the frames; LSU_Speichern_melden tells at a later
-// frame how it ended (true here says only that it was started). Else the call returns once the
-// save is in place or failed.
+// Saves the running game as save\single\<name>; false when nothing was saved (no game runs:
+// only the folders of the saves are made; a name that is not a folder name, the game could not
+// be turned into bytes, another copy of the game saves under the name, a save cut off lies in
+// the way, or a file could not be written: the old save is kept; reported). True once the new
+// game is in place, also where a folder could not be flushed after that (reported, not
+// announced). `meldung` (when not empty) is announced once the save is in place on the disk.
+// `nebenher` (the game's own saves): the call returns once the game is turned into bytes and
+// its packs are held, and everything that looks at the folders of the saves goes on beside the
+// frames; LSU_Speichern_melden tells at a later frame how it ended, and what failed there is
+// reported then (true here says only that it was started). Else the call returns once the save
+// is in place or failed.
 bool LSU_Speichern(const std::string& name, bool nebenher = false, const std::string& meldung = "");
 // Waits for a save that goes on beside the frames to end, reports what failed in it and
 // announces it when it is in place. Every save, load (which announces it after loading),

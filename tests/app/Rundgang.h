@@ -34,6 +34,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Spielstatus.h"
+#include "persistence/Spielstaende.h"
 #include "platform/Fenster.h"
 #include "platform/Maus.h"
 #include "render/Bildschirmfoto.h"
@@ -418,10 +419,13 @@ public:
         frames(2);
     }
 
-    // A program without update check and autosave, in the smallest single game with the start
-    // building placed on the highlighted cell nearest the middle; true when it stands.
-    bool im_kleinsten_Spiel() {
-        einstellungen("[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
+    // A program without update check, in the smallest single game with the start building placed
+    // on the highlighted cell nearest the middle; true when it stands. The autosave is off, or on
+    // at its shortest interval (`autosave`).
+    bool im_kleinsten_Spiel(bool autosave = false) {
+        einstellungen(autosave ? "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=1\r\nAutosave_time=" +
+                                     std::to_string(Autosave_time_min) + "\r\n"
+                               : "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=0\r\n");
         if (!starten()) return false;
         frames(2);
         kleinstes_Spiel_starten();
@@ -430,6 +434,42 @@ public:
         klicken(*platz);
         frames(2);
         return Spieler_Startphase(SpielerID) == 0;
+    }
+
+    // In the running game: the save dialog opened from the game's menu (Escape) and `name` typed
+    // over the name it offers; the pointer then rests on its save button, which saves at the next
+    // click. False, a failure of the test named, where a step did not come.
+    bool speicherdialog_mit(const std::string& name) {
+        taste(plattform::VK_ESCAPE);
+        EXPECT_TRUE(ITP_Panel_sichtbar(ITP_InGameMain)) << "Escape opens the game's menu";
+        klicken("$Speicherpanel");
+        EXPECT_TRUE(ITP_Panel_sichtbar(ITP_Speicherpanel)) << "the menu opens the save dialog";
+        // The dialog offers the last name; the player types another.
+        for (int i = 0; i < 40 && !LSU_Speichername.empty(); ++i) taste(plattform::VK_BACK);
+        tippen(name);
+        EXPECT_EQ(LSU_Speichername, name);
+        bewegen(feld_da("$Savenow").mitte());
+        return ITP_Panel_sichtbar(ITP_Speicherpanel) && LSU_Speichername == name;
+    }
+
+    // In the running game, as a player waits for the autosave: the game paused until the autosave
+    // is announced ten frames ahead (paused, the frames are drawn quicker), and running again for
+    // it. False, a failure of the test named, where the pause or the announcement did not come.
+    bool bis_zum_Autosave() {
+        const Rechteck pause = feld_da("$MainPauseButtom");
+        klicken(pause.mitte());
+        EXPECT_TRUE(Pause) << "the pause button pauses the game";
+        const bool angekuendigt = frames_bis(
+            [] {
+                for (int i = 0; i < GUI_Infoanzahl; ++i)
+                    if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 248) return true;
+                return false;
+            },
+            2 * Autosave_time_min);
+        EXPECT_TRUE(angekuendigt) << "the autosave is announced ahead";
+        klicken(pause.mitte());
+        EXPECT_FALSE(Pause) << "the pause button lets the game run again";
+        return angekuendigt && !Pause;
     }
 
     // The hot zone of Daten\\UI.dat that runs `aktion` and is active now, in client pixels.

@@ -77,13 +77,6 @@ void beobachten(Dateischritt art, const std::string& pfad, const std::string&) {
     B.bilder_gehalten = B.bilder - ab;
 }
 
-// True while an info message of that event is on screen.
-bool angezeigt(int event) {
-    for (int i = 0; i < GUI_Infoanzahl; ++i)
-        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == event) return true;
-    return false;
-}
-
 void bild_gezeichnet() {
     {
         std::lock_guard<std::mutex> lock(B.m);
@@ -141,16 +134,7 @@ TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
         if (foto) foto();
     };
     // The smallest game with the start building placed; the autosave on at its shortest interval.
-    g.ordner().write("Config.ini", "[Allgemein]\r\nAutoUpdate=0\r\nAutosaveCheck=1\r\nAutosave_time=" +
-                                       std::to_string(Autosave_time_min) + "\r\n");
-    ASSERT_TRUE(g.starten());
-    g.frames(2);
-    g.kleinstes_Spiel_starten();
-    const auto platz = markierter_Platz();
-    ASSERT_TRUE(platz);
-    g.klicken(*platz);
-    g.frames(2);
-    ASSERT_EQ(Spieler_Startphase(SpielerID), 0) << "the start building stands";
+    ASSERT_TRUE(g.im_kleinsten_Spiel(true)) << "the start building stands";
 
     ohne_warten_gespeichert(
         g, "quick save (F5)", [&] { g.taste(plattform::VK_F5); }, "Gespeichert als Quicksave", "Quicksave");
@@ -158,14 +142,7 @@ TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
     ohne_warten_gespeichert(
         g, "save dialog",
         [&] {
-            g.taste(plattform::VK_ESCAPE);
-            ASSERT_TRUE(ITP_Panel_sichtbar(ITP_InGameMain));
-            g.klicken("$Speicherpanel");
-            ASSERT_TRUE(ITP_Panel_sichtbar(ITP_Speicherpanel));
-            // The dialog offers the last name; the player types another.
-            for (int i = 0; i < 40 && !LSU_Speichername.empty(); ++i) g.taste(plattform::VK_BACK);
-            g.tippen("Am Fluss");
-            ASSERT_EQ(LSU_Speichername, "Am Fluss");
+            ASSERT_TRUE(g.speicherdialog_mit("Am Fluss"));
             g.klicken("$Savenow");
         },
         "Gespeichert alsAm Fluss", "Am Fluss");
@@ -174,17 +151,7 @@ TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
     // player sees it announced ten frames ahead. The game waits paused until then, which draws
     // the frames quicker, and runs again for the save.
     ohne_warten_gespeichert(
-        g, "autosave",
-        [&] {
-            const Rechteck pause = g.feld_da("$MainPauseButtom");
-            g.klicken(pause.mitte());
-            ASSERT_TRUE(Pause);
-            ASSERT_TRUE(g.frames_bis([] { return angezeigt(248); }, 2 * Autosave_time_min))
-                << "the autosave is announced ahead";
-            g.klicken(pause.mitte());
-            ASSERT_FALSE(Pause);
-        },
-        "Gespeichert als Autosave", "Autosave");
+        g, "autosave", [&] { ASSERT_TRUE(g.bis_zum_Autosave()); }, "Gespeichert als Autosave", "Autosave");
 }
 
 }  // namespace

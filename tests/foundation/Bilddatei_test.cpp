@@ -598,7 +598,8 @@ TEST(Bilddatei, GamePathsReportFailures) {
 
 // A 24-bit picture is taken as it is exactly when reading and writing it again gives its own
 // bytes: for files of the writer and for the many ways the reader accepts one that the writer
-// would write differently. Other depths are never taken as they are.
+// would write differently. Other depths are never taken as they are. A file held open is judged
+// by the bytes it had when it was held.
 TEST(Bilddatei, AFileIsTakenAsItIsExactlyWhenWritingItAgainGivesItsBytes) {
     bhmtest::TempDir tmp;
     struct Fall {
@@ -653,6 +654,12 @@ TEST(Bilddatei, AFileIsTakenAsItIsExactlyWhenWritingItAgainGivesItsBytes) {
         } catch (const Bildfehler&) {
         }
         EXPECT_EQ(BMP_Datei_wie_geschrieben(pfad), gleich && f.vierundzwanzig) << f.name;
+        // Held open, the file answers the same, for the bytes it had when held: the game replaces
+        // the file under its name meanwhile by one that answers otherwise.
+        const Dateihalt gehalten = Datei_halten(pfad);
+        ASSERT_TRUE(Datei_ersetzen(pfad, f.vierundzwanzig ? "BM" : geschrieben(tfBGR8, 8, 3)));
+        EXPECT_EQ(BMP_Datei_wie_geschrieben(gehalten), gleich && f.vierundzwanzig) << f.name << ", held";
     }
     EXPECT_FALSE(BMP_Datei_wie_geschrieben(tmp.folder() + "fehlt.bmp"));
+    EXPECT_FALSE(BMP_Datei_wie_geschrieben(Datei_halten(tmp.folder() + "fehlt.bmp")));
 }

@@ -1661,7 +1661,7 @@ TEST_F(Spielstaende, WhatAnotherCopyMakesAfterTheFirstLookIsLeftToIt) {
         const std::vector<std::string> b = berichte([] { EXPECT_FALSE(LSU_Speichern("Halt")); });
         LSU_Speichern_Haltepunkt = nullptr;
         ASSERT_TRUE(Nach_dem_Blick::sperre.gehalten());
-        EXPECT_EQ(b,
+        EXPECT_EQ(ohne_packs(b),
                   std::vector<std::string>{
                       "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter "
                       "diesem Namen: " +
@@ -2117,6 +2117,80 @@ std::vector<std::string> angesagt() {
         if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246)
             texte.push_back(GUI_Infoliste[static_cast<std::size_t>(i)].Text);
     return texte;
+}
+
+// A save started beside the frames (the quick-save key, the autosave, a typed name) finds on its
+// own thread what stands in its way: another copy of the game at work on one of the name's
+// folders, the saves' folder not a folder. Its start answers at once that it began; the failure
+// is reported when the frame loop takes the save's end, nothing is announced, and the old save
+// stays as it was. A save with nothing in its way keeps the old script's keys it does not write.
+TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndAndNeverAnnounced) {
+    const fs::path save = programm() / "save";
+    const std::string ziel = Programmpfad + "save\\single\\Halt";
+    const std::string anderswo =
+        "LSU_Speichern > Spiel nicht gespeichert, ein anderes laufendes Spiel speichert unter diesem "
+        "Namen: " +
+        ziel;
+    struct Fall {
+        const char* name;
+        const char* gehalten;  // the folder another copy holds locked; nullptr: none
+        bool save_eine_datei;  // the saves' folder is a plain file
+        std::vector<std::string> berichte;
+    };
+    const Fall faelle[] = {
+        {"another copy writes its new folder", "~Halt.neu", false, {anderswo}},
+        {"another copy puts its complete game in place", "~Halt.fertig", false, {anderswo}},
+        {"another copy holds the save it has put in place", "single/Halt", false, {anderswo}},
+        {"the saves' folder is a file",
+         nullptr,
+         true,
+         {"LSU_Speichern > kann nicht schreiben: " + Programmpfad + "save\\ (Not a directory)",
+          "LSU_Speichern > Spiel nicht gespeichert: " + ziel}},
+        {"nothing in the way", nullptr, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        halt_gespeichert();
+        ini::schreiben_text((spielstand("Halt") / "script.ini").string(), "Eigenes", "Notiz", "bleibt");
+        const std::string alt = lesen(spielstand("Halt") / "P.sav");
+        Sperre andere;
+        if (f.gehalten) {
+            fs::create_directories(save / f.gehalten);
+            andere = Sperre_nehmen((save / f.gehalten).string());
+            ASSERT_TRUE(andere.gehalten());
+        }
+        const fs::path beiseite = programm() / "save.beiseite";
+        if (f.save_eine_datei) {
+            fs::rename(save, beiseite);
+            std::ofstream(save) << "keine Spielstaende";
+        }
+        Personen[1].Hunger() = 99;
+        GUI_Info_zuruecksetzen();
+        bool gestartet = false;
+        const std::vector<std::string> beim_start =
+            berichte([&] { gestartet = LSU_Speichern("Halt", true, "Gespeichert als Halt"); });
+        const std::vector<std::string> am_ende = berichte([] { LSU_Speichern_abwarten(); });
+        EXPECT_TRUE(gestartet) << "the save's start waits for nothing of the disk";
+        EXPECT_EQ(ohne_packs(beim_start), std::vector<std::string>{});
+        EXPECT_EQ(am_ende, f.berichte);
+        EXPECT_EQ(angesagt(), f.berichte.empty() ? std::vector<std::string>{"Gespeichert als Halt"}
+                                                 : std::vector<std::string>{});
+        andere.loesen();
+        if (f.save_eine_datei) {
+            fs::remove(save);
+            fs::rename(beiseite, save);
+        }
+        EXPECT_EQ(ini::lesen_text((spielstand("Halt") / "script.ini").string(), "Eigenes", "Notiz", ""),
+                  "bleibt");
+        if (f.berichte.empty()) {
+            Personen[1].Hunger() = 1;
+            ASSERT_TRUE(LSU_Laden("Halt", "single\\")) << Fehlertext;
+            EXPECT_EQ(Personen[1].Hunger(), 99);
+        } else {
+            EXPECT_EQ(lesen(spielstand("Halt") / "P.sav"), alt);
+        }
+        Fehler_zuruecksetzen();
+    }
 }
 
 // Whatever waits for a save going on beside the frames delivers its announcement once it is in

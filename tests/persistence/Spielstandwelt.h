@@ -62,11 +62,16 @@ namespace {
 
 // Thrown to end a save where the program would have ended: nothing after that point runs.
 struct Abbruch {};
-// The point of a save where the next one is ended ("schreiben": while its files are written;
-// else a step of LSU_Speichern_Haltepunkt); nullptr for none.
+// The point of a save where the next one is ended ("schreiben": while its files are written into
+// its new folder; else a step of LSU_Speichern_Haltepunkt); nullptr for none.
 const char* Abbruch_bei = nullptr;
 inline void abbrechen_bei(const char* schritt) {
     if (Abbruch_bei && std::string(schritt) == Abbruch_bei) throw Abbruch{};
+}
+// Watches the file layer for the step "schreiben": the first file written into a save's new folder.
+inline void abbrechen_beim_schreiben(Dateischritt schritt, const std::string& pfad, const std::string&) {
+    if (schritt == Dateischritt::geschrieben && pfad.find(".neu/") != std::string::npos)
+        abbrechen_bei("schreiben");
 }
 
 // Records the panels and status lines; can make the interactive edicts' file fail.
@@ -77,7 +82,6 @@ struct Oberflaechenprotokoll : UiSeam {
     void Panelanzeigen(int panel) override { panels.push_back(panel); }
     void TPU_Ladestatus_add(const std::string& text) override { status.push_back(text); }
     bool IAU_Edikte_speichern(const std::string& pfad) override {
-        abbrechen_bei("schreiben");
         if (edikte_scheitern) return false;
         return Datei_schreiben(pfad, "0\r\n");
     }
@@ -140,7 +144,9 @@ protected:
         }
         Personen[1].Hunger() = 99;
         Abbruch_bei = schritt;
+        const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&abbrechen_beim_schreiben);
         EXPECT_THROW(LSU_Speichern("Halt"), Abbruch) << was;
+        Dateischritt_Beobachter_setzen(vorher);
         Abbruch_bei = nullptr;
     }
     // Every report made while `was` runs, as the error log keeps them.

@@ -1351,6 +1351,67 @@ TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
 
 namespace {
 
+// A file held for a save gets its second name there later, from the very file held: with the
+// bytes it had when held, also after the game replaced it under its name where another name
+// kept it, and with what the checksum memory knew of it where nothing else changed it. One that
+// has no name left, a name that is taken, and nothing held give no name: the caller copies then.
+TEST(Datei, AHeldFileGetsASecondNameOfTheVeryFileHeld) {
+    bhmtest::TempDir dir;
+    const std::string d = dir.folder();
+    struct Fall {
+        const char* was;
+        bool andere_namen;  // the file has a name beside Daten (an earlier save's)
+        bool ersetzt;       // the game replaced it in Daten after it was held
+        bool ziel_da;       // a file stands under the new name
+        bool verknuepft;
+    } faelle[] = {
+        {"left as it is", false, false, false, true},
+        {"replaced, kept by an earlier save", true, true, false, true},
+        {"replaced, no name left", false, true, false, false},
+        {"the new name taken", false, false, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::filesystem::remove_all(dir.path() / "Daten");
+        std::filesystem::remove_all(dir.path() / "Spiel");
+        std::filesystem::remove_all(dir.path() / "alt");
+        ASSERT_TRUE(Ordner_anlegen(d + "Daten") && Ordner_anlegen(d + "Spiel") && Ordner_anlegen(d + "alt"));
+        ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "Packbytes"));
+        if (f.andere_namen) {
+            ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "alt/Pack.BMP"));
+        }
+        if (f.ziel_da) dir.write("Spiel/Pack.BMP", "steht schon");
+        const Dateistand stand = *Datei_stand(d + "Daten/Pack.BMP");
+        Dateisumme_merken(stand, 4711);
+        const Dateihalt gehalten = Datei_halten(d + "daten\\pack.bmp");
+        ASSERT_TRUE(gehalten.gehalten());
+        EXPECT_EQ(gehalten.stand(), stand);
+        if (f.ersetzt) {
+            ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "neu"));
+        }
+        EXPECT_EQ(Datei_verknuepfen(gehalten, d + "Spiel\\Pack.BMP"), f.verknuepft);
+        if (f.verknuepft) {
+            EXPECT_EQ(dir.read("Spiel/Pack.BMP"), "Packbytes");
+            const Dateistand nachher = *Datei_stand(d + "Spiel/Pack.BMP");
+            EXPECT_EQ(nachher.kennung, stand.kennung) << "the very file held";
+            // Where nothing but this name changed it (a name the game took from it is another).
+            if (!f.ersetzt) {
+                EXPECT_EQ(Dateisumme_finden(nachher), 4711u) << "its checksum went with it";
+            }
+        } else {
+            EXPECT_EQ(dir.read("Spiel/Pack.BMP"), f.ziel_da ? "steht schon" : "");
+            EXPECT_EQ(std::filesystem::exists(dir.path() / "Spiel" / "Pack.BMP"), f.ziel_da);
+        }
+        EXPECT_EQ(dir.read("Daten/Pack.BMP"), f.ersetzt ? "neu" : "Packbytes");
+    }
+    EXPECT_FALSE(Datei_verknuepfen(Dateihalt{}, d + "Spiel/nichts.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "nichts.bmp"));
+}
+
+}  // namespace
+
+namespace {
+
 // Where the test writes into a file in place while the game gives it a name: the file's path and
 // the name given (on the disk).
 std::string Schreiben_in, Schreiben_bei;

@@ -32,6 +32,35 @@ TEST(Ini, SectionsAndKeysIgnoreCaseAndKeepTheRest) {
     EXPECT_EQ(text.find("\n\n"), std::string::npos);
 }
 
+// Keys fixed at one moment and written into a file's text read later: the text is the one a write
+// of those keys into the file leaves, whatever else the file holds (other sections and keys,
+// comments, keys in another spelling, bare LF line ends, a zero byte), and keys of several
+// sections land in theirs.
+TEST(Ini, KeysWrittenIntoALaterTextLeaveWhatAWriteLeaves) {
+    bhmtest::TempDir dir;
+    const std::vector<ini::Eintrag> eintraege = {{"Main", "Time", "13.12.2025 11:28:00"},
+                                                 {"Main", "MA", "4095"},
+                                                 {"Main", "Pruefsummen", "1"},
+                                                 {"Neu", "Zahl", "7"}};
+    ASSERT_TRUE(ini::schreiben_eintraege(dir.folder() + "neu.ini", eintraege));
+    const std::string neu = dir.read("neu.ini");
+    struct Fall {
+        const char* was;
+        std::string alt;
+    } faelle[] = {
+        {"no text", ""},
+        {"an older script of the keys", "[Main]\r\nTime=01.01.2020 00:00:00\r\nMA=1023\r\n"},
+        {"other keys and sections, another spelling, LF line ends",
+         "; Notiz\n[main]\nma = 12\nEigen=ja\n[Eigenes]\nNotiz=bleibt\n"},
+        {"a zero byte", std::string("[Main]\r\nMA=1\r\nX=a\0b\r\n[Eigenes]\r\nN=1\r\n", 37)},
+    };
+    for (const Fall& f : faelle) {
+        dir.write("alt.ini", f.alt);
+        ASSERT_TRUE(ini::schreiben_eintraege(dir.folder() + "alt.ini", eintraege)) << f.was;
+        EXPECT_EQ(ini::text_mit(f.alt, neu), dir.read("alt.ini")) << f.was;
+    }
+}
+
 TEST(Ini, Windows1252KeyRoundTrips) {
     bhmtest::TempDir dir;
     std::string f = dir.folder() + "Config.ini";

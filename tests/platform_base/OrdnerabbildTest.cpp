@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "common/TempDir.h"
@@ -69,6 +71,37 @@ TEST(Ordnerabbild, AReadImageServesWhatWasReadAndTakesNoWrite) {
     EXPECT_EQ(Pfad_aenderungszeit(ordner + "/Ob.sav"), 18);
     EXPECT_TRUE(Datei_schreiben(ordner + "/neu.sav", "x"));
     EXPECT_EQ(dir.read("s/neu.sav"), "x");
+}
+
+// An image of a whole folder (one the game makes anew) answers for the names it does not hold as
+// well: no such file is there, whatever the disk holds under the name, and a write of the ini
+// layer into it starts from no file. Beside it, an image of a folder that is not whole leaves
+// those names to the disk.
+TEST(Ordnerabbild, AnImageOfTheWholeFolderHoldsEveryFileOfIt) {
+    bhmtest::TempDir dir;
+    dir.write("neu/Pack.BMP", "auf der Platte");
+    dir.write("daneben.txt", "daneben");
+    dir.write("neu/script.ini", "[Eigenes]\r\nNotiz=von der Platte\r\n");
+    std::filesystem::permissions(dir.path() / "neu" / "script.ini", std::filesystem::perms::owner_read);
+    const std::string ordner = dir.folder() + "neu";
+    for (const bool ganz : {true, false}) {
+        SCOPED_TRACE(ganz ? "whole" : "not whole");
+        Ordnerabbild abbild(ordner, true, ganz);
+        Ordnerabbild_verwenden verwenden(abbild);
+        const std::string pack = ordner + "\\pack.bmp";
+        EXPECT_EQ(Datei_existiert(pack), !ganz);
+        EXPECT_EQ(Datei_lesen(pack), ganz ? std::nullopt : std::optional<std::string>("auf der Platte"));
+        EXPECT_EQ(Datei_anfang_lesen(pack, 3), ganz ? std::nullopt : std::optional<std::string>("auf"));
+        EXPECT_EQ(Datei_groesse(pack), ganz ? -1 : 14);
+        EXPECT_EQ(Pfad_aenderungszeit(pack) < 0, ganz);
+        EXPECT_EQ(Datei_schreibgeschuetzt(ordner + "\\script.ini"), !ganz);
+        EXPECT_EQ(ini::schreiben_text(ordner + "\\script.ini", "Main", "Zufall", "7"), ganz);
+        EXPECT_EQ(ini::lesen_text(ordner + "\\script.ini", "Eigenes", "Notiz", ""),
+                  ganz ? "" : "von der Platte");
+        // Paths elsewhere go to the disk either way.
+        EXPECT_TRUE(Datei_existiert(dir.folder() + "daneben.txt"));
+    }
+    EXPECT_EQ(dir.read("neu/Pack.BMP"), "auf der Platte");
 }
 
 }  // namespace

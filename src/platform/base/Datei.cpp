@@ -301,6 +301,7 @@ Eintragskennung Eintrag_ansehen(const std::string& pfad) {
 
 bool Datei_existiert(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad)) return true;
+    if (Ordnerabbild_ganz(pfad)) return false;
     std::error_code ec;
     return fs::is_regular_file(Pfad_aufloesen(pfad), ec);
 }
@@ -311,7 +312,7 @@ bool Ordner_existiert(const std::string& pfad) {
 }
 
 bool Datei_schreibgeschuetzt(const std::string& pfad) {
-    if (Ordnerabbild_datei(pfad)) return false;
+    if (Ordnerabbild_datei(pfad) || Ordnerabbild_ganz(pfad)) return false;
     struct stat st {};
     if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -381,6 +382,7 @@ bool Ordner_anlegen(const std::string& pfad) {
 
 std::int64_t Datei_groesse(const std::string& pfad) {
     if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return static_cast<std::int64_t>(a->bytes.size());
+    if (Ordnerabbild_ganz(pfad)) return -1;
     std::error_code ec;
     auto p = Pfad_aufloesen(pfad);
     if (!fs::is_regular_file(p, ec)) return -1;
@@ -390,6 +392,7 @@ std::int64_t Datei_groesse(const std::string& pfad) {
 
 std::int64_t Pfad_aenderungszeit(const std::string& pfad) {
     if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return a->zeit_ns;
+    if (Ordnerabbild_ganz(pfad)) return -1;
     std::error_code ec;
     const auto t = fs::last_write_time(Pfad_aufloesen(pfad), ec);
     if (ec) return -1;
@@ -409,6 +412,7 @@ std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const c
             return std::nullopt;
         }
     }
+    if (Ordnerabbild_ganz(pfad)) return std::nullopt;
     // A folder (or a device) where a file is expected is no file, and is not opened.
     const std::string p = Pfad_aufloesen(pfad);
     struct stat st {};
@@ -1129,12 +1133,14 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
     return gesichert_schreiben(pfad, [&](int fd) { return alles_schreiben(fd, bytes); });
 }
 
-Dateihalt::Dateihalt(Dateihalt&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
+Dateihalt::Dateihalt(Dateihalt&& andere) noexcept
+    : fd_(std::exchange(andere.fd_, -1)), stand_(std::exchange(andere.stand_, std::nullopt)) {}
 
 Dateihalt& Dateihalt::operator=(Dateihalt&& andere) noexcept {
     if (this != &andere) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(andere.fd_, -1);
+        stand_ = std::exchange(andere.stand_, std::nullopt);
     }
     return *this;
 }
@@ -1147,8 +1153,31 @@ Dateihalt Datei_halten(const std::string& pfad) {
     Dateihalt h;
     Deskriptor d(::open(Pfad_aufloesen(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
-    if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode)) h.fd_ = std::exchange(d.fd, -1);
+    if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        h.fd_ = std::exchange(d.fd, -1);
+        h.stand_ = stand_von(st);
+    }
     return h;
+}
+
+std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n) {
+    if (datei.fd_ < 0) return std::nullopt;
+    std::string bytes;
+    try {
+        char block[65536];
+        for (off_t stelle = 0; bytes.size() < n;) {
+            const ssize_t r = ::pread(datei.fd_, block, std::min(sizeof block, n - bytes.size()), stelle);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) return std::nullopt;
+            if (r == 0) break;
+            bytes.append(block, static_cast<std::size_t>(r));
+            stelle += r;
+        }
+    } catch (const std::exception& e) {
+        ausnahme_melden("Datei_anfang_lesen", e, "/proc/self/fd/" + std::to_string(datei.fd_));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
@@ -1167,15 +1196,40 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
     });
 }
 
-bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
-    const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+namespace {
+
+// Gives a plain file a second name: `ansehen` looks at it (false when it cannot), `verknuepfen`
+// makes the name. The file is watched for writes from before the first look to after the last
+// (`beobachtet`: its on-disk name, followed as stat follows it), so that what the checksum memory
+// knows of it goes with it to the state the new name leaves (namen_geaendert).
+template <class Ansehen, class Verknuepfen>
+bool zweitname_geben(const std::string& beobachtet, Ansehen ansehen, Verknuepfen verknuepfen) {
     struct stat st {
     }, danach{};
-    const Schreibwache wache(q);
-    if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::link(q.c_str(), z.c_str()) != 0)
-        return false;
-    if (::stat(q.c_str(), &danach) == 0) namen_geaendert(st, danach, true, wache);
+    const Schreibwache wache(beobachtet);
+    if (!ansehen(st) || !S_ISREG(st.st_mode) || !verknuepfen()) return false;
+    if (ansehen(danach)) namen_geaendert(st, danach, true, wache);
     return true;
+}
+
+}  // namespace
+
+bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
+    const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
+    return zweitname_geben(
+        q, [&](struct stat& st) { return ::stat(q.c_str(), &st) == 0; },
+        [&] { return ::link(q.c_str(), z.c_str()) == 0; });
+}
+
+bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel) {
+    if (quelle.fd_ < 0) return false;
+    // The system's name of the descriptor stands for the very file held: a link through it (which
+    // needs no right beyond a link of the file's own name) names that file, also where another
+    // took its old name meanwhile. One that has no name left is not given one.
+    const std::string eigen = "/proc/self/fd/" + std::to_string(quelle.fd_), z = Pfad_aufloesen(ziel);
+    return zweitname_geben(
+        eigen, [&](struct stat& st) { return ::fstat(quelle.fd_, &st) == 0; },
+        [&] { return ::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, z.c_str(), AT_SYMLINK_FOLLOW) == 0; });
 }
 
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck) {

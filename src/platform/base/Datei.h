@@ -339,10 +339,10 @@ bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
 // Writes the whole file as a new one (an old file of the name is deleted first: it may share
 // its bytes with another name) and flushes it to the disk; false on failure.
 bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
-// A file held open as it stands now, for a copy made later (beside the frames, say): the game
-// only ever replaces a file it shares (Datei_ersetzen), never writes into one, so the copy has the
-// bytes the file had when it was held, whatever was put under its name since. Nothing is read
-// until then. Move-only; the file is let go with the last Dateihalt of it.
+// A file held open as it stands now, for a copy or a second name made later (beside the frames,
+// say): the game only ever replaces a file it shares (Datei_ersetzen), never writes into one, so
+// the copy has the bytes the file had when it was held, whatever was put under its name since.
+// Nothing is read until then. Move-only; the file is let go with the last Dateihalt of it.
 class Dateihalt {
 public:
     Dateihalt() = default;
@@ -352,15 +352,24 @@ public:
     Dateihalt(const Dateihalt&) = delete;
     Dateihalt& operator=(const Dateihalt&) = delete;
     bool gehalten() const { return fd_ >= 0; }
+    // The file's state when it was held (its size among it); nothing when none is held.
+    const std::optional<Dateistand>& stand() const { return stand_; }
 
 private:
     friend Dateihalt Datei_halten(const std::string& pfad);
     friend bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
                                           const std::function<void(std::string_view)>& stueck);
+    friend std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
+    friend bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
     int fd_ = -1;
+    std::optional<Dateistand> stand_;
 };
 // Holds the plain file under the path (never a link's target); nothing held when there is none.
+// The path is resolved and the file opened and looked at once: nothing else touches the disk.
 Dateihalt Datei_halten(const std::string& pfad);
+// The first n bytes of the held file (fewer when it is shorter; all of it for std::string::npos),
+// read from its start; nothing when none is held or it cannot be read.
+std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
 // Writes the held file's bytes, from its start, as the new file `pfad` and flushes it, as the
 // write of bytes above does; a block at a time, each block handed to `stueck` once written (for a
 // checksum, say). False on failure (Datei_Fehlergrund tells why).
@@ -371,6 +380,10 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
 // and never write into it. Nothing is flushed. False where the file system has no second names
 // for a file (or on any other failure): the caller copies then.
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
+// The same for the held file, whatever stands under the name it was held by now: the very file
+// held gets the second name (through the system's name of its descriptor). False also where it
+// has no name left (it was replaced and was nowhere else): the caller copies it then.
+bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
 // Reads the file from the disk block by block, handing each block to `stueck` (without holding
 // the whole file); false when it cannot be read.
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);

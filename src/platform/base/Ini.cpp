@@ -28,20 +28,36 @@ struct OhneFall {
 
 using IniDatei = CSimpleIniTempl<char, OhneFall, SI_ConvertA<char>>;
 
-// Loads the file into `ini`; a missing file leaves it empty. Returns the file's text.
-std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
+// Sets `ini` up as the profile functions read a file and loads the text into it.
+void text_laden(IniDatei& ini, std::string text) {
     ini.SetUnicode(false);
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
-    auto inhalt = Datei_lesen(datei);
-    if (!inhalt) return inhalt;
-    const std::string text = *inhalt;
     // A zero byte (a damaged file) would end the text for the parser and lose every entry
     // after it; it counts as any other character of a line that is no entry.
-    std::replace(inhalt->begin(), inhalt->end(), '\0', ' ');
-    ini.LoadData(inhalt->data(), inhalt->size());
-    return text;
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    ini.LoadData(text.data(), text.size());
+}
+
+// Loads the file into `ini`; a missing file leaves it empty. Returns the file's text.
+std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
+    auto inhalt = Datei_lesen(datei);
+    text_laden(ini, inhalt ? *inhalt : std::string{});
+    return inhalt;
+}
+
+// The text of the file as `ini` holds it, its lines ended with CR LF; nothing on failure.
+std::optional<std::string> text_von(IniDatei& ini) {
+    std::string text;
+    if (ini.Save(text) < 0) return std::nullopt;
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) crlf += '\r';
+        crlf += text[i];
+    }
+    return crlf;
 }
 
 // Writes the file when its text changed: beside the old one, flushed and renamed over it, so
@@ -50,16 +66,10 @@ std::optional<std::string> laden(IniDatei& ini, const std::string& datei) {
 bool speichern(IniDatei& ini, const std::string& datei, const std::optional<std::string>& vorher) {
     // A read-only file keeps what it holds, as the profile functions leave it.
     if (Datei_schreibgeschuetzt(datei)) return false;
-    std::string text;
-    if (ini.Save(text) < 0) return false;
-    std::string crlf;
-    crlf.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) crlf += '\r';
-        crlf += text[i];
-    }
-    if (vorher && *vorher == crlf) return true;
-    return Datei_ersetzen(datei, crlf);
+    const std::optional<std::string> crlf = text_von(ini);
+    if (!crlf) return false;
+    if (vorher && *vorher == *crlf) return true;
+    return Datei_ersetzen(datei, *crlf);
 }
 
 }  // namespace
@@ -123,6 +133,24 @@ bool schreiben_eintraege(const std::string& datei, const std::vector<Eintrag>& e
     for (const Eintrag& e : eintraege)
         if (ini.SetValue(e.sektion.c_str(), e.schluessel.c_str(), e.wert.c_str()) < 0) return false;
     return speichern(ini, datei, vorher);
+}
+
+std::optional<std::string> text_mit(const std::string& text, const std::string& neu) {
+    IniDatei ini, dazu;
+    text_laden(ini, text);
+    text_laden(dazu, neu);
+    IniDatei::TNamesDepend sektionen;
+    dazu.GetAllSections(sektionen);
+    sektionen.sort(IniDatei::Entry::LoadOrder());
+    for (const IniDatei::Entry& sektion : sektionen) {
+        IniDatei::TNamesDepend schluessel;
+        dazu.GetAllKeys(sektion.pItem, schluessel);
+        schluessel.sort(IniDatei::Entry::LoadOrder());
+        for (const IniDatei::Entry& k : schluessel)
+            if (ini.SetValue(sektion.pItem, k.pItem, dazu.GetValue(sektion.pItem, k.pItem, "")) < 0)
+                return std::nullopt;
+    }
+    return text_von(ini);
 }
 
 bool schreiben_zahl(const std::string& datei, const std::string& sektion, const std::string& schluessel,

@@ -14,6 +14,7 @@
 // is as it was. Integers are strict decimals; a
 // value that is not one reads as the default. Booleans are written 1/0 and any
 // non-zero number reads as true. Texts are Windows-1252 bytes.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,5 +48,10 @@ struct Eintrag {
 };
 // Writes the keys in order, each into its section, as one read and one write of the file.
 bool schreiben_eintraege(const std::string& datei, const std::vector<Eintrag>& eintraege);
+// The text of an ini file `text` (a file's bytes) with every key of the ini text `neu` written into
+// it, in the order `neu` holds them: the file a write of those keys (schreiben_eintraege) would
+// leave of it, every other section and key kept. For keys fixed at one moment and written into a
+// file read later. Nothing when a key cannot be set.
+std::optional<std::string> text_mit(const std::string& text, const std::string& neu);
 
 }  // namespace ini

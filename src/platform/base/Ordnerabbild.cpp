@@ -29,8 +29,8 @@ std::string schluessel(std::string_view pfad) {
 
 }  // namespace
 
-Ordnerabbild::Ordnerabbild(const std::string& ordner, bool schreibend)
-    : ordner_(ordner), schluessel_(schluessel(ordner)), schreibend_(schreibend) {}
+Ordnerabbild::Ordnerabbild(const std::string& ordner, bool schreibend, bool ganz)
+    : ordner_(ordner), schluessel_(schluessel(ordner)), schreibend_(schreibend), ganz_(ganz) {}
 
 const Abbilddatei* Ordnerabbild::finden(std::string_view name) const {
     for (const Abbilddatei& d : dateien_)
@@ -78,6 +78,12 @@ Ordnerabbild_verwenden::~Ordnerabbild_verwenden() { Aktiv = vorher_; }
 
 const Abbilddatei* Ordnerabbild_datei(const std::string& pfad) {
     return Aktiv ? Aktiv->datei_fuer(pfad) : nullptr;
+}
+
+bool Ordnerabbild_ganz(const std::string& pfad) {
+    if (!Aktiv || !Aktiv->ganz()) return false;
+    const std::string name = Aktiv->name_fuer(pfad);
+    return !name.empty() && name != "." && name != "..";
 }
 
 bool Ordnerabbild_schreiben(const std::string& pfad, const std::string& bytes, bool& gut) {

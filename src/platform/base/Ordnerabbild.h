@@ -9,7 +9,9 @@
 // (`schreibend`) also takes that thread's Datei_schreiben and Datei_ersetzen (and
 // what writes through them: the text-file and ini writes) of a file of its folder:
 // nothing reaches the disk, and a later read sees what was written. A file the image
-// holds is never read-only (Datei_schreibgeschuetzt).
+// holds is never read-only (Datei_schreibgeschuetzt). An image of the whole folder (`ganz`: a
+// folder the game makes anew, whose files are all the image's) answers for a name it does not
+// hold too: no such file is there, and the disk is not looked at.
 //
 // So a save turns the game into bytes without waiting for the disk, and its
 // files go to the disk later as a whole, on another thread; and a load reads
@@ -31,9 +33,10 @@ class Ordnerabbild {
 public:
     // `ordner` is the folder as the game names it (any separator and case, no trailing one
     // needed).
-    Ordnerabbild(const std::string& ordner, bool schreibend);
+    Ordnerabbild(const std::string& ordner, bool schreibend, bool ganz = false);
     const std::string& ordner() const { return ordner_; }
     bool schreibend() const { return schreibend_; }
+    bool ganz() const { return ganz_; }
     // The file of that name; nullptr when the image holds none.
     const Abbilddatei* finden(std::string_view name) const;
     // Puts the bytes in the image: under the spelling of a file it holds by that name (for an
@@ -50,7 +53,7 @@ public:
 
 private:
     std::string ordner_, schluessel_;
-    bool schreibend_;
+    bool schreibend_, ganz_;
     std::vector<Abbilddatei> dateien_;
 };
 
@@ -70,6 +73,9 @@ private:
 // For the file layer: the file of the image in use on this thread that the path names; nullptr
 // when there is none.
 const Abbilddatei* Ordnerabbild_datei(const std::string& pfad);
+// For the file layer: true when the path names a file of the folder of an image of the whole
+// folder in use on this thread (one the image does not hold is not there).
+bool Ordnerabbild_ganz(const std::string& pfad);
 // For the file layer: a write the image in use takes. False when the path is not the image's to
 // write (then the write goes to the disk); `gut` tells whether the image took the bytes.
 bool Ordnerabbild_schreiben(const std::string& pfad, const std::string& bytes, bool& gut);
