@@ -14,12 +14,16 @@
 // whatever letters they stand for, and never Windows-1252 text. Paths of the game
 // begin with it as it stands (Spielordner_setzen); only what lies below it is
 // resolved as above.
+//
+// The declarations stand in sections, one for each unit of the file layer, named with its file.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// --- Path resolution and the game folder (Datei_Pfad.cpp) ----------------------------------------
 
 // The on-disk (UTF-8) path for a game path.
 std::string Pfad_aufloesen(const std::string& pfad);
@@ -46,6 +50,14 @@ std::string Anzeigetext_utf8(const std::string& text);
 // with "\", the game folder with "/"): the game folder, as the system names it or in its
 // Windows-1252 form, keeps its own characters, a "\" among them.
 std::string Anzeigetext_Schraegstriche(const std::string& text);
+// Creates the folder and the folders above it that are missing; true when it exists afterwards
+// (a link to a folder counts as one). In the game folder only what lies below it is made, and only
+// while it is the very folder that was set (Spielordner_setzen): a game folder that went is never
+// made again, the reason (Datei_Fehlergrund) says so. A name a disk refuses for one of its letters
+// (`: ? " * < > |` and control characters on exFAT and FAT) is told as such.
+bool Ordner_anlegen(const std::string& pfad);
+
+// --- Reports, steps, plain reads and writes (Datei.cpp) ------------------------------------------
 
 // Where the file layer reports a failure that its answer alone would hide: an exception met
 // while reading or writing (no memory for the file, say) is reported with the routine's name
@@ -79,6 +91,63 @@ using Dateischritt_Beobachter = void (*)(Dateischritt schritt, const std::string
                                          const std::string& ziel);
 Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter);
 
+// What stands under a name, as the name itself shows it: a link is a link, never what it points
+// to. The entry (device and node) stays the same when it is renamed, so a writer knows its own
+// folder again under another name.
+enum class Eintragsart { fehlt, datei, ordner, verweis, anderes };
+struct Eintragskennung {
+    Eintragsart art = Eintragsart::fehlt;
+    std::uint64_t geraet = 0, knoten = 0;
+    bool operator==(const Eintragskennung&) const = default;
+};
+Eintragskennung Eintrag_ansehen(const std::string& pfad);
+
+bool Datei_existiert(const std::string& pfad);
+bool Ordner_existiert(const std::string& pfad);
+// A file that exists and carries no write permission for anyone: the game treats it as
+// read-only, as the Windows file system does, also where the process could write it.
+bool Datei_schreibgeschuetzt(const std::string& pfad);
+// Size in bytes, -1 when the file does not exist.
+std::int64_t Datei_groesse(const std::string& pfad);
+// When the file or folder was last changed, in nanoseconds since 1970; -1 when it
+// does not exist.
+std::int64_t Pfad_aenderungszeit(const std::string& pfad);
+// The whole file, or nothing when it cannot be read (also when the path is a folder).
+std::optional<std::string> Datei_lesen(const std::string& pfad);
+// Writes the whole file (created or truncated in place); false on failure. Nothing of it is
+// sure to be on the disk until it is flushed (Datei_sichern): for logs and for fresh files of a
+// folder that is flushed before anything relies on it. A file the game keeps is replaced
+// (Datei_ersetzen).
+bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
+// The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
+std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
+bool Datei_loeschen(const std::string& pfad);
+// True when the folder is there and its entries can be read. False, with the system's reason,
+// when it is missing, is no folder or may not be read.
+bool Ordner_lesbar(const std::string& pfad);
+// The system's reason (its text for the error number) why the last call of the file layer on this
+// thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
+// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert (either kind), Datei_sichern,
+// Ordner_sichern, Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other
+// calls leave the one before.
+std::string Datei_Fehlergrund();
+// Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
+std::vector<std::string> Ordner_eintraege(const std::string& pfad);
+
+// Text files: lines end in CR, LF or CR LF when read; CR LF when written.
+std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad);
+bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+// The same lines, the file replaced as Datei_ersetzen does (with its answers).
+bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen);
+// Splits text into lines at CR, LF or CR LF (a final line end adds no empty line).
+std::vector<std::string> Zeilen_teilen(const std::string& text);
+// The same lines as views into the text, which must outlive them.
+std::vector<std::string_view> Zeilen_ansehen(std::string_view text);
+// Takes the first of those lines off the front of `rest`; false when no line is left.
+bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
+
+// --- Replacement beside the old name, locks and flushes (Datei_Ersatz.cpp) -----------------------
+
 // A lock on a file or folder on the disk, held as long as the Sperre lives (and never longer
 // than the process): how a writer tells others, also other processes, that what it writes
 // under a passing name is not left over. Locks of the file system's own, one per entry; a
@@ -111,40 +180,6 @@ private:
 // Locks the existing file or folder without waiting (see Sperrstand for what else it finds).
 Sperre Sperre_nehmen(const std::string& pfad);
 
-// What stands under a name, as the name itself shows it: a link is a link, never what it points
-// to. The entry (device and node) stays the same when it is renamed, so a writer knows its own
-// folder again under another name.
-enum class Eintragsart { fehlt, datei, ordner, verweis, anderes };
-struct Eintragskennung {
-    Eintragsart art = Eintragsart::fehlt;
-    std::uint64_t geraet = 0, knoten = 0;
-    bool operator==(const Eintragskennung&) const = default;
-};
-Eintragskennung Eintrag_ansehen(const std::string& pfad);
-
-bool Datei_existiert(const std::string& pfad);
-bool Ordner_existiert(const std::string& pfad);
-// A file that exists and carries no write permission for anyone: the game treats it as
-// read-only, as the Windows file system does, also where the process could write it.
-bool Datei_schreibgeschuetzt(const std::string& pfad);
-// Creates the folder and the folders above it that are missing; true when it exists afterwards
-// (a link to a folder counts as one). In the game folder only what lies below it is made, and only
-// while it is the very folder that was set (Spielordner_setzen): a game folder that went is never
-// made again, the reason (Datei_Fehlergrund) says so. A name a disk refuses for one of its letters
-// (`: ? " * < > |` and control characters on exFAT and FAT) is told as such.
-bool Ordner_anlegen(const std::string& pfad);
-// Size in bytes, -1 when the file does not exist.
-std::int64_t Datei_groesse(const std::string& pfad);
-// When the file or folder was last changed, in nanoseconds since 1970; -1 when it
-// does not exist.
-std::int64_t Pfad_aenderungszeit(const std::string& pfad);
-// The whole file, or nothing when it cannot be read (also when the path is a folder).
-std::optional<std::string> Datei_lesen(const std::string& pfad);
-// Writes the whole file (created or truncated in place); false on failure. Nothing of it is
-// sure to be on the disk until it is flushed (Datei_sichern): for logs and for fresh files of a
-// folder that is flushed before anything relies on it. A file the game keeps is replaced
-// (Datei_ersetzen).
-bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // Replacing a file the game keeps (Datei_ersetzen, Datei_teilen, Datei_kopieren,
 // Textdatei_ersetzen, and the ini writes, which go through Datei_ersetzen):
 // - The new file is written beside the old one under a name of the game's own
@@ -200,6 +235,17 @@ bool Ordner_sichern(const std::string& pfad);
 // The two names share their bytes, so every writer of such a file must replace it
 // (Datei_ersetzen), never write into it.
 bool Datei_teilen(const std::string& quelle, const std::string& ziel);
+// Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
+// answers); false also when the source cannot be read.
+bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
+// True when a file can be made in the folder: one is made there under a name of the game's own
+// (as Datei_ersetzen names its new files) and removed again. False, with the system's reason,
+// when the folder is missing or nothing may be made in it (another user's folder, a read-only
+// copy or medium).
+bool Ordner_beschreibbar(const std::string& pfad);
+
+// --- What tells a file and its states, and the checksum memory (Datei_Stand.cpp) -----------------
+
 // True when both paths name the same file on disk (also under two names).
 bool Dieselbe_Datei(const std::string& a, const std::string& b);
 // What tells a file on disk from others and from its earlier states: the file itself, its size
@@ -250,89 +296,8 @@ bool Datei_geruht(const Dateistand& stand);
 // under a fresh checksum without saying so. No checksum of it is known then (Dateisumme_finden).
 void Datei_veraendert_merken(const Dateistand& stand);
 bool Datei_als_veraendert_bekannt(const Dateistand& stand);
-// The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
-std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
-bool Datei_loeschen(const std::string& pfad);
-// Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
-// answers); false also when the source cannot be read.
-bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
-// Deletes a folder and everything in it (a file or a link under the name: that entry); true
-// also where nothing stands there. A folder the user owns is lent the rights to be emptied where
-// the system refuses them, whatever its mode (see Leihgaben_Ordner_setzen): the game deletes what
-// it made and what the player gave it to delete, also where the player had made a folder of it
-// read-only. Links are never followed. What cannot go (an entry of another user's in a folder the
-// user may not change, say, or a folder deeper than 64 folders below the one given, as with
-// Ordner_mitnehmen) stays, and so does everything above it, with the modes it had; all else goes.
-// False then, `fehler` naming the first entry that stayed (a game path) and the reason.
-bool Ordner_loeschen(const std::string& pfad, std::string& fehler);
-bool Ordner_loeschen(const std::string& pfad);
-// Renames a file or folder in one step (the destination must not be a folder that holds
-// anything); false on failure. A folder that moves to another folder needs the right to be
-// changed itself (its entry of the folder above it changes): one the user owns and had made
-// read-only is lent that right where the system refuses the move, moved, and keeps its mode.
-bool Pfad_umbenennen(const std::string& von, const std::string& nach);
-// Rights lent. Where the system refuses the user a step in a folder the user owns (emptying a
-// folder the player made read-only, carrying one nobody may read, moving a read-only folder to
-// another folder), the file layer lends that folder the rights the work there needs and it lacks,
-// and only then: where nothing is refused (as root, say), no mode is changed. A mode is changed
-// only through a descriptor of the very folder that was looked at, never through a name a link
-// could stand in for, and given back through it however the work ended. Each lend is noted in a
-// record of the process's own in the folder set here, flushed to the disk, before the mode is
-// changed, and noted as given back after its return. Only a folder that lies in that folder is
-// lent, found there under the path the record notes (beneath the folder, never through a link);
-// where no folder is set, the folder lies elsewhere or the record cannot be written, nothing is
-// lent, and the step fails as the system refused it.
-void Leihgaben_Ordner_setzen(const std::string& ordner);
-// Gives back the modes that a run ended on the way (killed, say) left lent, from the records in
-// the folder whose writer is gone (it holds its record locked while it lives, and a lock that can
-// be taken tells that, whatever process has the number the name gives; where the file system keeps
-// no locks, its process no longer runs). A file there may have been put there by another user or
-// a download: a record is taken only where it is the game's own, a plain file of the user's that
-// nobody else may write and that has no other name, holding the game's lines, whose paths lie
-// beneath the folder (those of earlier versions, from the root, where they lie in it as it is
-// named now) and whose modes are modes the folders they name have now, or fewer. Each path is
-// resolved from the folder a name at a time, never through a link, and the folder found must be
-// the very one noted (its device and node) and the user's. The give-back only takes away the
-// user's own rights that a lend can have added (never a right of the group or others, never a
-// special bit, and nothing is added); where that changes nothing, nothing is set. Every lend of a
-// record is checked before any mode is changed: a record that is not the game's changes nothing,
-// is reported with its name and the reason and set aside under its name with ".fremd" (or a free
-// variant: it may be another user's file, so it is never deleted); where it cannot be moved, this
-// run does not look at it again. A lend whose folder is found under none of its paths (gone,
-// moved, a link in the way) or whose mode cannot be set is reported with its paths; then the
-// record goes. The count of folders that have their modes again.
-int Leihgaben_zurueckgeben(const std::string& ordner);
 
-// True when the folder is there and its entries can be read. False, with the system's reason,
-// when it is missing, is no folder or may not be read.
-bool Ordner_lesbar(const std::string& pfad);
-// True when a file can be made in the folder: one is made there under a name of the game's own
-// (as Datei_ersetzen names its new files) and removed again. False, with the system's reason,
-// when the folder is missing or nothing may be made in it (another user's folder, a read-only
-// copy or medium).
-bool Ordner_beschreibbar(const std::string& pfad);
-// The system's reason (its text for the error number) why the last call of the file layer on this
-// thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
-// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert (either kind), Datei_sichern,
-// Ordner_sichern, Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other
-// calls leave the one before.
-std::string Datei_Fehlergrund();
-// Names (Windows-1252) of the entries of a folder, in the order the file system returns them.
-std::vector<std::string> Ordner_eintraege(const std::string& pfad);
-
-// Text files: lines end in CR, LF or CR LF when read; CR LF when written.
-std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad);
-bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
-// The same lines, the file replaced as Datei_ersetzen does (with its answers).
-bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen);
-// Splits text into lines at CR, LF or CR LF (a final line end adds no empty line).
-std::vector<std::string> Zeilen_teilen(const std::string& text);
-// The same lines as views into the text, which must outlive them.
-std::vector<std::string_view> Zeilen_ansehen(std::string_view text);
-// Takes the first of those lines off the front of `rest`; false when no line is left.
-bool Zeile_nehmen(std::string_view& rest, std::string_view& zeile);
-
-// --- Files of a folder that is put in place as a whole ------------------------------------------
+// --- Files of a folder that is put in place as a whole (Datei_Halt.cpp) --------------------------
 // A folder built under a passing name and renamed into place once every file in it and the folder
 // itself are flushed (a save game) needs no replacement file by file.
 
@@ -387,6 +352,24 @@ bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
 // Reads the file from the disk block by block, handing each block to `stueck` (without holding
 // the whole file); false when it cannot be read.
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);
+
+// --- The tree walk (Datei_Baum.cpp) --------------------------------------------------------------
+
+// Deletes a folder and everything in it (a file or a link under the name: that entry); true
+// also where nothing stands there. A folder the user owns is lent the rights to be emptied where
+// the system refuses them, whatever its mode (see Leihgaben_Ordner_setzen): the game deletes what
+// it made and what the player gave it to delete, also where the player had made a folder of it
+// read-only. Links are never followed. What cannot go (an entry of another user's in a folder the
+// user may not change, say, or a folder deeper than 64 folders below the one given, as with
+// Ordner_mitnehmen) stays, and so does everything above it, with the modes it had; all else goes.
+// False then, `fehler` naming the first entry that stayed (a game path) and the reason.
+bool Ordner_loeschen(const std::string& pfad, std::string& fehler);
+bool Ordner_loeschen(const std::string& pfad);
+// Renames a file or folder in one step (the destination must not be a folder that holds
+// anything); false on failure. A folder that moves to another folder needs the right to be
+// changed itself (its entry of the folder above it changes): one the user owns and had made
+// read-only is lent that right where the system refuses the move, moved, and keeps its mode.
+bool Pfad_umbenennen(const std::string& von, const std::string& nach);
 // Carries what the folder `alt` holds into the folder `neu`, as it stands, but for the entries
 // `auslassen` names (it is given the Windows-1252 name of each entry of `alt`): what a writer of
 // `neu` writes itself. Each entry keeps its name, whatever its letters: a file, a link (the link
@@ -403,3 +386,37 @@ bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(s
 bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler);
+
+// --- Rights lent, and their record (Datei_Leihe.cpp) ---------------------------------------------
+
+// Rights lent. Where the system refuses the user a step in a folder the user owns (emptying a
+// folder the player made read-only, carrying one nobody may read, moving a read-only folder to
+// another folder), the file layer lends that folder the rights the work there needs and it lacks,
+// and only then: where nothing is refused (as root, say), no mode is changed. A mode is changed
+// only through a descriptor of the very folder that was looked at, never through a name a link
+// could stand in for, and given back through it however the work ended. Each lend is noted in a
+// record of the process's own in the folder set here, flushed to the disk, before the mode is
+// changed, and noted as given back after its return. Only a folder that lies in that folder is
+// lent, found there under the path the record notes (beneath the folder, never through a link);
+// where no folder is set, the folder lies elsewhere or the record cannot be written, nothing is
+// lent, and the step fails as the system refused it.
+void Leihgaben_Ordner_setzen(const std::string& ordner);
+// Gives back the modes that a run ended on the way (killed, say) left lent, from the records in
+// the folder whose writer is gone (it holds its record locked while it lives, and a lock that can
+// be taken tells that, whatever process has the number the name gives; where the file system keeps
+// no locks, its process no longer runs). A file there may have been put there by another user or
+// a download: a record is taken only where it is the game's own, a plain file of the user's that
+// nobody else may write and that has no other name, holding the game's lines, whose paths lie
+// beneath the folder (those of earlier versions, from the root, where they lie in it as it is
+// named now) and whose modes are modes the folders they name have now, or fewer. Each path is
+// resolved from the folder a name at a time, never through a link, and the folder found must be
+// the very one noted (its device and node) and the user's. The give-back only takes away the
+// user's own rights that a lend can have added (never a right of the group or others, never a
+// special bit, and nothing is added); where that changes nothing, nothing is set. Every lend of a
+// record is checked before any mode is changed: a record that is not the game's changes nothing,
+// is reported with its name and the reason and set aside under its name with ".fremd" (or a free
+// variant: it may be another user's file, so it is never deleted); where it cannot be moved, this
+// run does not look at it again. A lend whose folder is found under none of its paths (gone,
+// moved, a link in the way) or whose mode cannot be set is reported with its paths; then the
+// record goes. The count of folders that have their modes again.
+int Leihgaben_zurueckgeben(const std::string& ordner);

@@ -4,7 +4,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@ struct Deskriptor {
     Deskriptor& operator=(const Deskriptor&) = delete;
 };
 
+// --- Datei.cpp -----------------------------------------------------------------------------------
+
 // Why the last failing call of this thread failed (Datei_Fehlergrund).
 extern thread_local std::string Fehlergrund;
 void grund_merken(int fehler);
@@ -32,8 +36,23 @@ void grund_merken(int fehler);
 // Hands a step to the observer of the file layer's steps (a test may throw there).
 void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel = {});
 
+// Reports an exception that ends a file operation. Building the text may fail in turn
+// (no memory): then the plain routine name still goes to stderr.
+void ausnahme_melden(const char* routine, const std::exception& e, const std::string& pfad) noexcept;
+
 // Writes all bytes to the descriptor; false on failure.
 bool alles_schreiben(int fd, std::string_view bytes);
+
+// --- Datei_Pfad.cpp ------------------------------------------------------------------------------
+
+// The Windows-1252 name of an entry on the disk, where it has one: false for a name of letters
+// Windows-1252 lacks (they would come back as "?"), which no name of the game's can address.
+bool spielname(const std::string& name, std::string& cp1252);
+
+// The folder that holds the on-disk path.
+std::string ordner_von(const std::string& p);
+
+// --- Datei_Ersatz.cpp ----------------------------------------------------------------------------
 
 bool fsync_wiederholt(int fd);
 
@@ -46,6 +65,67 @@ Ordnerflush ordner_flushen(const std::string& p, int& fehler);
 // Locks the open entry (waiting for the lock, or not) and checks that the on-disk path `p`
 // names it still.
 Sperrstand sperren(int fd, const std::string& p, bool warten);
+
+// Gives a new entry of the game's own (open as `fd`) the permissions `modus`. A file system that
+// holds no modes (exFAT and FAT32 on USB sticks and SD cards, many shared folders) refuses that
+// for any mode but the one it gives all its entries: there the entry keeps that one, and that is
+// no failure. False (errno set) when the change failed otherwise.
+bool modus_geben(int fd, mode_t modus);
+
+// --- Read block by block (here, for every unit) --------------------------------------------------
+
+// The block by which a file is read or copied where it is not held whole.
+constexpr std::size_t Block_Bytes = std::size_t{1} << 20;
+
+// Reads the open file from its start to its end, block by block into `block` (of `groesse`
+// bytes), handing each block to `stueck`, which answers false to stop there. True when the end
+// was reached. The descriptor's own position is neither used nor moved: a file held open for a
+// later copy may be read on any thread, and more than once.
+template <class F>
+bool bloecke_lesen(int fd, char* block, std::size_t groesse, F stueck) {
+    for (off_t stelle = 0;;) {
+        const ssize_t r = ::pread(fd, block, groesse, stelle);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return false;
+        if (r == 0) return true;
+        stelle += r;
+        if (!stueck(std::string_view(block, static_cast<std::size_t>(r)))) return false;
+    }
+}
+
+// --- Datei_Stand.cpp -----------------------------------------------------------------------------
+
+// The state of the file looked at as `st`.
+Dateistand stand_von(const struct stat& st);
+
+// Watches a file for writes into it, by anyone, while the game gives it a name or takes one
+// (inotify; the watch is set before the first look at the file and read after the last): a write
+// in between could keep its size and, set back as copying tools do, the time of its last change,
+// and would then pass for a change of the game's own. Where no watch can be had, a write is
+// assumed.
+class Schreibwache {
+public:
+    // `p`: the file on the disk (a name, followed as stat follows it, or /proc/self/fd/N for an
+    // open descriptor).
+    explicit Schreibwache(const std::string& p);
+    ~Schreibwache();
+    Schreibwache(const Schreibwache&) = delete;
+    Schreibwache& operator=(const Schreibwache&) = delete;
+    // True when the watch held and saw no write so far.
+    bool ungeschrieben() const;
+
+private:
+    int fd_;
+};
+
+// The game gave a file a name more or took one of its names: its state went from `vorher` to
+// `nachher`, and where `wache` saw nothing else write into it in between, its bytes stayed. What
+// was known of it goes with it then; a file given a name (`anlegen`: a pack) is known from then
+// on.
+void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
+                     const Schreibwache& wache);
+
+// --- Datei_Leihe.cpp -----------------------------------------------------------------------------
 
 // True when the open entry `fd` is the entry looked at as `st` (the same device and node).
 bool dasselbe(int fd, const struct stat& st);
