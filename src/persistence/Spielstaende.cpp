@@ -158,7 +158,7 @@ std::optional<LSU_Pruefeintrag> datei_summe(const std::string& ordner, const std
     if (vorher)
         if (const std::optional<std::uint32_t> summe = Dateisumme_finden(*vorher))
             return LSU_Pruefeintrag{name, vorher->kennung.groesse, *summe};
-    const bool ruhig = vorher && Datei_geruht(*vorher);
+    const bool ruhig = vorher && Datei_ruht_bis_auf_eigene_Namen(*vorher);
     const std::optional<LSU_Pruefeintrag> e = LSU_Pruefeintrag_lesen(pfad, name);
     // The file read is the one measured before, unchanged while it was read.
     if (e && ruhig && vorher->kennung.groesse == e->groesse && Datei_stand(pfad) == vorher)
@@ -420,7 +420,7 @@ void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save"); }
 // carries the old one (beside the frames: the frames do not wait for a look at the records).
 void leihgaben_ordnen() {
     leihgaben_ordner();
-    Leihgaben_zurueckgeben(Programmpfad + "save");
+    Leihgaben_beendeter_Laeufe_zurueckgeben(Programmpfad + "save");
 }
 
 // Moves `pfad` to the first free one of the names `stamm`, `stamm`1, `stamm`2, ... (a thousand);

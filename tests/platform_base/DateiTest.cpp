@@ -936,7 +936,7 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
             std::vector<std::string> berichte;
             {
                 Dateiberichte aufgezeichnet;
-                EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach ? 0 : f.innen ? 2 : 1);
+                EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), f.danach ? 0 : f.innen ? 2 : 1);
                 berichte = Dateiberichte::texte;
             }
             std::string gesucht;
@@ -962,7 +962,7 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
             }
             EXPECT_EQ(modus_von(d / "draussen"), 0750u);
             EXPECT_EQ(bhmtest::leihbuecher(d), std::vector<std::string>{});
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0) << "once";
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0) << "once";
             bhmtest::freigeben(d);
         });
     }
@@ -1013,7 +1013,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u);
         {
             Dateiberichte berichte;
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
             EXPECT_EQ(Dateiberichte::texte, std::vector<std::string>{});
         }
         EXPECT_EQ(modus_von(d / "weg" / "X"), 0700u) << "taken from a copy that runs";
@@ -1107,7 +1107,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             ASSERT_EQ(::chmod((d / "Y").c_str(), f.vorher), 0);
             f.anlegen(name);
             Dateiberichte berichte;
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), f.danach != f.vorher ? 1 : 0);
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), f.danach != f.vorher ? 1 : 0);
             EXPECT_EQ(modus_von(d / "Y"), f.danach);
             EXPECT_EQ(modus_von(nebenan.path() / "privat"), 0700u);
             const std::string vorn = "Leihgaben_zurueckgeben > ";
@@ -1120,7 +1120,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
                                                    "; sie liegt nun unter: " + beiseite.string()});
                 EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
                 EXPECT_TRUE(fs::exists(fs::symlink_status(beiseite)));
-                EXPECT_EQ(Leihgaben_zurueckgeben(b), 0) << "once";
+                EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0) << "once";
             } else {
                 EXPECT_EQ(
                     Dateiberichte::texte,
@@ -1145,7 +1145,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
         const fs::path laeuft = d / ("~Leihgaben." + std::to_string(::getppid()) + ".0");
         datei(ganz)(laeuft);
-        EXPECT_EQ(Leihgaben_zurueckgeben(b), sperren ? 1 : 0);
+        EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), sperren ? 1 : 0);
         EXPECT_EQ(modus_von(d / "Y"), sperren ? 0500u : 0700u);
         EXPECT_EQ(fs::exists(laeuft), !sperren);
         fs::remove(laeuft);
@@ -1156,8 +1156,8 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         ASSERT_EQ(::chmod(d.c_str(), 0500), 0);
         {
             Dateiberichte berichte;
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
-            EXPECT_EQ(Leihgaben_zurueckgeben(b), 0);
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
             EXPECT_EQ(
                 Dateiberichte::texte,
                 std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
@@ -1203,7 +1203,7 @@ TEST(Datei, ARecordOnAStickWithoutModesChangesNoMode) {
             << "+ 1 " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " 0 1 1:Y\n";
         auto nachsehen = [&] {
             Dateiberichte berichte;
-            Leihgaben_zurueckgeben(s.string());
+            Leihgaben_beendeter_Laeufe_zurueckgeben(s.string());
             EXPECT_EQ(modus_von(s / "Y"), vorher);
             EXPECT_EQ(Dateiberichte::texte,
                       *f.grund
@@ -1492,7 +1492,7 @@ TEST(Datei, AFileRestsOnlyOnceItsLastChangeLiesAStepBack) {
     for (const Fall& f : faelle) {
         // A file of its own for each case: nothing known of it.
         const Dateistand stand{{99, static_cast<std::uint64_t>(&f - faelle) + 1000, 5, f.inhalt}, f.knoten};
-        EXPECT_EQ(Datei_geruht(stand), f.geruht) << f.was;
+        EXPECT_EQ(Datei_ruht_bis_auf_eigene_Namen(stand), f.geruht) << f.was;
         EXPECT_EQ(Datei_ruht_seit(stand, Datei_Ruhezeit_ns), f.geruht) << f.was;
     }
 }

@@ -232,7 +232,7 @@ int Gegeben = -1;
 mode_t Waehrenddessen = 0;
 void beim_leihen_nachsehen(Dateischritt s, const std::string& pfad, const std::string&) {
     if (s != Dateischritt::geliehen) return;
-    Gegeben = Leihgaben_zurueckgeben(Buchordner);
+    Gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(Buchordner);
     Waehrenddessen = modus_von(pfad);
 }
 
@@ -289,7 +289,7 @@ TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) 
         EXPECT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "the lend stays in the record";
     });
     bhmtest::als_Nutzer([&] {
-        EXPECT_EQ(Leihgaben_zurueckgeben(d), 1);
+        EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(d), 1);
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0u);
         EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
     });

@@ -276,21 +276,22 @@ bool Datei_ruht_seit(const Dateistand& stand, std::int64_t ns);
 // How long a file must have rested for its state to tell its bytes: more than a step of any file
 // system's clock.
 inline constexpr std::int64_t Datei_Ruhezeit_ns = std::int64_t{2} * 1000 * 1000 * 1000;
-// Checksums of files read whole (a pack is some megabytes), kept by the file's state: a file in
-// the very state in which it was read has the checksum it had then, where it had rested
-// (Datei_geruht) when it was read. The game's own names of a file change nothing of its bytes but
-// move the time its node changed: a second name it gives a file (Datei_verknuepfen, Datei_teilen)
-// and a name of a file with others that it deletes (Ordner_loeschen). A checksum known of the file
-// goes with it to the state that leaves, and so does the time of its last change by anything
-// else, but only where nothing else wrote into the file while the game gave or took the name
-// (the file is watched for writes from before its first look to after its last, and its size and
-// the time of its last change must stay); any other change of the file leaves a state nothing is
-// known of. Kept for the few files last given a name or a checksum; from any thread.
+// Checksums of files read whole (a pack is some megabytes), kept by the file's state: a file in the
+// very state in which it was read has the checksum it had then, where it had rested
+// (Datei_ruht_bis_auf_eigene_Namen) when it was read. The game's own names of a file change nothing
+// of its bytes but move the time its node changed: a second name it gives a file
+// (Datei_verknuepfen, Datei_teilen) and a name of a file with others that it deletes
+// (Ordner_loeschen). A checksum known of the file goes with it to the state that leaves, and so
+// does the time of its last change by anything else, but only where nothing else wrote into the
+// file while the game gave or took the name (the file is watched for writes from before its first
+// look to after its last, and its size and the time of its last change must stay); any other change
+// of the file leaves a state nothing is known of. Kept for the few files last given a name or a
+// checksum; from any thread.
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand);
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe);
 // True when the file in the state `stand` has not changed for Datei_Ruhezeit_ns but through the
 // game's own names of it.
-bool Datei_geruht(const Dateistand& stand);
+bool Datei_ruht_bis_auf_eigene_Namen(const Dateistand& stand);
 // A file the game found other than a save's record says it was saved (a load refused it): known
 // in that state, and in those the game's own names of it lead to, so that no save takes its bytes
 // under a fresh checksum without saying so. No checksum of it is known then (Dateisumme_finden).
@@ -419,4 +420,4 @@ void Leihgaben_Ordner_setzen(const std::string& ordner);
 // run does not look at it again. A lend whose folder is found under none of its paths (gone,
 // moved, a link in the way) or whose mode cannot be set is reported with its paths; then the
 // record goes. The count of folders that have their modes again.
-int Leihgaben_zurueckgeben(const std::string& ordner);
+int Leihgaben_beendeter_Laeufe_zurueckgeben(const std::string& ordner);

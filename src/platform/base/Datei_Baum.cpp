@@ -91,7 +91,7 @@ struct Baumordner {
 // Takes the step `tat` in the folder `o` (false with errno set when it fails); where the system
 // refuses it for want of rights `o` can be lent, they are lent and the step is taken once more.
 template <class F>
-bool im_ordner(Baumordner& o, F tat) {
+bool tun_notfalls_geliehen(Baumordner& o, F tat) {
     return tat() || (o.leihen_nach(errno) && tat());
 }
 
@@ -108,7 +108,7 @@ bool oeffnen(Baumordner& o, Baumordner& oben, const std::string& name, const str
         if (verweigert != EACCES && verweigert != EPERM) return false;
         o.fd.fd = ::openat(oben.fd.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (o.fd.fd < 0) return false;
-        if (!dasselbe(o.fd.fd, st)) {
+        if (!offen_wie_gesehen(o.fd.fd, st)) {
             errno = EBUSY;
             return false;
         }
@@ -120,7 +120,7 @@ bool oeffnen(Baumordner& o, Baumordner& oben, const std::string& name, const str
         if (o.fd.fd < 0) return false;
     }
     // The very folder looked at, not one that took its name meanwhile.
-    if (dasselbe(o.fd.fd, st)) return true;
+    if (offen_wie_gesehen(o.fd.fd, st)) return true;
     errno = EBUSY;
     return false;
 }
@@ -133,7 +133,7 @@ bool kopieren_nach(int von, int nach, const std::string& name, mode_t modus) {
     std::vector<char> block(Block_Bytes);
     const bool gut = bloecke_lesen(von, block.data(), block.size(),
                                    [&](std::string_view b) { return alles_schreiben(z.fd, b); }) &&
-                     modus_geben(z.fd, modus) && fsync_wiederholt(z.fd);
+                     modus_geben_wo_moeglich(z.fd, modus) && fsync_wiederholt(z.fd);
     const int fehler = errno;
     const bool zu = ::close(std::exchange(z.fd, -1)) == 0;
     if (gut) return zu;
@@ -147,8 +147,8 @@ bool inhalt_mitnehmen(Baumordner& von, int nach, const std::string& anzeige, int
 
 // Carries the folder `name` of the folder `von` (looked at as `st`), `tiefe` deep, into the open
 // folder `nach` (see Ordner_mitnehmen).
-bool ordner_mitnehmen(Baumordner& von, int nach, const std::string& name, const struct stat& st,
-                      const std::string& anzeige, int tiefe, std::string& fehler) {
+bool unterordner_mitnehmen(Baumordner& von, int nach, const std::string& name, const struct stat& st,
+                           const std::string& anzeige, int tiefe, std::string& fehler) {
     if (tiefe > Ordnertiefe_max) return zu_tief(fehler, anzeige);
     bool gut = false, innen = true;
     int fehlernummer = 0;
@@ -161,7 +161,7 @@ bool ordner_mitnehmen(Baumordner& von, int nach, const std::string& name, const 
         if (::mkdirat(nach, name.c_str(), 0700) == 0) {
             const Deskriptor z(::openat(nach, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             innen = z.fd < 0 || inhalt_mitnehmen(q, z.fd, anzeige, tiefe + 1, nullptr, nullptr, fehler);
-            gut = innen && z.fd >= 0 && modus_geben(z.fd, st.st_mode) &&
+            gut = innen && z.fd >= 0 && modus_geben_wo_moeglich(z.fd, st.st_mode) &&
                   (fsync_wiederholt(z.fd) || flush_nicht_moeglich(errno));
         }
         fehlernummer = errno;
@@ -175,12 +175,13 @@ bool ordner_mitnehmen(Baumordner& von, int nach, const std::string& name, const 
 bool eintrag_mitnehmen(Baumordner& von, int nach, const std::string& name, const std::string& anzeige,
                        int tiefe, std::string& fehler) {
     struct stat st {};
-    if (!im_ordner(von, [&] { return ::fstatat(von.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; })) {
+    if (!tun_notfalls_geliehen(
+            von, [&] { return ::fstatat(von.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; })) {
         // Gone meanwhile: nothing to carry.
         if (errno == ENOENT) return true;
         return scheitern(fehler, anzeige, errno);
     }
-    if (S_ISDIR(st.st_mode)) return ordner_mitnehmen(von, nach, name, st, anzeige, tiefe, fehler);
+    if (S_ISDIR(st.st_mode)) return unterordner_mitnehmen(von, nach, name, st, anzeige, tiefe, fehler);
     // The same entry under a second name: a link stays a link, never followed.
     if (::linkat(von.fd.fd, name.c_str(), nach, name.c_str(), 0) == 0) return true;
     int fehlernummer = errno;
@@ -238,7 +239,8 @@ bool entfernen(Baumordner& oben, const std::string& name, const std::string& anz
         return false;
     };
     struct stat st {};
-    if (!im_ordner(oben, [&] { return ::fstatat(oben.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; }))
+    if (!tun_notfalls_geliehen(
+            oben, [&] { return ::fstatat(oben.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0; }))
         return errno == ENOENT || bleibt(errno);
     if (!S_ISDIR(st.st_mode)) {
         // A file with other names stays, its state moved by the name it lost.
@@ -250,7 +252,7 @@ bool entfernen(Baumordner& oben, const std::string& name, const std::string& anz
         if (datei.fd >= 0) wache.emplace("/proc/self/fd/" + std::to_string(datei.fd));
         const bool gesehen = wache && ::fstat(datei.fd, &vorher) == 0 && vorher.st_dev == st.st_dev &&
                              vorher.st_ino == st.st_ino;
-        if (!im_ordner(oben, [&] { return ::unlinkat(oben.fd.fd, name.c_str(), 0) == 0; }))
+        if (!tun_notfalls_geliehen(oben, [&] { return ::unlinkat(oben.fd.fd, name.c_str(), 0) == 0; }))
             return errno == ENOENT || bleibt(errno);
         struct stat danach {};
         if (gesehen && ::fstat(datei.fd, &danach) == 0) namen_geaendert(vorher, danach, false, *wache);
@@ -269,7 +271,8 @@ bool entfernen(Baumordner& oben, const std::string& name, const std::string& anz
     }
     // Given its mode back first: where it cannot go, it stays as the user left it.
     if (!leer) return false;
-    return im_ordner(oben, [&] { return ::unlinkat(oben.fd.fd, name.c_str(), AT_REMOVEDIR) == 0; }) ||
+    return tun_notfalls_geliehen(oben,
+                                 [&] { return ::unlinkat(oben.fd.fd, name.c_str(), AT_REMOVEDIR) == 0; }) ||
            errno == ENOENT || bleibt(errno);
 }
 

@@ -35,9 +35,9 @@ Sperrstand sperren(int fd, const std::string& p, bool warten) {
     }
     struct stat offen {
     }, benannt{};
-    const bool dieselbe = ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
-                          offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
-    return dieselbe ? Sperrstand::gehalten : Sperrstand::belegt;
+    const bool noch_benannt = ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
+                              offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+    return noch_benannt ? Sperrstand::gehalten : Sperrstand::belegt;
 }
 
 bool fsync_wiederholt(int fd) {
@@ -65,7 +65,7 @@ Ordnerflush ordner_flushen(const std::string& p, int& fehler) {
     return Ordnerflush::fehlgeschlagen;
 }
 
-bool modus_geben(int fd, mode_t modus) {
+bool modus_geben_wo_moeglich(int fd, mode_t modus) {
     if (::fchmod(fd, modus & 07777) == 0) return true;
     const int fehler = errno;
     if (fehler == EPERM || fehler == ENOTSUP || fehler == EOPNOTSUPP || fehler == ENOSYS) return true;
@@ -127,7 +127,7 @@ bool nebenname_lesen(std::string_view name, std::string_view marke, std::string_
 // place, where the file system keeps locks, so that what the start of another copy of the game
 // clears away is only what no writer holds. False (errno EEXIST, `d` closed) when the name was
 // taken from under it before the lock: the caller makes the next name.
-bool neues_halten(Deskriptor& d, const std::string& name) {
+bool neues_sperren(Deskriptor& d, const std::string& name) {
     if (d.fd < 0) return false;
     if (sperren(d.fd, name, true) != Sperrstand::belegt) return true;
     ::close(std::exchange(d.fd, -1));
@@ -158,7 +158,7 @@ void nach_umbenennen_sichern(const char* routine, const std::string& pfad, const
 }
 
 // True when the on-disk path is a file that holds exactly these bytes.
-bool haelt_schon(const std::string& p, const std::string& bytes) {
+bool enthaelt_genau(const std::string& p, const std::string& bytes) {
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<std::uint64_t>(st.st_size) != bytes.size())
@@ -181,17 +181,18 @@ bool haelt_schon(const std::string& p, const std::string& bytes) {
 // Datei_ersetzen of the on-disk path `p`; `pfad` names it in a report.
 bool ersetzen(const std::string& pfad, const std::string& p, const std::string& bytes) {
     // What stands there already is not written again, nor flushed.
-    if (haelt_schon(p, bytes)) return true;
+    if (enthaelt_genau(p, bytes)) return true;
     std::string neu;
     Deskriptor d(-1);
     if (!neben_anlegen(p, neu, [&](const std::string& name) {
             d.fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return neues_halten(d, name);
+            return neues_sperren(d, name);
         }))
         return false;
     // The new file takes the old one's permissions (a program stays one that can be started).
     struct stat alt {};
-    bool gut = ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || modus_geben(d.fd, alt.st_mode);
+    bool gut =
+        ::stat(p.c_str(), &alt) != 0 || !S_ISREG(alt.st_mode) || modus_geben_wo_moeglich(d.fd, alt.st_mode);
     gut = gut && alles_schreiben(d.fd, bytes);
     if (gut) schritt(Dateischritt::geschrieben, neu);
     // On the disk before its name is: a power cut after the rename finds the new bytes.
@@ -286,7 +287,7 @@ bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& byte
 bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     if (Dieselbe_Datei(quelle, ziel)) return true;
     const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
-    const Schreibwache wache(q);
+    Schreibwache wache(q);
     struct stat st {};
     if (::stat(q.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string neu;
@@ -294,7 +295,7 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     if (neben_anlegen(z, neu, [&](const std::string& name) {
             if (::link(q.c_str(), name.c_str()) != 0) return false;
             sperre.fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            return neues_halten(sperre, name);
+            return neues_sperren(sperre, name);
         })) {
         // The shared bytes reach the disk before the second name does.
         if (!sichern(q) || ::rename(neu.c_str(), z.c_str()) != 0) {

@@ -53,7 +53,7 @@ template <class Ansehen, class Verknuepfen>
 bool zweitname_geben(const std::string& beobachtet, Ansehen ansehen, Verknuepfen verknuepfen) {
     struct stat st {
     }, danach{};
-    const Schreibwache wache(beobachtet);
+    Schreibwache wache(beobachtet);
     if (!ansehen(st) || !S_ISREG(st.st_mode) || !verknuepfen()) return false;
     if (ansehen(danach)) namen_geaendert(st, danach, true, wache);
     return true;

@@ -22,7 +22,7 @@
 
 namespace dateischicht {
 
-bool dasselbe(int fd, const struct stat& st) {
+bool offen_wie_gesehen(int fd, const struct stat& st) {
     struct stat offen {};
     return ::fstat(fd, &offen) == 0 && offen.st_dev == st.st_dev && offen.st_ino == st.st_ino;
 }
@@ -38,7 +38,7 @@ std::string absolut(const std::string& p) {
     return (ort == "/" ? ort : ort + "/") + p;
 }
 
-bool modus_setzen(int fd, mode_t modus) {
+bool leihmodus_setzen(int fd, mode_t modus) {
     if (::fchmod(fd, modus) == 0) return true;
     if (errno != EBADF) return false;
     // A descriptor for the place only takes no fchmod; the system's name of it is the entry itself.
@@ -186,7 +186,7 @@ std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<
         const Deskriptor gefunden(
             ordner.fd < 0 || darin.empty() ? -1 : darunter_oeffnen(ordner.fd, darin.front()));
         errno = 0;
-        if (gefunden.fd < 0 || !dasselbe(gefunden.fd, st)) return std::nullopt;
+        if (gefunden.fd < 0 || !offen_wie_gesehen(gefunden.fd, st)) return std::nullopt;
     }
     if (b.fd < 0 && !buch_anlegen(b)) return std::nullopt;
     const std::uint64_t nummer = b.naechste++;
@@ -496,7 +496,7 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         // Only the user's own rights that a lend can have added are taken back; nothing is given.
         const mode_t jetzt_modus = jetzt.st_mode & 07777;
         const mode_t modus = jetzt_modus & ~(S_IRWXU & ~static_cast<mode_t>(v.modus));
-        if (modus == jetzt_modus || modus_setzen(f.fd, modus))
+        if (modus == jetzt_modus || leihmodus_setzen(f.fd, modus))
             ++gegeben;
         else
             Datei_berichten("Leihgaben_zurueckgeben > Rechte nicht zurueckgegeben (" +
@@ -535,7 +535,7 @@ bool Leihe::leihen(int fd, const struct stat& st, mode_t fehlend, const std::vec
     vermerk_ = *vermerk;
     ort_ = orte.empty() ? std::string{} : orte.front();
     schritt(Dateischritt::vermerkt, ort_);
-    if (!modus_setzen(fd_, modus_ | fehlend)) {
+    if (!leihmodus_setzen(fd_, modus_ | fehlend)) {
         const int fehler = errno;
         zurueckgeben();
         errno = fehler;
@@ -550,7 +550,7 @@ void Leihe::zurueckgeben() noexcept {
     if (fd_ < 0) return;
     const int fehler = errno;
     try {
-        if (!gesetzt_ || modus_setzen(fd_, modus_))
+        if (!gesetzt_ || leihmodus_setzen(fd_, modus_))
             austragen(vermerk_);
         else
             Datei_berichten("Leihe > Rechte nicht zurueckgegeben (" + std::string(std::strerror(errno)) +
@@ -573,7 +573,7 @@ void Leihgaben_Ordner_setzen(const std::string& ordner) {
     b.ordner = std::move(o);
 }
 
-int Leihgaben_zurueckgeben(const std::string& ordner) {
+int Leihgaben_beendeter_Laeufe_zurueckgeben(const std::string& ordner) {
     std::string o = absolut(Pfad_aufloesen(ordner));
     while (o.size() > 1 && o.back() == '/') o.pop_back();
     const Deskriptor basis(::open(o.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));

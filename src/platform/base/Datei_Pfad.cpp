@@ -109,7 +109,8 @@ std::size_t im_spielordner(const std::string& pfad, const std::string& ordner) {
 // Each place where the game folder stands in `text` in the form `ordner`, handed to `umwandeln` as
 // such, the text between likewise.
 template <class F>
-std::string spielordner_ersetzen(const std::string& text, const std::string& ordner, const F& umwandeln) {
+std::string spielordner_und_rest_umwandeln(const std::string& text, const std::string& ordner,
+                                           const F& umwandeln) {
     std::string ergebnis;
     std::size_t von = 0;
     for (std::size_t bei; !ordner.empty() && (bei = text.find(ordner, von)) != std::string::npos;
@@ -159,13 +160,13 @@ std::string Spielordner_fehlt() {
 }
 
 std::string Anzeigetext_1252(const std::string& text) {
-    return spielordner_ersetzen(text, spielordner(), [](std::string_view teil, bool ordner) {
+    return spielordner_und_rest_umwandeln(text, spielordner(), [](std::string_view teil, bool ordner) {
         return ordner ? utf8_zu_1252(teil) : std::string(teil);
     });
 }
 
 std::string Anzeigetext_utf8(const std::string& text) {
-    return spielordner_ersetzen(text, spielordner(), [](std::string_view teil, bool ordner) {
+    return spielordner_und_rest_umwandeln(text, spielordner(), [](std::string_view teil, bool ordner) {
         return ordner ? std::string(teil) : cp1252_zu_utf8(teil);
     });
 }
@@ -178,12 +179,12 @@ std::string Anzeigetext_Schraegstriche(const std::string& text) {
         return t;
     };
     // The game folder as the system names it, and between its places its Windows-1252 form.
-    return spielordner_ersetzen(text, ordner, [&](std::string_view teil, bool ist_ordner) {
+    return spielordner_und_rest_umwandeln(text, ordner, [&](std::string_view teil, bool ist_ordner) {
         if (ist_ordner) return std::string(teil);
         if (ordner_1252 == ordner) return schraeg(teil);
-        return spielordner_ersetzen(std::string(teil), ordner_1252, [&](std::string_view t, bool im_1252) {
-            return im_1252 ? std::string(t) : schraeg(t);
-        });
+        return spielordner_und_rest_umwandeln(
+            std::string(teil), ordner_1252,
+            [&](std::string_view t, bool im_1252) { return im_1252 ? std::string(t) : schraeg(t); });
     });
 }
 

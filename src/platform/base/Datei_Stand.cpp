@@ -35,7 +35,7 @@ std::mutex Bekannte_mutex;
 std::vector<Bekannter_Stand> Bekannte;
 constexpr std::size_t Bekannte_max = 32;
 
-bool dieselbe(const Dateistand& a, const Dateistand& b) {
+bool gleicher_knoten(const Dateistand& a, const Dateistand& b) {
     return a.kennung.geraet == b.kennung.geraet && a.kennung.knoten == b.kennung.knoten;
 }
 
@@ -55,13 +55,13 @@ bool vergangen(std::int64_t zuletzt, std::int64_t ns) {
 // The entry of the file in the very state `stand`; Bekannte_mutex is held.
 Bekannter_Stand* bekannt(const Dateistand& stand) {
     for (Bekannter_Stand& b : Bekannte)
-        if (dieselbe(b.stand, stand)) return b.stand == stand ? &b : nullptr;
+        if (gleicher_knoten(b.stand, stand)) return b.stand == stand ? &b : nullptr;
     return nullptr;
 }
 
 void bekannt_setzen(const Bekannter_Stand& neu) {
     for (Bekannter_Stand& b : Bekannte)
-        if (dieselbe(b.stand, neu.stand)) {
+        if (gleicher_knoten(b.stand, neu.stand)) {
             b = neu;
             return;
         }
@@ -88,7 +88,7 @@ Schreibwache::~Schreibwache() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool Schreibwache::ungeschrieben() const {
+bool Schreibwache::ungeschrieben_abholen() {
     if (fd_ < 0) return false;
     alignas(inotify_event) char puffer[sizeof(inotify_event) + 256];
     ssize_t r;
@@ -98,9 +98,10 @@ bool Schreibwache::ungeschrieben() const {
 }
 
 void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
-                     const Schreibwache& wache) {
+                     Schreibwache& wache) {
     const Dateistand alt = stand_von(vorher), neu = stand_von(nachher);
-    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode) || !wache.ungeschrieben())
+    if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode) ||
+        !wache.ungeschrieben_abholen())
         return;
     const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
     if (Bekannter_Stand* b = bekannt(alt))
@@ -156,7 +157,7 @@ bool Datei_als_veraendert_bekannt(const Dateistand& stand) {
     return b && b->veraendert;
 }
 
-bool Datei_geruht(const Dateistand& stand) {
+bool Datei_ruht_bis_auf_eigene_Namen(const Dateistand& stand) {
     std::int64_t fremd_ns = zuletzt_geaendert(stand);
     {
         const std::lock_guard<std::mutex> sperre(Bekannte_mutex);

@@ -69,8 +69,9 @@ Sperrstand sperren(int fd, const std::string& p, bool warten);
 // Gives a new entry of the game's own (open as `fd`) the permissions `modus`. A file system that
 // holds no modes (exFAT and FAT32 on USB sticks and SD cards, many shared folders) refuses that
 // for any mode but the one it gives all its entries: there the entry keeps that one, and that is
-// no failure. False (errno set) when the change failed otherwise.
-bool modus_geben(int fd, mode_t modus);
+// no failure. False (errno set) when the change failed otherwise. (The mode of a lend and its
+// give-back is set by leihmodus_setzen, where a refusal is a failure.)
+bool modus_geben_wo_moeglich(int fd, mode_t modus);
 
 // --- Read block by block (here, for every unit) --------------------------------------------------
 
@@ -111,8 +112,9 @@ public:
     ~Schreibwache();
     Schreibwache(const Schreibwache&) = delete;
     Schreibwache& operator=(const Schreibwache&) = delete;
-    // True when the watch held and saw no write so far.
-    bool ungeschrieben() const;
+    // Reads what the watch saw so far, and so uses it up: true when the watch held and saw no
+    // write. Called once, after the last look at the file.
+    bool ungeschrieben_abholen();
 
 private:
     int fd_;
@@ -123,21 +125,22 @@ private:
 // was known of it goes with it then; a file given a name (`anlegen`: a pack) is known from then
 // on.
 void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
-                     const Schreibwache& wache);
+                     Schreibwache& wache);
 
 // --- Datei_Leihe.cpp -----------------------------------------------------------------------------
 
 // True when the open entry `fd` is the entry looked at as `st` (the same device and node).
-bool dasselbe(int fd, const struct stat& st);
+bool offen_wie_gesehen(int fd, const struct stat& st);
 
 // The on-disk path as one from the root of the file system (a relative one from the folder the
 // process works in), for a record that a later run reads.
 std::string absolut(const std::string& p);
 
-// Sets the permissions of the entry open as `fd`, also where it is open only for its place
-// (O_PATH), where the system's own name of the descriptor stands for the very entry: never a link
-// that came to stand under its name. False with errno set.
-bool modus_setzen(int fd, mode_t modus);
+// Sets the permissions of a folder lent rights or given its mode back, open as `fd`, also where it
+// is open only for its place (O_PATH), where the system's own name of the descriptor stands for the
+// very entry: never a link that came to stand under its name. False with errno set, a refusal
+// (EPERM) among them: a lend that was not made, or a mode the record keeps for a later run.
+bool leihmodus_setzen(int fd, mode_t modus);
 
 // The permissions among `noetig` the user lacks on a folder it owns (`st`); none where the user
 // does not own it (the user may not change those) or where it is no folder.
