@@ -172,10 +172,11 @@ std::vector<std::string> erwartete_berichte(const Umgebung& u) {
     for (std::size_t i = 0; i < std::size(Faelle); ++i) {
         const std::string name = name_von(u, i).string();
         b.push_back(Faelle[i].grund
-                        ? "Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert (" +
+                        ? "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                          "geaendert (" +
                               std::string(Faelle[i].grund) + "): " + name + "; sie liegt nun unter: " + name +
                               ".fremd"
-                        : "Leihgaben_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
+                        : "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
                           "zurueckgegeben: " +
                               u.A().string() + "/Verweis/Z4");
     }
@@ -255,7 +256,7 @@ void tabelle(bool nutzer) {
         std::vector<std::string> log;
         for (int i = 0; i < ini::lesen_zahl(config, "Allgemein", "Errorlog", 0); ++i) {
             const std::string t = ini::lesen_text(config, "Errorlog", std::to_string(i), "");
-            if (t.starts_with("Leihgaben_zurueckgeben")) log.push_back(t);
+            if (t.starts_with("Leihgaben_beendeter_Laeufe_zurueckgeben")) log.push_back(t);
         }
         EXPECT_EQ(arten_von(log), arten_von(erwartete_berichte(u)));
     }

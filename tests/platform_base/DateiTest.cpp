@@ -946,12 +946,14 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
                     (gesucht.empty() ? "" : "; ") + d.string() + "/" + std::string(rest.substr(0, ende));
                 rest.remove_prefix(std::min(ende + 2, rest.size()));
             }
-            EXPECT_EQ(berichte, gesucht.empty()
-                                    ? std::vector<std::string>{}
-                                    : std::vector<std::string>{
-                                          "Leihgaben_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
-                                          "zurueckgegeben: " +
-                                          gesucht});
+            EXPECT_EQ(
+                berichte,
+                gesucht.empty()
+                    ? std::vector<std::string>{}
+                    : std::vector<std::string>{
+                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
+                          "zurueckgegeben: " +
+                          gesucht});
             // What stands there now, through a link too.
             struct stat st {};
             EXPECT_EQ(::stat(dort.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
@@ -1110,7 +1112,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), f.danach != f.vorher ? 1 : 0);
             EXPECT_EQ(modus_von(d / "Y"), f.danach);
             EXPECT_EQ(modus_von(nebenan.path() / "privat"), 0700u);
-            const std::string vorn = "Leihgaben_zurueckgeben > ";
+            const std::string vorn = "Leihgaben_beendeter_Laeufe_zurueckgeben > ";
             if (*f.grund) {
                 EXPECT_EQ(Dateiberichte::texte,
                           std::vector<std::string>{vorn +
@@ -1158,11 +1160,11 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             Dateiberichte berichte;
             EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
             EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
-            EXPECT_EQ(
-                Dateiberichte::texte,
-                std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
-                                         "geaendert (Rechte, die der Ordner nicht hat): " +
-                                         name.string()});
+            EXPECT_EQ(Dateiberichte::texte,
+                      std::vector<std::string>{
+                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                          "geaendert (Rechte, die der Ordner nicht hat): " +
+                          name.string()});
         }
         ASSERT_EQ(::chmod(d.c_str(), 0700), 0);
         EXPECT_TRUE(fs::exists(name));
@@ -1207,7 +1209,8 @@ TEST(Datei, ARecordOnAStickWithoutModesChangesNoMode) {
             EXPECT_EQ(modus_von(s / "Y"), vorher);
             EXPECT_EQ(Dateiberichte::texte,
                       *f.grund
-                          ? std::vector<std::string>{"Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, "
+                          ? std::vector<std::string>{"Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung "
+                                                     "nicht vom Spiel, "
                                                      "nichts geaendert (" +
                                                      std::string(f.grund) + "): " + name.string() +
                                                      "; sie liegt nun unter: " + name.string() + ".fremd"}

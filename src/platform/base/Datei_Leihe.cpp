@@ -387,8 +387,9 @@ struct Rueckgabe {
     // remembered, so that this run does not report it again. It is never deleted: it may be
     // another user's file.
     void beiseite(const std::string& name, const struct stat& st, const std::string& grund) const {
-        const std::string text = "Leihgaben_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert (" +
-                                 grund + "): " + pfad + "/" + name;
+        const std::string text =
+            "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert (" +
+            grund + "): " + pfad + "/" + name;
         for (int n = 0; n < 100; ++n) {
             const std::string neu = name + ".fremd" + (n ? std::to_string(n) : "");
             if (umbenennen_ohne_ersetzen(ordner, name, neu)) {
@@ -489,8 +490,10 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         struct stat jetzt {};
         const Deskriptor f(finden(v, *orte, jetzt));
         if (f.fd < 0) {
-            Datei_berichten("Leihgaben_zurueckgeben > Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
-                            anzeige(*orte));
+            Datei_berichten(
+                "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
+                "zurueckgegeben: " +
+                anzeige(*orte));
             continue;
         }
         // Only the user's own rights that a lend can have added are taken back; nothing is given.
@@ -499,7 +502,7 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         if (modus == jetzt_modus || leihmodus_setzen(f.fd, modus))
             ++gegeben;
         else
-            Datei_berichten("Leihgaben_zurueckgeben > Rechte nicht zurueckgegeben (" +
+            Datei_berichten("Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte nicht zurueckgegeben (" +
                             std::string(std::strerror(errno)) + "): " + anzeige(*orte));
     }
     ::unlinkat(ordner, name.c_str(), 0);
