@@ -1086,6 +1086,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             {"bytes of no record", datei(std::string("\0\xff+ -\n\n+ 1 2", 12)), 0700,
              "keine Zeile des Spiels", ""},
             {"writable by the group", datei(ganz, 0620), 0700, "von anderen beschreibbar", ""},
+            {"writable by others", datei(ganz, 0602), 0700, "von anderen beschreibbar", ""},
             {"a record with a second name",
              [&](const fs::path& p) {
                  datei(ganz)(p);
@@ -1151,6 +1152,36 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         EXPECT_EQ(modus_von(d / "Y"), sperren ? 0500u : 0700u);
         EXPECT_EQ(fs::exists(laeuft), !sperren);
         fs::remove(laeuft);
+
+        // A record its writer holds locked stays as it is, whatever its name says: a copy of the game
+        // in another container runs under a number of its own, which no process has here.
+        ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
+        datei(ganz)(name);
+        {
+            const Sperre schreiber = Sperre_nehmen(name.string());
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), sperren ? 0 : 1);
+            EXPECT_EQ(modus_von(d / "Y"), sperren ? 0700u : 0500u);
+            EXPECT_EQ(fs::exists(name), sperren);
+        }
+        fs::remove(name);
+
+        // A record set aside earlier keeps its name and its bytes: the next goes beside it.
+        ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
+        datei("frueher")(beiseite);
+        datei(zeile(1, 0770, "Y", st))(name);
+        {
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
+            EXPECT_EQ(Dateiberichte::texte,
+                      std::vector<std::string>{
+                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                          "geaendert (Rechte, die der Ordner nicht hat): " +
+                          name.string() + "; sie liegt nun unter: " + beiseite.string() + "1"});
+        }
+        EXPECT_EQ(Datei_lesen(beiseite.string()).value_or(""), "frueher");
+        EXPECT_EQ(Datei_lesen(beiseite.string() + "1").value_or(""), zeile(1, 0770, "Y", st));
+        EXPECT_EQ(modus_von(d / "Y"), 0700u);
+        for (const fs::path& rest : {beiseite, fs::path(beiseite.string() + "1")}) fs::remove(rest);
 
         // One that cannot be set aside (the user made the folder read-only) is reported once in a run.
         ASSERT_EQ(::chmod((d / "Y").c_str(), 0700), 0);
