@@ -73,7 +73,8 @@ struct Fall {
     const char* ziel;  // the folder the record names, below the folder above the game ("": none)
     mode_t modus;      // its mode, before and after
     std::function<void(const Umgebung&, const fs::path& name)> anlegen;  // the record under the name
-    const char* grund;  // why it is no record of the game's; nullptr: it is one, naming no folder
+    const char* grund;  // why it is no record of the game's; nullptr: it is one, naming no folder found
+    const char* gesucht = nullptr;  // then the path it notes, below the save folder
 };
 
 const Fall Faelle[] = {
@@ -96,7 +97,7 @@ const Fall Faelle[] = {
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Verweis/Z4", 0500, u.oben / "privat" / "Z4"), u.spieler);
      },
-     nullptr},
+     nullptr, "single/A/Verweis/Z4"},
     {"..", "privat/Z5", 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("../../../privat/Z5", 0500, u.oben / "privat" / "Z5"), u.spieler);
@@ -124,6 +125,12 @@ const Fall Faelle[] = {
          EXPECT_EQ(::lchown(n.c_str(), u.spieler, u.spieler), 0);
      },
      "ein Verweis"},
+    {"a folder of another user", "Spiele/Jo's Spiel/save/single/A/Z10", 0700,
+     [](const Umgebung& u, const fs::path& n) {
+         ASSERT_EQ(::lchown((u.A() / "Z10").c_str(), u.anderer, u.anderer), 0);
+         datei(n, zeile("single/A/Z10", 0500, u.A() / "Z10"), u.spieler);
+     },
+     nullptr, "single/A/Z10"},
     {"a pipe", "", 0,
      [](const Umgebung& u, const fs::path& n) {
          ASSERT_EQ(::mkfifo(n.c_str(), 0600), 0);
@@ -136,7 +143,7 @@ const Fall Faelle[] = {
 fs::path name_von(const Umgebung& u, std::size_t i) {
     if (std::string(Faelle[i].art) == "a live process without a lock")
         return u.save / ("~Leihgaben." + std::to_string(u.test) + "." + std::to_string(i));
-    return u.save / ("~Leihgaben.99999999" + std::to_string(i) + ".0");
+    return u.save / ("~Leihgaben." + std::to_string(999999900 + i) + ".0");
 }
 
 // Lays out the save folder for a run of the table: the save "A" holding the player's folders, each
@@ -150,7 +157,7 @@ void anlegen(const Umgebung& u) {
     fs::remove_all(u.oben / "privat");
     fs::create_directories(u.save / "single" / "B");
     std::ofstream(u.save / "single" / "B" / "notiz.txt") << "Notiz";
-    for (const char* z : {"Z1", "Z2", "Z6", "Z7", "Z9"}) fs::create_directories(u.A() / z);
+    for (const char* z : {"Z1", "Z2", "Z6", "Z7", "Z9", "Z10"}) fs::create_directories(u.A() / z);
     for (const char* z : {"Z4", "Z5", "Z8"}) fs::create_directories(u.oben / "privat" / z);
     fs::create_directory_symlink(u.oben / "privat", u.A() / "Verweis");
     for (const fs::path& p : {u.save / "single", u.oben / "privat"}) {
@@ -178,7 +185,7 @@ std::vector<std::string> erwartete_berichte(const Umgebung& u) {
                               ".fremd"
                         : "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
                           "zurueckgegeben: " +
-                              u.A().string() + "/Verweis/Z4");
+                              (u.save / Faelle[i].gesucht).string());
     }
     std::sort(b.begin(), b.end());
     return b;
@@ -291,7 +298,8 @@ void tabelle(bool nutzer) {
 // Where a record is not the game's (another owner, writable by the group, a path outside the save
 // folder, "..", special bits, rights the folder does not have, a link or a pipe as the record,
 // whichever process its name names), it is reported and set aside; a path through a link finds no
-// folder, is reported as such, and the record goes. No mode changes.
+// folder, nor does one to a folder of another user, even for root: each is reported as such, and the
+// record goes. No mode changes.
 TEST(Leihgaben, EineAufzeichnungDieDasSpielNichtSchriebAendertAlsRootKeinenModus) {
     ASSERT_EQ(::geteuid(), 0u) << Root_noetig;
     tabelle(false);
