@@ -263,8 +263,9 @@ void beim_leihen_modus_verweigern(Dateischritt s, const std::string&, const std:
 }
 
 // A lent mode the system refuses to give back (the folder's owner changed meanwhile, say) is
-// reported and stays noted as lent: the record keeps the lend when the run ends, and the next start
-// gives the mode back.
+// reported and stays noted as lent: the record keeps the lend when the run ends. A start the system
+// refuses as well keeps it again, and notes as done what it did do (a lend whose folder went); the
+// start after gives the mode back and says nothing more of the rest.
 TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) {
     const fs::path o = ordner.dir().path();
     ordner_mit_datei(o / "alt" / "X", 0);
@@ -286,10 +287,39 @@ TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) 
                                                      std::string(std::strerror(EPERM)) +
                                                      "): " + (o / "alt" / "X").string()});
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0500u);
-        EXPECT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "the lend stays in the record";
+        ASSERT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "the lend stays in the record";
+    });
+    // Beside it the record notes a lend of a folder that has gone since, and ends in a line its
+    // writer left cut off.
+    const fs::path buch = o / bhmtest::leihbuecher(o).front();
+    struct stat weg {};
+    fs::create_directories(o / "weg");
+    ASSERT_EQ(::stat((o / "weg").c_str(), &weg), 0);
+    fs::remove(o / "weg");
+    std::ofstream(buch, std::ios::app)
+        << "+ 77 " << weg.st_dev << " " << weg.st_ino << " 448 1 3:weg\n+ 78 1";
+    const std::string verloren =
+        "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
+        (o / "weg").string();
+    bhmtest::als_Nutzer([&] {
+        setenv("BHM_MODUS", "EPERM", 1);
+        int gegeben = -1;
+        const std::vector<std::string> berichte =
+            berichte_bei([&] { gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(d); });
+        unsetenv("BHM_MODUS");
+        EXPECT_EQ(gegeben, 0);
+        EXPECT_EQ(berichte,
+                  (std::vector<std::string>{
+                      verloren, "Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte nicht zurueckgegeben (" +
+                                    std::string(std::strerror(EPERM)) + "): " + (o / "alt" / "X").string()}));
+        EXPECT_EQ(modus_von(o / "alt" / "X"), 0500u);
+        EXPECT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "a give-back the system refused keeps the record";
     });
     bhmtest::als_Nutzer([&] {
-        EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(d), 1);
+        int gegeben = -1;
+        EXPECT_EQ(berichte_bei([&] { gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(d); }),
+                  std::vector<std::string>{});
+        EXPECT_EQ(gegeben, 1);
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0u);
         EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
     });

@@ -484,6 +484,8 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
     // The later lends first: a folder lent within one lent before is reached while that one still
     // has the rights lent to it.
     int gegeben = 0;
+    std::string erledigt;  // the return lines of the lends done with
+    bool verweigert = false;
     auto orte = darin.rbegin();
     for (auto it = a.offen.rbegin(); it != a.offen.rend(); ++it, ++orte) {
         const Vermerk& v = it->second;
@@ -494,18 +496,39 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
                 "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
                 "zurueckgegeben: " +
                 anzeige(*orte));
+            erledigt += "- " + std::to_string(it->first) + "\n";
             continue;
         }
         // Only the user's own rights that a lend can have added are taken back; nothing is given.
         const mode_t jetzt_modus = jetzt.st_mode & 07777;
         const mode_t modus = jetzt_modus & ~(S_IRWXU & ~static_cast<mode_t>(v.modus));
-        if (modus == jetzt_modus || leihmodus_setzen(f.fd, modus))
+        if (modus == jetzt_modus || leihmodus_setzen(f.fd, modus)) {
             ++gegeben;
-        else
+            erledigt += "- " + std::to_string(it->first) + "\n";
+        } else {
             Datei_berichten("Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte nicht zurueckgegeben (" +
                             std::string(std::strerror(errno)) + "): " + anzeige(*orte));
+            verweigert = true;
+        }
     }
-    ::unlinkat(ordner, name.c_str(), 0);
+    if (verweigert) {
+        // A mode the system would not give back (a disk mounted read-only since, say) stays in the
+        // record for a later look; the rest is noted as done, after the record's whole lines (a
+        // line its writer left cut off was no lend). Where that cannot be written, the record
+        // stays whole: giving back a mode once more takes nothing more.
+        const off_t ganz = static_cast<off_t>(text.rfind('\n') + 1);
+        const Deskriptor w(
+            ::openat(ordner, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (w.fd >= 0 && offen_wie_gesehen(w.fd, st) && ::ftruncate(w.fd, ganz) == 0 &&
+            alles_schreiben(w.fd, erledigt))
+            fsync_wiederholt(w.fd);
+        return gegeben;
+    }
+    // The name goes only where it still names the record read.
+    struct stat benannt {};
+    if (::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 && benannt.st_dev == st.st_dev &&
+        benannt.st_ino == st.st_ino)
+        ::unlinkat(ordner, name.c_str(), 0);
     return gegeben;
 }
 
