@@ -245,6 +245,11 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
          true,
          {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
           "/save/ (" + kein_ordner + W(")\nSpielstände werden nicht gespeichert.")}},
+        {"the campaigns' folder is a file",
+         [&](const fs::path& spiel) { datei_statt_ordner(spiel / "save" / "Kampagne"); },
+         true,
+         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
+          "/save/Kampagne/ (" + kein_ordner + ")"}},
         {"the multiplayer saves' folder is a link to a file",
          [](const fs::path& spiel) {
              std::ofstream(spiel / "save" / "Notizen.txt") << "eigenes";

@@ -219,6 +219,7 @@ TEST(Fehler, TheErrorLineNamesTheGameFolderInWindows1252ByItsOwnCharacters) {
     } faelle[] = {
         {"韓国", "??"},
         {"Jo\\Spiele", "Jo\\Spiele"},
+        {"韓国\\Spiele", "??\\Spiele"},
         {"Spiele f\xFCr Jo", "Spiele f?r Jo"},
         {"Spiele für Jo", W("Spiele für Jo")},
     };

@@ -46,7 +46,24 @@ std::vector<std::string> anders_als_gespeichert(const std::string& name) {
 }
 
 // The tests of the image packs, in the world of the save games' tests.
-class Bildpakete : public Spielstaende {};
+class Bildpakete : public Spielstaende {
+protected:
+    // Daten holds a blank pack of the side the drawing finds its cells by, for each pack.
+    void leere_packs_in_daten() const {
+        fs::create_directories(programm() / "Daten");
+        for (const char* pack : LSU_Bildpakete) {
+            const int seite = std::string(pack) == "Gebaeudepack.BMP" ? 2048 : 1024;
+            ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, Bild(seite, seite, tfBGR8)));
+        }
+    }
+    // The reports of the packs made while `was` runs (the small game's map brings reports of its
+    // own).
+    std::vector<std::string> von_packs(const std::function<void()>& was) const {
+        std::vector<std::string> b = berichte(was);
+        std::erase_if(b, [](const std::string& t) { return t.find("Bildpaket") == std::string::npos; });
+        return b;
+    }
+};
 
 // A round of writes into packs where they stand, in the game folder `ordner`, with the tools a
 // player or a restore program uses, by whoever runs it: a new game saved twice; a pack of another
@@ -210,11 +227,7 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
         auto bild = [](int breite, int hoehe, TglBitmapFormat format, Bilddateityp typ) {
             return Bild_schreiben(Bild(breite, hoehe, format), typ);
         };
-        fs::create_directories(programm() / "Daten");
-        for (const char* pack : LSU_Bildpakete) {
-            const int seite = std::string(pack) == "Gebaeudepack.BMP" ? 2048 : 1024;
-            ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, Bild(seite, seite, tfBGR8)));
-        }
+        ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
         kleines_spiel();
         ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
         const auto B = Bilddateityp::BMP;
@@ -238,12 +251,6 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
              "Bild hat 2048 x 2048 Pixel, das Bildpaket 1024 x 1024"},
             {"the atlas of an icon pack's side", "Gebaeudepack.BMP", bild(1024, 1024, tfBGR8, B),
              "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048"},
-        };
-        // The reports of the packs (the small game's map brings reports of its own).
-        auto von_packs = [&](const std::function<void()>& was) {
-            std::vector<std::string> b = berichte(was);
-            std::erase_if(b, [](const std::string& t) { return t.find("Bildpaket") == std::string::npos; });
-            return b;
         };
         const fs::path halt = spielstand("Halt");
         for (const Fall& f : faelle) {
@@ -277,6 +284,46 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
                 EXPECT_TRUE(Datei_als_veraendert_bekannt(Datei_stand((halt / f.pack).string()).value()));
             }
             std::ofstream(halt / f.pack, std::ios::binary | std::ios::trunc) << vorher;
+        }
+    });
+}
+
+// A save's pack that another program replaced by a picture the game can use loads, named, also where
+// the load cannot copy it into Daten (a folder the player made read-only): that is said, and Daten
+// keeps its own pack, which is not known as changed then; the next save takes it without a word.
+// Both ways a load copies a pack fail: a second name of a bitmap as the game writes it, and a
+// picture read and written anew.
+TEST_F(Bildpakete, APackTheLoadCouldNotCopyIntoDatenLeavesDatensPackKnownAsItWas) {
+    bhmtest::dem_Nutzer_geben(programm());
+    bhmtest::als_Nutzer([&] {
+        ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
+        kleines_spiel();
+        ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+        Bild gemalt(1024, 1024, tfBGR8);
+        std::fill_n(gemalt.pixel.begin(), 3 * 32 * 32, std::uint8_t{40});
+        const struct {
+            const char* was;
+            Bilddateityp typ;
+        } faelle[] = {{"a bitmap as the game writes it", Bilddateityp::BMP},
+                      {"a TGA picture", Bilddateityp::TGA}};
+        const fs::path daten = programm() / "Daten", pack = spielstand("Halt") / "Iconpack.BMP";
+        const std::string daten_pack = Programmpfad + "Daten\\Iconpack.BMP";
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.was);
+            // Replaced as a whole, as a restore tool replaces a file: Daten's pack is not written.
+            std::ofstream(pack.string() + ".neu", std::ios::binary) << Bild_schreiben(gemalt, f.typ);
+            fs::rename(pack.string() + ".neu", pack);
+            const std::string in_daten = lesen(daten / "Iconpack.BMP");
+            fs::permissions(daten, fs::perms::owner_write, fs::perm_options::remove);
+            EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Halt", "single\\")); }),
+                      (std::vector<std::string>{
+                          "LSU_Laden > Bildpakete konnten nicht kopiert werden: " + Programmpfad + "Daten\\",
+                          "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + Programmpfad +
+                              "save\\single\\Halt\\Iconpack.BMP"}));
+            EXPECT_EQ(lesen(daten / "Iconpack.BMP"), in_daten) << "Daten keeps its pack";
+            EXPECT_FALSE(Datei_als_veraendert_bekannt(Datei_stand(daten_pack).value()));
+            EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Speichern("Weiter")); }), std::vector<std::string>{});
+            fs::permissions(daten, fs::perms::owner_write, fs::perm_options::add);
         }
     });
 }
