@@ -114,19 +114,18 @@ bool spielordner_pruefen() {
     const std::size_t ohne = text.size();
     const auto verloren = [&](const std::string& ordner, const std::string& was) {
         (text += '\n') += ordner_und_grund(ordner);
-        (text += '\n') += was;
+        if (!was.empty()) (text += '\n') += was;
     };
     if (!Ordner_beschreibbar(Programmpfad)) verloren("", W("Einstellungen werden nicht gespeichert."));
-    // A save is built in save\ and put in place in save\single\; they, save\Kampagne\ and
-    // save\multi\ are made where they are missing. What stands under one of those names and is no
-    // folder (a file, a link to a file) keeps every save from being made, and so does the first of
-    // save\single\, save\ and the game folder that stands and cannot be written.
-    const char* const speicher[] = {"save\\", "save\\single\\", "save\\Kampagne\\", "save\\multi\\"};
+    // A save is built in save\ and put in place in save\single\: what stands under one of those
+    // names and is no folder (a file, a link to a file) keeps every save from being made, and so
+    // does the first of save\single\, save\ and the game folder that stands and cannot be written.
     const auto kein_ordner = [](const char* ordner) {
         const std::string pfad = Programmpfad + ordner;
         return Eintrag_ansehen(pfad.substr(0, pfad.size() - 1)).art != Eintragsart::fehlt &&
                !Ordner_existiert(pfad);
     };
+    const char* const speicher[] = {"save\\", "save\\single\\"};
     if (const auto o = std::find_if(std::begin(speicher), std::end(speicher), kein_ordner);
         o != std::end(speicher)) {
         // Asked for the system's reason.
@@ -140,6 +139,16 @@ bool spielordner_pruefen() {
             break;
         }
     }
+    // save\Kampagne\ holds the campaign, which the menu's backdrop plays too; save\multi\ is made
+    // with the saves and never written. Neither keeps a save from being made.
+    if (Ordner_existiert(Programmpfad + "save\\"))
+        for (const auto& [ordner, was] :
+             {std::pair{"save\\Kampagne\\", W("Die Kampagne kann nicht geladen werden.")},
+              std::pair{"save\\multi\\", std::string()}})
+            if (kein_ordner(ordner)) {
+                Ordner_beschreibbar(Programmpfad + ordner);
+                verloren(ordner, was);
+            }
     if (text.size() > ohne) plattform::Meldung(kTitel, text, true);
     return true;
 }

@@ -249,7 +249,7 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
          [&](const fs::path& spiel) { datei_statt_ordner(spiel / "save" / "Kampagne"); },
          true,
          {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
-          "/save/Kampagne/ (" + kein_ordner + ")"}},
+          "/save/Kampagne/ (" + kein_ordner + W(")\nDie Kampagne kann nicht geladen werden.")}},
         {"the multiplayer saves' folder is a link to a file",
          [](const fs::path& spiel) {
              std::ofstream(spiel / "save" / "Notizen.txt") << "eigenes";
@@ -257,7 +257,7 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
          },
          true,
          {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
-          "/save/multi/ (" + kein_ordner + W(")\nSpielstände werden nicht gespeichert.")}},
+          "/save/multi/ (" + kein_ordner + ")"}},
     };
     TempDir dir;
     dem_Nutzer_geben(dir.path());
@@ -289,6 +289,13 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
             const std::string teil = (i == 1 ? spiel.string() : std::string()) + cp1252_zu_utf8(f.text[i]);
             bei = text.find(teil, bei);
             EXPECT_NE(bei, std::string::npos) << "\"" << teil << "\" in:\n" << text;
+        }
+        // Saves are said to be lost only where they are.
+        const std::string verloren = cp1252_zu_utf8(W("Spielstände werden nicht gespeichert."));
+        if (std::none_of(f.text.begin(), f.text.end(), [&](const std::string& t) {
+                return cp1252_zu_utf8(t).find(verloren) != std::string::npos;
+            })) {
+            EXPECT_EQ(text.find(verloren), std::string::npos) << text;
         }
         schreibschutz(spiel, false);
         if (::geteuid() == 0) dem_Nutzer_geben(spiel);
