@@ -274,6 +274,7 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
                 EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Weiter", "single\\")); }),
                           std::vector<std::string>{});
             } else {
+                EXPECT_TRUE(Spiel_laeuft());
                 EXPECT_TRUE(stand() == laufend) << "the running game stays";
                 EXPECT_EQ(std::count(b.begin(), b.end(),
                                      "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (" +
