@@ -133,9 +133,9 @@ void nach_dem_leihen_enden(Dateischritt s, const std::string&, const std::string
 // As the ordinary user, a run is killed right after it lent the player's folder nobody may read in
 // a save the rights to be carried (in a save over that save). Whatever the game does next with its
 // saves gives the folder its mode back first: the start, the list, a load, the deletion of another
-// save, a save of another name and one that cannot take the game. Another copy of the game that
-// saves under the same name beside the frames, as F5, the autosave and the save dialog do, carries
-// the folder into the new save with the mode the player gave it.
+// save, a save of another name and one of the name that fails before it began. Another copy of the
+// game that saves under the same name beside the frames, as F5, the autosave and the save dialog
+// do, carries the folder into the new save with the mode the player gave it.
 TEST_F(SpielstaendeRechte, WhatAKilledRunLeftLentNeverStaysLentNorGoesIntoANewSave) {
     const fs::path save = programm() / "save";
     auto speichern = [](const std::string& name) {
@@ -157,15 +157,11 @@ TEST_F(SpielstaendeRechte, WhatAKilledRunLeftLentNeverStaysLentNorGoesIntoANewSa
         {"the deletion of another save", "Halt",
          [](const std::string&) { LSU_Spielstand_loeschen(Programmpfad + "save\\single\\Anderes"); }, false},
         {"a save of another name", "Halt", [&](const std::string&) { speichern("Anderes"); }, false},
-        {"a save that cannot take the game", "Halt",
-         [&](const std::string&) {
-             // A pack in Daten that is no picture: nothing is saved.
-             const fs::path pack = programm() / "Daten" / "Iconpack.BMP";
-             ASSERT_FALSE(fs::exists(pack));
-             fs::create_directories(pack.parent_path());
-             std::ofstream(pack) << "kein Bild";
-             EXPECT_FALSE(LSU_Speichern("Anderes"));
-             fs::remove(pack);
+        {"a save of the name that fails", "Halt",
+         [&](const std::string& name) {
+             ui.edikte_scheitern = true;
+             EXPECT_FALSE(LSU_Speichern(name, true, "Gespeichert als " + name));
+             ui.edikte_scheitern = false;
          },
          false},
         {"F5 in another copy", "Quicksave", speichern, true},

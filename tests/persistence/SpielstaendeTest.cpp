@@ -2121,9 +2121,10 @@ std::vector<std::string> angesagt() {
 
 // A save started beside the frames (the quick-save key, the autosave, a typed name) finds on its
 // own thread what stands in its way: another copy of the game at work on one of the name's
-// folders, the saves' folder not a folder. Its start answers at once that it began; the failure
-// is reported when the frame loop takes the save's end, nothing is announced, and the old save
-// stays as it was. A save with nothing in its way keeps the old script's keys it does not write.
+// folders, the saves' folder not a folder, the game folder gone. Its start answers at once that it
+// began; the failure is reported when the frame loop takes the save's end, nothing is announced,
+// and the old save stays as it was. A save with nothing in its way keeps the old script's keys it
+// does not write.
 TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndAndNeverAnnounced) {
     const fs::path save = programm() / "save";
     const std::string ziel = Programmpfad + "save\\single\\Halt";
@@ -2136,6 +2137,7 @@ TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndA
         const char* gehalten;  // the folder another copy holds locked; nullptr: none
         bool save_eine_datei;  // the saves' folder is a plain file
         std::vector<std::string> berichte;
+        bool spielordner_fort = false;  // the game folder was renamed before the save
     };
     const Fall faelle[] = {
         {"another copy writes its new folder", "~Halt.neu", false, {anderswo}},
@@ -2146,8 +2148,17 @@ TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndA
          true,
          {"LSU_Speichern > kann nicht schreiben: " + Programmpfad + "save\\ (Not a directory)",
           "LSU_Speichern > Spiel nicht gespeichert: " + ziel}},
+        {"the game folder is gone",
+         nullptr,
+         false,
+         {"LSU_Speichern > Spiel nicht gespeichert, der Spielordner ist nicht mehr da (umbenannt, "
+          "verschoben oder geloescht): " +
+          ziel},
+         true},
         {"nothing in the way", nullptr, false, {}},
     };
+    const std::string programmpfad = Programmpfad;
+    const fs::path umbenannt = programm().string() + ".fort";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         halt_gespeichert();
@@ -2164,12 +2175,21 @@ TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndA
             fs::rename(save, beiseite);
             std::ofstream(save) << "keine Spielstaende";
         }
+        if (f.spielordner_fort) {
+            Programmpfad_setzen(programmpfad);
+            fs::rename(programm(), umbenannt);
+        }
+        // Where the game folder went, the log went with it: the last report stands for those made.
+        auto mit_dem_letzten = [&](std::vector<std::string> b) {
+            if (f.spielordner_fort && !Fehlertext.empty()) b.push_back(Fehlertext);
+            return b;
+        };
         Personen[1].Hunger() = 99;
         GUI_Info_zuruecksetzen();
         bool gestartet = false;
-        const std::vector<std::string> beim_start =
-            berichte([&] { gestartet = LSU_Speichern("Halt", true, "Gespeichert als Halt"); });
-        const std::vector<std::string> am_ende = berichte([] { LSU_Speichern_abwarten(); });
+        const std::vector<std::string> beim_start = mit_dem_letzten(
+            berichte([&] { gestartet = LSU_Speichern("Halt", true, "Gespeichert als Halt"); }));
+        const std::vector<std::string> am_ende = mit_dem_letzten(berichte([] { LSU_Speichern_abwarten(); }));
         EXPECT_TRUE(gestartet) << "the save's start waits for nothing of the disk";
         EXPECT_EQ(ohne_packs(beim_start), std::vector<std::string>{});
         EXPECT_EQ(am_ende, f.berichte);
@@ -2179,6 +2199,11 @@ TEST_F(Spielstaende, WhatStandsInTheWayOfASaveBesideTheFramesIsReportedAtItsEndA
         if (f.save_eine_datei) {
             fs::remove(save);
             fs::rename(beiseite, save);
+        }
+        if (f.spielordner_fort) {
+            fs::rename(umbenannt, programm());
+            Spielordner_setzen("");
+            Programmpfad = programmpfad;
         }
         EXPECT_EQ(ini::lesen_text((spielstand("Halt") / "script.ini").string(), "Eigenes", "Notiz", ""),
                   "bleibt");

@@ -35,13 +35,14 @@ TEST(Ini, SectionsAndKeysIgnoreCaseAndKeepTheRest) {
 // Keys fixed at one moment and written into a file's text read later: the text is the one a write
 // of those keys into the file leaves, whatever else the file holds (other sections and keys,
 // comments, keys in another spelling, bare LF line ends, a zero byte), and keys of several
-// sections land in theirs.
+// sections land in theirs, the keys and the new sections in the order written (not by name).
 TEST(Ini, KeysWrittenIntoALaterTextLeaveWhatAWriteLeaves) {
     bhmtest::TempDir dir;
     const std::vector<ini::Eintrag> eintraege = {{"Main", "Time", "13.12.2025 11:28:00"},
                                                  {"Main", "MA", "4095"},
                                                  {"Main", "Pruefsummen", "1"},
-                                                 {"Neu", "Zahl", "7"}};
+                                                 {"Neu", "Zahl", "7"},
+                                                 {"Anhang", "Wert", "x"}};
     ASSERT_TRUE(ini::schreiben_eintraege(dir.folder() + "neu.ini", eintraege));
     const std::string neu = dir.read("neu.ini");
     struct Fall {
