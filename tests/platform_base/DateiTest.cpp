@@ -1426,7 +1426,9 @@ TEST(Datei, AHeldFileGetsASecondNameOfTheVeryFileHeld) {
         EXPECT_EQ(Datei_verknuepfen(gehalten, d + "Spiel\\Pack.BMP"), f.verknuepft);
         if (f.verknuepft) {
             EXPECT_EQ(dir.read("Spiel/Pack.BMP"), "Packbytes");
-            const Dateistand nachher = *Datei_stand(d + "Spiel/Pack.BMP");
+            const std::optional<Dateistand> gesehen = Datei_stand(d + "Spiel/Pack.BMP");
+            ASSERT_TRUE(gesehen);
+            const Dateistand nachher = *gesehen;
             EXPECT_EQ(nachher.kennung, stand.kennung) << "the very file held";
             // Where nothing but this name changed it (a name the game took from it is another).
             if (!f.ersetzt) {
