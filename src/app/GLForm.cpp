@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -120,35 +119,29 @@ bool spielordner_pruefen() {
     // A save is built in save\ and put in place in save\single\: what stands under one of those
     // names and is no folder (a file, a link to a file) keeps every save from being made, and so
     // does the first of save\single\, save\ and the game folder that stands and cannot be written.
-    const auto kein_ordner = [](const char* ordner) {
+    // What stands under the name and is no folder, named with the system's reason and `was`.
+    const auto kein_ordner = [&](const char* ordner, const std::string& was) {
         const std::string pfad = Programmpfad + ordner;
-        return Eintrag_ansehen(pfad.substr(0, pfad.size() - 1)).art != Eintragsart::fehlt &&
-               !Ordner_existiert(pfad);
+        if (Eintrag_ansehen(pfad.substr(0, pfad.size() - 1)).art == Eintragsart::fehlt ||
+            Ordner_existiert(pfad))
+            return false;
+        Ordner_beschreibbar(pfad);  // asked for the system's reason
+        verloren(ordner, was);
+        return true;
     };
-    const char* const speicher[] = {"save\\", "save\\single\\"};
-    if (const auto o = std::find_if(std::begin(speicher), std::end(speicher), kein_ordner);
-        o != std::end(speicher)) {
-        // Asked for the system's reason.
-        Ordner_beschreibbar(Programmpfad + *o);
-        verloren(*o, W("Spielstände werden nicht gespeichert."));
-    } else {
+    const std::string keine_saves = W("Spielstände werden nicht gespeichert.");
+    if (!kein_ordner("save\\", keine_saves) && !kein_ordner("save\\single\\", keine_saves))
         for (const char* ordner : {"save\\single\\", "save\\", ""}) {
             if (!Ordner_existiert(Programmpfad + ordner)) continue;
-            if (!Ordner_beschreibbar(Programmpfad + ordner))
-                verloren(ordner, W("Spielstände werden nicht gespeichert."));
+            if (!Ordner_beschreibbar(Programmpfad + ordner)) verloren(ordner, keine_saves);
             break;
         }
-    }
     // save\Kampagne\ holds the campaign, which the menu's backdrop plays too; save\multi\ is made
     // with the saves and never written. Neither keeps a save from being made.
-    if (Ordner_existiert(Programmpfad + "save\\"))
-        for (const auto& [ordner, was] :
-             {std::pair{"save\\Kampagne\\", W("Die Kampagne kann nicht geladen werden.")},
-              std::pair{"save\\multi\\", std::string()}})
-            if (kein_ordner(ordner)) {
-                Ordner_beschreibbar(Programmpfad + ordner);
-                verloren(ordner, was);
-            }
+    if (Ordner_existiert(Programmpfad + "save\\")) {
+        kein_ordner("save\\Kampagne\\", W("Die Kampagne kann nicht geladen werden."));
+        kein_ordner("save\\multi\\", "");
+    }
     if (text.size() > ohne) plattform::Meldung(kTitel, text, true);
     return true;
 }
