@@ -96,15 +96,13 @@ std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_
     if (datei.fd_ < 0) return std::nullopt;
     std::string bytes;
     try {
+        if (n == 0) return bytes;
         char block[65536];
-        for (off_t stelle = 0; bytes.size() < n;) {
-            const ssize_t r = ::pread(datei.fd_, block, std::min(sizeof block, n - bytes.size()), stelle);
-            if (r < 0 && errno == EINTR) continue;
-            if (r < 0) return std::nullopt;
-            if (r == 0) break;
-            bytes.append(block, static_cast<std::size_t>(r));
-            stelle += r;
-        }
+        const bool ende = bloecke_lesen(datei.fd_, block, std::min(sizeof block, n), [&](std::string_view b) {
+            bytes.append(b.substr(0, n - bytes.size()));
+            return bytes.size() < n;
+        });
+        if (!ende && bytes.size() < n) return std::nullopt;
     } catch (const std::exception& e) {
         ausnahme_melden("Datei_anfang_lesen", e, "/proc/self/fd/" + std::to_string(datei.fd_));
         return std::nullopt;
