@@ -1038,6 +1038,10 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
                    std::to_string(ort.size()) + ":" + ort + "\n";
         };
         const std::string ganz = zeile(1, 0500, "Y", st);
+        // Lends made and given back while the first stayed open, beyond two megabytes.
+        std::string lang;
+        for (int k = 2; lang.size() < (std::size_t{2} << 20); ++k)
+            lang += zeile(k, 0500, "Y", st) + "- " + std::to_string(k) + "\n";
         const fs::path name = d / "~Leihgaben.999999998.0", beiseite = d / "~Leihgaben.999999998.0.fremd";
         auto datei = [](const std::string& text, mode_t modus = 0600) {
             return [=](const fs::path& p) {
@@ -1055,6 +1059,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         };
         const Fall faelle[] = {
             {"a whole line", datei(ganz), 0500, "", ""},
+            {"a record of megabytes, its open lend last", datei(lang + ganz), 0500, "", ""},
             {"a whole line of an earlier version, its path from the root", datei(zeile(1, 0500, d / "Y", st)),
              0500, "", ""},
             {"a line cut off", datei(ganz.substr(0, ganz.size() - 1)), 0700, "", ""},

@@ -446,16 +446,21 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         beiseite(name, st, grund);
         return 0;
     }
-    // A record holds a few lines; what lies beyond a megabyte is none of the game's.
-    std::string text(static_cast<std::size_t>(std::min<off_t>(st.st_size, off_t{1} << 20)), '\0');
-    std::size_t gelesen = 0;
-    while (gelesen < text.size()) {
-        const ssize_t r = ::read(d.fd, text.data() + gelesen, text.size() - gelesen);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        gelesen += static_cast<std::size_t>(r);
+    // A record grows by two lines a lend while one lent before stays open (a folder lent while the
+    // many below it are carried), and what is still open may stand last: it is read whole. One
+    // larger than any run writes is none of the game's; one not read whole stays for a later look.
+    constexpr off_t Groesste = off_t{64} << 20;
+    if (st.st_size > Groesste) {
+        beiseite(name, st, "groesser als jede Aufzeichnung des Spiels");
+        return 0;
     }
-    text.resize(gelesen);
+    std::string text;
+    char block[65536];
+    if (!bloecke_lesen(d.fd, block, sizeof block, [&](std::string_view b) {
+            text.append(b);
+            return text.size() <= static_cast<std::size_t>(Groesste);
+        }))
+        return 0;
     const Aufzeichnung a = aufzeichnung_lesen(text);
     // Every lend is checked before any mode is changed: the game notes a folder's mode before it
     // lends, and a lend only adds rights. A mode with rights the folder does not have now was
