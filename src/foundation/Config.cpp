@@ -153,8 +153,15 @@ void Config_zuruecksetzen() {
 bool Config_Datei_pruefen(const std::string& d, const std::string& sektion, const std::string& routine) {
     const std::string pfad = datei(d);
     std::string fehler;
-    if (Ordner_existiert(pfad)) {
+    const Eintragsart art = Eintrag_ansehen(pfad).art;
+    if (art == Eintragsart::ordner) {
         fehler = "ist ein Ordner, keine Datei: es gelten die Vorgaben";
+    } else if (art == Eintragsart::verweis || art == Eintragsart::anderes) {
+        // Never read through: what it names may be a file of another program's, or private. The next
+        // write puts a file of the game's own in its place; what it named stays as it is.
+        fehler = std::string(art == Eintragsart::verweis ? "ist ein Verweis" : "ist keine Datei") +
+                 ", das Spiel liest ihn nicht: es gelten die Vorgaben, gespeichert wird in eine eigene Datei "
+                 "an seiner Stelle";
     } else if (!Datei_existiert(pfad)) {
         return true;
     } else if (auto text = Datei_lesen(pfad); !text) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <system_error>
 #include <thread>
@@ -553,16 +554,24 @@ bool entfernbar(const Sperre& sperre) { return sperre.gehalten() || sperre.stand
 // file, ...) is none of the game's: it goes aside under a name the game does not keep, reported
 // to `melden` with both names, and takes no save's place; a link there is never followed. False
 // when it could not be moved (reported).
-bool fremdes_beiseite(const std::string& pfad, Melder melden) {
+bool fremdes_beiseite(const std::string& pfad, Melder melden,
+                      const std::string& was = "kein Spielstandordner unter einem Namen des Spiels") {
     const Eintragsart art = Eintrag_ansehen(pfad).art;
     if (art == Eintragsart::fehlt || art == Eintragsart::ordner) return true;
     if (const std::optional<std::string> frei = unter_freiem_namen(pfad, pfad + ".fremd")) {
-        melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, beiseite gelegt: " +
-               pfad + "; er liegt nun unter: " + *frei);
+        melden("LSU_Speichern > " + was + ", beiseite gelegt: " + pfad + "; er liegt nun unter: " + *frei);
         return true;
     }
-    melden("LSU_Speichern > kein Spielstandordner unter einem Namen des Spiels, liegt im Weg: " + pfad);
+    melden("LSU_Speichern > " + was + ", liegt im Weg: " + pfad);
     return false;
+}
+
+// What stands under a save's name and is no folder, for a report: a link (the game never follows
+// one in its folder) or another entry.
+std::string kein_spielstand(Eintragsart art) {
+    return art == Eintragsart::verweis ? "ein Verweis"
+           : art == Eintragsart::datei ? "eine Datei"
+                                       : "kein Ordner";
 }
 
 // How many damaged games of a name are kept aside, the newest: enough to look into what went
@@ -707,8 +716,15 @@ bool skript_einsetzen(std::vector<Abbilddatei>& dateien, const std::string& ziel
         return cp1252_gleich_ohne_fall(d.name, "script.ini");
     });
     if (skript == dateien.end() || !Ordner_existiert(ziel)) return true;
-    const std::string alt = eintrag_suchen(dateien_von(ziel), "script.ini");
+    const std::string alt = eintrag_suchen(Ordner_eintraege(ziel), "script.ini");
     if (alt.empty()) return true;
+    // A link there is never read through (what it names may be any file of the player's): the save
+    // goes on with the game's own keys, and the link is no file of the save.
+    if (const Eintragsart art = Eintrag_ansehen(ziel + "\\" + alt).art; art != Eintragsart::datei) {
+        melden("LSU_Speichern > script.ini des vorigen Spielstands ist " + kein_spielstand(art) +
+               ", seine Schluessel werden nicht uebernommen: " + ziel + "\\" + alt);
+        return true;
+    }
     const std::optional<std::string> bytes = Datei_lesen(ziel + "\\" + alt);
     std::optional<std::string> text = bytes ? ini::text_mit(*bytes, skript->bytes) : std::nullopt;
     if (!text) {
@@ -749,6 +765,13 @@ Ausgang vollenden(Speicherauftrag& auftrag, Melder melden) {
     leihgaben_ordnen();
     // The new save is built beside the old one and takes its place at the end.
     if (!unterbrochenen_aufraeumen(name, melden)) return anderswo();
+    // A name that holds no save of the game's but a link (or a file) takes none: it goes aside under
+    // another name, and what a link there named stays as it was and gives nothing to the save.
+    if (const Eintragsart art = Eintrag_ansehen(ziel).art;
+        art != Eintragsart::fehlt && art != Eintragsart::ordner &&
+        !fremdes_beiseite(ziel, melden,
+                          "unter dem Namen steht kein Spielstand, sondern " + kein_spielstand(art)))
+        return scheitern();
     // A game left beside the saves that could not be put in place stays untouched by a new save.
     if (Ordner_existiert(fertig) || (!Ordner_existiert(ziel) && Ordner_existiert(alter_ordner(name)))) {
         melden("LSU_Speichern > Spiel nicht gespeichert, ein unterbrochener Spielstand liegt in: " +
@@ -1125,6 +1148,11 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     // Each file is read once: the checks and the load read the same bytes.
     Ordnerabbild abbild(pfad, false);
     Ordnerabbild_verwenden verwenden(abbild);
+    // A link under the name is no save of the game's: it is never followed.
+    if (const Eintragsart art = Eintrag_ansehen(pfad).art;
+        art != Eintragsart::fehlt && art != Eintragsart::ordner)
+        Fehler_melden("LSU_Laden > kein Spielstand, unter dem Namen steht " + kein_spielstand(art) + ": " +
+                      pfad);
     bool lesbar = name_gueltig(name) && Ordner_existiert(pfad) && LSU_Skriptdatei_pruefen(skript);
     if (lesbar) {
         datei_einlesen(abbild, pfad, eintrag_suchen(dateien_von(pfad), "script.ini"));
@@ -1279,6 +1307,17 @@ void LSU_Speichern_Dialog() {
 
 namespace {
 
+// A save of the game's, as the delete of the list removes it: a folder (no link) that holds the
+// script.ini every save of the game has, a plain file (no link). Any other folder under
+// save\single\ is the player's: listed, but never deleted by the game.
+bool ist_spielstand(const std::string& pfad) {
+    return Eintrag_ansehen(pfad).art == Eintragsart::ordner &&
+           Eintrag_ansehen(pfad + "\\script.ini").art == Eintragsart::datei;
+}
+
+// The links in save\single\ named this run.
+std::set<std::string> Verweise_gemeldet;
+
 // Shows the page from LSU_Spielstand_Seite on, kept between the first and the last page.
 void seite_zeigen() {
     const int anzahl = static_cast<int>(LSU_Spielstaende_alle.size());
@@ -1320,7 +1359,13 @@ void LSU_Spielstaende_auflisten() {
     };
     std::vector<Eintrag> gefunden;
     for (const std::string& name : Ordner_eintraege(ordner)) {
-        if (!Ordner_existiert(ordner + name)) continue;
+        // Every folder (one without its script.ini shows "Not Found" and cannot be loaded); a link is
+        // none, never followed, and named once a run.
+        const Eintragsart art = Eintrag_ansehen(ordner + name).art;
+        if (art == Eintragsart::verweis && Verweise_gemeldet.insert(name).second)
+            Fehler_melden("LSU_Spielstaende_auflisten > kein Spielstand, ein Verweis, nicht aufgelistet: " +
+                          ordner + name);
+        if (art != Eintragsart::ordner) continue;
         Eintrag e{{name, {}}, Pfad_aenderungszeit(ordner + name + "\\script.ini")};
         if (e.zeit < 0) e.zeit = Pfad_aenderungszeit(ordner + name);
         Config_ReadString("save\\single\\" + name + "\\script.ini", "Main", "Time", e.stand.Zeit,
@@ -1344,7 +1389,14 @@ bool LSU_Ironname(const std::string& name) { return cp1252_gleich_ohne_fall(name
 
 void LSU_Spielstand_loeschen(const std::string& pfad) {
     LSU_Speichern_abwarten();
-    if (Ordner_existiert(pfad)) LSU_Ordner_loeschen(pfad);
+    leihgaben_ordnen();
+    if (Eintrag_ansehen(pfad).art == Eintragsart::fehlt) return;
+    // Only a save of the game's goes, never a folder of the player's or what a link names.
+    if (!ist_spielstand(pfad)) {
+        Fehler_melden("LSU_Spielstand_loeschen > kein Spielstand des Spiels, nicht geloescht: " + pfad);
+        return;
+    }
+    LSU_Ordner_loeschen(pfad);
 }
 
 bool LSU_Ordner_loeschen(const std::string& pfad) {

@@ -36,8 +36,10 @@ using namespace bhmtest;
 namespace fs = std::filesystem;
 
 // The most calls that touch the file system the frame thread may make while a save starts: the
-// packs held (each looked up and opened), whatever the folder holds.
-constexpr long kHoechstens = 24;
+// four packs held, whatever the folder holds. Each takes six: the game folder opened by its name and
+// looked at (it must be the folder of the start), the folder Daten opened from it (never through a
+// link), the pack looked at, opened, and looked at again on its descriptor.
+constexpr long kHoechstens = 4 * 6;
 // Saves in the game folder besides those the case makes.
 constexpr int kSpielstaende = 30;
 

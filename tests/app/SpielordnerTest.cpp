@@ -148,7 +148,8 @@ TEST(Spielordner, FindetSichUnterSeinemNamenNieUnterEinemDerGleichAussieht) {
 // bytes that are no UTF-8.
 TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
     const std::string verboten = std::strerror(EACCES), fehlt = std::strerror(ENOENT),
-                      kein_ordner = std::strerror(ENOTDIR);
+                      kein_ordner = std::strerror(ENOTDIR),
+                      verweis = "ein Verweis steht im Weg, das Spiel folgt keinem Verweis in seinem Ordner";
     struct Fall {
         const char* name;
         // Lays out the game folder (a full copy, given to the user) as the case needs it.
@@ -256,8 +257,7 @@ TEST(Spielordner, SagtBeimStartWasErNichtSchreibenOderFindenKann) {
              fs::create_symlink("Notizen.txt", spiel / "save" / "multi");
          },
          true,
-         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"),
-          "/save/multi/ (" + kein_ordner + ")"}},
+         {W("Das Spiel läuft, kann aber im Spielordner nicht schreiben:"), "/save/multi/ (" + verweis + ")"}},
     };
     TempDir dir;
     dem_Nutzer_geben(dir.path());

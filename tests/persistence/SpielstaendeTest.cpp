@@ -648,7 +648,8 @@ void fertig_umziehen(const char* schritt) {
 // hears that the game folder is gone.
 TEST_F(Spielstaende, ASaveWhereItsFoldersAreNoneFailsSayingWhyAndLeavesNothing) {
     const std::string fort = "der Spielordner ist nicht mehr da (umbenannt, verschoben oder geloescht)";
-    const std::string kein_ordner = std::strerror(ENOTDIR);
+    const std::string kein_ordner = std::strerror(ENOTDIR),
+                      verweis = "ein Verweis steht im Weg, das Spiel folgt keinem Verweis in seinem Ordner";
     struct Fall {
         const char* was;
         bool getippt;  // the name typed into the dialog, else the quick save (F5)
@@ -682,7 +683,7 @@ TEST_F(Spielstaende, ASaveWhereItsFoldersAreNoneFailsSayingWhyAndLeavesNothing) 
              fs::create_symlink("Notiz.txt", spiel / "save" / "single");
          },
          nullptr,
-         {"LSU_Speichern > kann nicht schreiben: Psave\\single\\ (" + kein_ordner + ")",
+         {"LSU_Speichern > kann nicht schreiben: Psave\\single\\ (" + verweis + ")",
           "LSU_Speichern > Spiel nicht gespeichert: Psave\\single\\Quicksave"}},
         {"the game folder was renamed before a typed save",
          true,

@@ -424,6 +424,7 @@ TEST(Aktionen, SpeicherfeldUndLoeschenMitDerListeDerSpielstaende) {
     Uiwelt welt;
     const std::string ordner = Programmpfad + "save\\single\\Dorf";
     ASSERT_TRUE(Ordner_anlegen(ordner));
+    ASSERT_TRUE(Datei_ersetzen(ordner + "\\script.ini", "[Main]\r\n"));
     LSU_Spielstaende_auflisten();
     ASSERT_EQ(LSU_Spielstand_Letzter, 0);
 

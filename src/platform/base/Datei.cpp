@@ -12,17 +12,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/base/Datei_intern.h"
 #include "platform/base/Ordnerabbild.h"
 #include "platform/base/Text1252.h"
 
-namespace fs = std::filesystem;
 using namespace dateischicht;
 
 namespace {
@@ -48,12 +44,11 @@ std::optional<std::string> lesen(const std::string& pfad, std::size_t n, const c
         }
     }
     if (Ordnerabbild_ganz(pfad)) return std::nullopt;
-    // A folder (or a device) where a file is expected is no file, and is not opened.
-    const std::string p = Pfad_aufloesen(pfad);
+    // Only a plain file is read: a folder, a device, a pipe or a link where a file is expected is
+    // none, and is not opened.
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
-    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    Deskriptor d(datei_oeffnen(pfad, st));
+    if (d.fd < 0) return std::nullopt;
     std::string bytes;
     try {
         bytes.resize(std::min(n, static_cast<std::size_t>(st.st_size)));
@@ -96,7 +91,17 @@ std::string zeilen_verbinden(const std::vector<std::string>& zeilen) {
 namespace dateischicht {
 
 thread_local std::string Fehlergrund;
-void grund_merken(int fehler) { Fehlergrund = std::strerror(fehler); }
+void grund_merken(int fehler) {
+    // The two answers the file layer gives of its own (see ort_finden) are told in the game's words.
+    if (fehler == ESTALE)
+        Fehlergrund = "der Spielordner ist nicht mehr da (umbenannt, verschoben oder geloescht)";
+    else if (fehler == ELOOP)
+        Fehlergrund = "ein Verweis steht im Weg, das Spiel folgt keinem Verweis in seinem Ordner";
+    else
+        Fehlergrund = std::strerror(fehler);
+}
+
+bool berichtsziel_gesetzt() { return Berichtsziel.load() != nullptr; }
 
 void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel) {
     if (const Dateischritt_Beobachter b = Beobachter.load()) b(s, pfad, ziel);
@@ -142,18 +147,17 @@ Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter b
 std::string Datei_Fehlergrund() { return Fehlergrund; }
 
 bool Ordner_lesbar(const std::string& pfad) {
-    DIR* d = ::opendir(Pfad_aufloesen(pfad).c_str());
-    if (!d) {
+    const Deskriptor d(oeffnen(pfad, O_RDONLY | O_DIRECTORY));
+    if (d.fd < 0) {
         grund_merken(errno);
         return false;
     }
-    ::closedir(d);
     return true;
 }
 
 Eintragskennung Eintrag_ansehen(const std::string& pfad) {
     struct stat st {};
-    if (::lstat(Pfad_aufloesen(pfad).c_str(), &st) != 0) return {};
+    if (!ansehen(pfad, st)) return {};
     const Eintragsart art = S_ISREG(st.st_mode)   ? Eintragsart::datei
                             : S_ISDIR(st.st_mode) ? Eintragsart::ordner
                             : S_ISLNK(st.st_mode) ? Eintragsart::verweis
@@ -164,40 +168,32 @@ Eintragskennung Eintrag_ansehen(const std::string& pfad) {
 bool Datei_existiert(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad)) return true;
     if (Ordnerabbild_ganz(pfad)) return false;
-    std::error_code ec;
-    return fs::is_regular_file(Pfad_aufloesen(pfad), ec);
+    return Eintrag_ansehen(pfad).art == Eintragsart::datei;
 }
 
-bool Ordner_existiert(const std::string& pfad) {
-    std::error_code ec;
-    return fs::is_directory(Pfad_aufloesen(pfad), ec);
-}
+bool Ordner_existiert(const std::string& pfad) { return Eintrag_ansehen(pfad).art == Eintragsart::ordner; }
 
 bool Datei_schreibgeschuetzt(const std::string& pfad) {
     if (Ordnerabbild_datei(pfad) || Ordnerabbild_ganz(pfad)) return false;
     struct stat st {};
-    if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!ansehen(pfad, st) || !S_ISREG(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::int64_t Datei_groesse(const std::string& pfad) {
     if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return static_cast<std::int64_t>(a->bytes.size());
     if (Ordnerabbild_ganz(pfad)) return -1;
-    std::error_code ec;
-    auto p = Pfad_aufloesen(pfad);
-    if (!fs::is_regular_file(p, ec)) return -1;
-    auto n = fs::file_size(p, ec);
-    return ec ? -1 : static_cast<std::int64_t>(n);
+    struct stat st {};
+    if (!ansehen(pfad, st) || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 std::int64_t Pfad_aenderungszeit(const std::string& pfad) {
     if (const Abbilddatei* a = Ordnerabbild_datei(pfad)) return a->zeit_ns;
     if (Ordnerabbild_ganz(pfad)) return -1;
-    std::error_code ec;
-    const auto t = fs::last_write_time(Pfad_aufloesen(pfad), ec);
-    if (ec) return -1;
-    const auto sys = std::chrono::file_clock::to_sys(t);
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(sys.time_since_epoch()).count();
+    struct stat st {};
+    if (!ansehen(pfad, st)) return -1;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
 std::optional<std::string> Datei_lesen(const std::string& pfad) {
@@ -211,34 +207,36 @@ std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
     bool abgebildet = false;
     if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
-    std::string p;
     try {
-        p = Pfad_aufloesen(pfad);
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out.fail()) return false;
+        Ort o;
+        if (!ort_finden(pfad, o)) {
+            grund_merken(errno);
+            return false;
+        }
+        return ersetzen(pfad, o, bytes, false);
     } catch (const std::exception& e) {
         ausnahme_melden("Datei_schreiben", e, pfad);
         return false;
     }
-    schritt(Dateischritt::geschrieben, p);
-    return true;
 }
 
 bool Datei_loeschen(const std::string& pfad) {
-    std::error_code ec;
-    const std::string p = Pfad_aufloesen(pfad);
-    if (!fs::remove(p, ec)) return false;
-    schritt(Dateischritt::geloescht, p);
+    Ort o;
+    if (!ort_finden(pfad, o) || !o.da) return false;
+    // The name goes, whatever it is: a link, never what it points to; a folder only where it is empty.
+    if (::unlinkat(o.ordner.fd, o.name.c_str(), S_ISDIR(o.st.st_mode) ? AT_REMOVEDIR : 0) != 0) return false;
+    schritt(Dateischritt::geloescht, o.pfad);
     return true;
 }
 
 std::vector<std::string> Ordner_eintraege(const std::string& pfad) {
     std::vector<std::string> namen;
-    DIR* d = opendir(Pfad_aufloesen(pfad).c_str());
-    if (!d) return namen;
+    const int fd = oeffnen(pfad, O_RDONLY | O_DIRECTORY);
+    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!d) {
+        if (fd >= 0) ::close(fd);
+        return namen;
+    }
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
         if (n != "." && n != "..") namen.push_back(utf8_zu_1252(n));

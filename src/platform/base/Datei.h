@@ -15,6 +15,29 @@
 // begin with it as it stands (Spielordner_setzen); only what lies below it is
 // resolved as above.
 //
+// Links. No call of the file layer follows a link below the game folder; a link that someone
+// else put into the game folder never leads the game outside it:
+// - Every folder on the way to a name is opened from the game folder's own descriptor, one name
+//   at a time, never through a link: a link (or a file) on the way stops the call as a missing
+//   folder would, and Datei_Fehlergrund says "ein Verweis steht im Weg, das Spiel folgt keinem
+//   Verweis in seinem Ordner". A path of the game never leaves the game folder by "..".
+// - The last name is taken as it stands. A link there is an entry of its own
+//   (Eintragsart::verweis): no file and no folder to any call (Datei_existiert and
+//   Ordner_existiert answer false, a read finds nothing), and nothing is opened, read, flushed,
+//   locked or looked at through it. Only a plain file is opened to be read; its type is looked at
+//   before it is opened, so a device or a pipe is never opened.
+// - Every write replaces the name: the new file is made beside it and renamed over it, so a link
+//   or a second name of another file standing there is replaced, and what it named keeps its
+//   bytes. Datei_schreiben_gesichert deletes the name first (the entry, never what a link names).
+// - A deletion, a rename, a carry or a change of mode takes the entries as they stand: a link is
+//   deleted, moved or carried as a link, never followed.
+// - The game folder is the folder that stood under its name when it was set (its device and
+//   node). Where it went (renamed, moved, deleted), no call reaches anything under its old name:
+//   a folder that took the name gets nothing, and the player is told once, on stderr too.
+// Paths outside the game folder (one the system gave, a tool's file where no game folder is set)
+// are reached through the folders above the last name as they are named; the last name is taken
+// as above.
+//
 // The declarations stand in sections, one for each unit of the file layer, named with its file.
 #include <cstdint>
 #include <functional>
@@ -51,7 +74,8 @@ std::string Anzeigetext_utf8(const std::string& text);
 // Windows-1252 form, keeps its own characters, a "\" among them.
 std::string Anzeigetext_Schraegstriche(const std::string& text);
 // Creates the folder and the folders above it that are missing; true when it exists afterwards
-// (a link to a folder counts as one). In the game folder only what lies below it is made, and only
+// (a link is none: the call fails there, see the rule for links). In the game folder only what
+// lies below it is made, and only
 // while it is the very folder that was set (Spielordner_setzen): a game folder that went is never
 // made again, the reason (Datei_Fehlergrund) says so. A name a disk refuses for one of its letters
 // (`: ? " * < > |` and control characters on exFAT and FAT) is told as such.
@@ -92,8 +116,8 @@ using Dateischritt_Beobachter = void (*)(Dateischritt schritt, const std::string
 Dateischritt_Beobachter Dateischritt_Beobachter_setzen(Dateischritt_Beobachter beobachter);
 
 // What stands under a name, as the name itself shows it: a link is a link, never what it points
-// to. The entry (device and node) stays the same when it is renamed, so a writer knows its own
-// folder again under another name.
+// to (see the rule for links). The entry (device and node) stays the same when it is renamed, so a writer
+// knows its own folder again under another name.
 enum class Eintragsart { fehlt, datei, ordner, verweis, anderes };
 struct Eintragskennung {
     Eintragsart art = Eintragsart::fehlt;
@@ -102,6 +126,7 @@ struct Eintragskennung {
 };
 Eintragskennung Eintrag_ansehen(const std::string& pfad);
 
+// A plain file, and a folder, under the name itself (a link is neither).
 bool Datei_existiert(const std::string& pfad);
 bool Ordner_existiert(const std::string& pfad);
 // A file that exists and carries no write permission for anyone: the game treats it as
@@ -114,13 +139,14 @@ std::int64_t Datei_groesse(const std::string& pfad);
 std::int64_t Pfad_aenderungszeit(const std::string& pfad);
 // The whole file, or nothing when it cannot be read (also when the path is a folder).
 std::optional<std::string> Datei_lesen(const std::string& pfad);
-// Writes the whole file (created or truncated in place); false on failure. Nothing of it is
-// sure to be on the disk until it is flushed (Datei_sichern): for logs and for fresh files of a
-// folder that is flushed before anything relies on it. A file the game keeps is replaced
-// (Datei_ersetzen).
+// Writes the whole file by replacing its name as Datei_ersetzen does, but flushes nothing: for
+// logs and files the game writes anew at every start. Nothing of it is sure to be on the disk
+// until it is flushed (Datei_sichern); a power cut may leave the old file or an empty one. A file
+// the game keeps is replaced with Datei_ersetzen. False on failure.
 bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
+// Deletes the name: a file, a link (never what it names), an empty folder.
 bool Datei_loeschen(const std::string& pfad);
 // True when the folder is there and its entries can be read. False, with the system's reason,
 // when it is missing, is no folder or may not be read.
@@ -188,8 +214,9 @@ Sperre Sperre_nehmen(const std::string& pfad);
 //   creation until the rename the writer holds the new file locked (Sperre), where the file
 //   system keeps locks. Until the
 //   rename the old file stays whole; a power cut at any moment leaves the old or the new file;
-//   other names of the old file (hard links) keep the old bytes; the new file has the old
-//   one's permissions (where the file system holds modes: one that refuses them is no failure).
+//   other names of the old file (hard links) keep the old bytes, and so does what a link standing
+//   under the name named; the new file has the old one's permissions but for special bits (where
+//   the file system holds modes: one that refuses them is no failure), a link gives none.
 // - False: nothing was put in place (the new file could not be written or flushed, or the
 //   rename failed). The old file is as it was, and the only file removed is the one this call
 //   created beside it.

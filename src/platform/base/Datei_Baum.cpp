@@ -279,8 +279,17 @@ bool entfernen(Baumordner& oben, const std::string& name, const std::string& anz
 }  // namespace
 
 bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
-    const std::string v = Pfad_aufloesen(von), n = Pfad_aufloesen(nach);
-    if (::rename(v.c_str(), n.c_str()) == 0) {
+    Ort vo, no;
+    if (!ort_finden(von, vo) || !ort_finden(nach, no)) {
+        grund_merken(errno);
+        return false;
+    }
+    const std::string &v = vo.pfad, &n = no.pfad;
+    // The names as they stand: a link is moved as a link, and the name it goes to is replaced.
+    auto umbenennen = [&] {
+        return ::renameat(vo.ordner.fd, vo.name.c_str(), no.ordner.fd, no.name.c_str()) == 0;
+    };
+    if (umbenennen()) {
         schritt(Dateischritt::umbenannt, v, n);
         return true;
     }
@@ -290,12 +299,13 @@ bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
         // to write it: one the user owns is lent that right for the move, through a descriptor of
         // the very folder, and given its mode back through it however the move ended; a later run
         // finds it under either name.
-        const Deskriptor platz(::open(v.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const Deskriptor platz(
+            ::openat(vo.ordner.fd, vo.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
         if (platz.fd >= 0 && ::fstat(platz.fd, &st) == 0) {
             Leihe leihe;
             if (leihe.leihen(platz.fd, st, fehlende_rechte(st, S_IWUSR), {absolut(v), absolut(n)}, fehler) &&
-                ::rename(v.c_str(), n.c_str()) == 0) {
+                umbenennen()) {
                 schritt(Dateischritt::umbenannt, v, n);
                 return true;
             }
@@ -308,19 +318,18 @@ bool Pfad_umbenennen(const std::string& von, const std::string& nach) {
 
 bool Ordner_loeschen(const std::string& pfad, std::string& fehler) {
     fehler.clear();
-    std::string p = Pfad_aufloesen(pfad);
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    const std::size_t schnitt = p.find_last_of('/');
-    const std::string name = schnitt == std::string::npos ? p : p.substr(schnitt + 1);
-    if (name.empty() || name == "." || name == "..") return scheitern(fehler, pfad, EINVAL);
-    // The folder that holds it is no part of the tree: nothing is lent there.
+    // The folder that holds it is no part of the tree: nothing is lent there. It is reached as every
+    // name of the file layer is: never through a link below the game folder.
     Baumordner oben;
-    oben.fd.fd = ::open(ordner_von(p).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (oben.fd.fd < 0) return errno == ENOENT || scheitern(fehler, pfad, errno);
+    Ort o;
+    if (!ort_finden(pfad, o)) return errno == ENOENT || scheitern(fehler, pfad, errno);
+    const std::string& p = o.pfad;
+    if (o.name.empty() || o.name == "." || o.name == "..") return scheitern(fehler, pfad, EINVAL);
+    oben.fd.fd = std::exchange(o.ordner.fd, -1);
     oben.ort = absolut(ordner_von(p));
     struct stat st {};
-    const bool da = ::fstatat(oben.fd.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!entfernen(oben, name, pfad, 0, fehler)) return false;
+    const bool da = ::fstatat(oben.fd.fd, o.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!entfernen(oben, o.name, pfad, 0, fehler)) return false;
     if (da) schritt(Dateischritt::geloescht, p);
     return true;
 }
@@ -334,12 +343,15 @@ bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
                       const std::function<bool(const std::string&)>& auslassen,
                       std::vector<std::string>& dateien, std::string& fehler) {
     fehler.clear();
-    // The folder given is no part of the tree: nothing is lent there.
+    // The folder given is no part of the tree: nothing is lent there. Both are the folders that
+    // stand under their names, never what a link there names.
     Baumordner von;
-    von.fd.fd = ::open(Pfad_aufloesen(alt).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Ort a;
+    if (!ort_finden(alt, a)) return scheitern(fehler, alt, errno);
+    von.fd.fd = ort_oeffnen(a, O_RDONLY | O_DIRECTORY);
     if (von.fd.fd < 0 || ::fstat(von.fd.fd, &von.st) != 0) return scheitern(fehler, alt, errno);
-    von.ort = absolut(Pfad_aufloesen(alt));
-    const Deskriptor nach(::open(Pfad_aufloesen(neu).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    von.ort = absolut(a.pfad);
+    const Deskriptor nach(oeffnen(neu, O_RDONLY | O_DIRECTORY));
     if (nach.fd < 0) return scheitern(fehler, neu, errno);
     return inhalt_mitnehmen(von, nach.fd, alt, 1, &auslassen, &dateien, fehler);
 }

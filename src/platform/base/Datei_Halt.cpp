@@ -24,11 +24,17 @@ namespace {
 // failure) and flushes it (see Datei_schreiben_gesichert).
 template <class F>
 bool gesichert_schreiben(const std::string& pfad, F schreiben) {
-    const std::string p = Pfad_aufloesen(pfad);
-    // An old file of the name may share its bytes with a file of another name: it goes, and the
-    // bytes go into a file of their own.
-    if (::unlink(p.c_str()) == 0) schritt(Dateischritt::geloescht, p);
-    Deskriptor d(::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Ort o;
+    if (!ort_finden(pfad, o)) {
+        grund_merken(errno);
+        return false;
+    }
+    // An old entry of the name may share its bytes with a file of another name, or be a link: it
+    // goes (the name, never what a link names), and the bytes go into a file of their own.
+    const std::string& p = o.pfad;
+    if (::unlinkat(o.ordner.fd, o.name.c_str(), 0) == 0) schritt(Dateischritt::geloescht, p);
+    Deskriptor d(
+        ::openat(o.ordner.fd, o.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (d.fd < 0 || !schreiben(d.fd)) {
         grund_merken(errno);
         return false;
@@ -45,17 +51,22 @@ bool gesichert_schreiben(const std::string& pfad, F schreiben) {
     return false;
 }
 
-// Gives a plain file a second name: `ansehen` looks at it (false when it cannot), `verknuepfen`
-// makes the name. The file is watched for writes from before the first look to after the last
-// (`beobachtet`: its on-disk name, followed as stat follows it), so that what the checksum memory
-// knows of it goes with it to the state the new name leaves (namen_geaendert).
-template <class Ansehen, class Verknuepfen>
-bool zweitname_geben(const std::string& beobachtet, Ansehen ansehen, Verknuepfen verknuepfen) {
+// Gives the plain file held for its place as `platz` the second name `ziel` (which must not exist):
+// through the system's name of the descriptor, so that the very file gets it, whatever stands under
+// the name it was found by now. The file is watched for writes from before the first look to after
+// the last, so that what the checksum memory knows of it goes with it to the state the new name
+// leaves (namen_geaendert).
+bool zweitname_geben(int platz, const std::string& ziel) {
+    Ort z;
+    if (platz < 0 || !ort_finden(ziel, z)) return false;
+    const std::string eigen = "/proc/self/fd/" + std::to_string(platz);
+    Schreibwache wache(eigen);
     struct stat st {
     }, danach{};
-    Schreibwache wache(beobachtet);
-    if (!ansehen(st) || !S_ISREG(st.st_mode) || !verknuepfen()) return false;
-    if (ansehen(danach)) namen_geaendert(st, danach, true, wache);
+    if (::fstat(platz, &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::linkat(AT_FDCWD, eigen.c_str(), z.ordner.fd, z.name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return false;
+    if (::fstat(platz, &danach) == 0) namen_geaendert(st, danach, true, wache);
     return true;
 }
 
@@ -83,10 +94,10 @@ Dateihalt::~Dateihalt() {
 
 Dateihalt Datei_halten(const std::string& pfad) {
     Dateihalt h;
-    Deskriptor d(::open(Pfad_aufloesen(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
-    if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        h.fd_ = std::exchange(d.fd, -1);
+    const int fd = datei_oeffnen(pfad, st);
+    if (fd >= 0) {
+        h.fd_ = fd;
         h.stand_ = stand_von(st);
     }
     return h;
@@ -127,41 +138,28 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
 }
 
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
-    const std::string q = Pfad_aufloesen(quelle), z = Pfad_aufloesen(ziel);
-    return zweitname_geben(
-        q, [&](struct stat& st) { return ::stat(q.c_str(), &st) == 0; },
-        [&] { return ::link(q.c_str(), z.c_str()) == 0; });
+    const Deskriptor platz(oeffnen(quelle, O_PATH));
+    return zweitname_geben(platz.fd, ziel);
 }
 
 bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel) {
-    if (quelle.fd_ < 0) return false;
-    // The system's name of the descriptor stands for the very file held: a link through it (which
-    // needs no right beyond a link of the file's own name) names that file, also where another
-    // took its old name meanwhile. One that has no name left is not given one.
-    const std::string eigen = "/proc/self/fd/" + std::to_string(quelle.fd_), z = Pfad_aufloesen(ziel);
-    return zweitname_geben(
-        eigen, [&](struct stat& st) { return ::fstat(quelle.fd_, &st) == 0; },
-        [&] { return ::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, z.c_str(), AT_SYMLINK_FOLLOW) == 0; });
+    // One that has no name left is not given one.
+    return zweitname_geben(quelle.fd_, ziel);
 }
 
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck) {
-    const std::string p = Pfad_aufloesen(pfad);
-    auto nein = [](int fehler) {
-        grund_merken(fehler);
-        return false;
-    };
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0) return nein(errno);
-    if (!S_ISREG(st.st_mode)) return nein(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-    // What took its place meanwhile (a pipe, say) is not waited for.
-    Deskriptor d(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return nein(errno);
-    if (!S_ISREG(st.st_mode)) return nein(EINVAL);
+    const Deskriptor d(datei_oeffnen(pfad, st));
+    if (d.fd < 0) {
+        grund_merken(errno);
+        return false;
+    }
     std::vector<char> block(Block_Bytes);
-    return bloecke_lesen(d.fd, block.data(), block.size(),
-                         [&](std::string_view b) {
-                             stueck(b);
-                             return true;
-                         }) ||
-           nein(errno);
+    if (bloecke_lesen(d.fd, block.data(), block.size(), [&](std::string_view b) {
+            stueck(b);
+            return true;
+        }))
+        return true;
+    grund_merken(errno);
+    return false;
 }

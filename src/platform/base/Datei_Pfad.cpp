@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -39,24 +41,33 @@ std::string ordner_von(const std::string& p) {
 
 namespace {
 
-// The entry of folder `ordner` whose name equals `name` without regard to case;
-// empty when none does.
-std::string suche_eintrag(const std::string& ordner, const std::string& name) {
-    DIR* d = opendir(ordner.empty() ? "." : ordner.c_str());
-    if (!d) return {};
-    std::string treffer;
+// The entry of the open folder `ordner` whose name equals `name` without regard to case; empty when
+// none does.
+std::string eintrag_bei(int ordner, const std::string& name) {
+    const int fd = ::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!d) {
+        if (fd >= 0) ::close(fd);
+        return {};
+    }
+    std::string treffer, vergleich;
     const std::string gesucht = utf8_zu_1252(name);
-    std::string vergleich;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
+    while (dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
         if (n == "." || n == "..") continue;
         if (spielname(n, vergleich) && cp1252_gleich_ohne_fall(vergleich, gesucht)) {
             treffer = n;
             break;
         }
     }
-    closedir(d);
+    ::closedir(d);
     return treffer;
+}
+
+// The same for the folder named `ordner`.
+std::string suche_eintrag(const std::string& ordner, const std::string& name) {
+    const Deskriptor d(::open(ordner.empty() ? "." : ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return d.fd < 0 ? std::string{} : eintrag_bei(d.fd, name);
 }
 
 // The game folder (Spielordner_setzen) and the folder it was then (its device and node; none where
@@ -84,15 +95,58 @@ std::string spielordner() {
 constexpr const char* kSpielordner_fehlt =
     "der Spielordner ist nicht mehr da (umbenannt, verschoben oder geloescht)";
 
-// Opens the game folder `s` for its place (a descriptor the making of folders in it starts from):
-// the very folder it was when it was set, standing as a folder under its name. -1 where it went
-// (renamed, moved, deleted) or something else stands there now.
+// Told once a run (and again after the game folder is set anew): a game folder that went gets
+// nothing more, and a folder that took its name neither.
+std::atomic<bool> Spielordner_weg_gemeldet{false};
+
+void spielordner_weg_melden(const Spielordnerstand& s) {
+    if (s.pfad.empty() || Spielordner_weg_gemeldet.exchange(true)) return;
+    const std::string text = "Spielordner > " + std::string(kSpielordner_fehlt) +
+                             ": das Spiel liest und schreibt dort nichts mehr, auch nicht in einem Ordner, "
+                             "der nun so heisst: " +
+                             s.pfad;
+    // On stderr as well: the error line may be silenced, and the log lies in the folder that went.
+    if (berichtsziel_gesetzt()) std::fprintf(stderr, "%s\n", Anzeigetext_utf8(text).c_str());
+    Datei_berichten(text);
+}
+
+// Opens the game folder `s` for its place (a descriptor every path below it starts from): the very
+// folder it was when it was set, standing as a folder under its name. -1 where it went (renamed,
+// moved, deleted) or something else stands there now (told once).
 int spielordner_oeffnen(const Spielordnerstand& s) {
     Deskriptor d(::open(s.pfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat st {};
-    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return -1;
-    if (s.gesehen && (st.st_dev != s.geraet || st.st_ino != s.knoten)) return -1;
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 ||
+        (s.gesehen && (st.st_dev != s.geraet || st.st_ino != s.knoten))) {
+        spielordner_weg_melden(s);
+        errno = ESTALE;
+        return -1;
+    }
     return std::exchange(d.fd, -1);
+}
+
+// Takes the names of the on-disk path `rest` (below a folder) one by one, skipping empty ones and
+// ".".
+std::vector<std::string> namen_von(std::string_view rest) {
+    std::vector<std::string> namen;
+    for (std::size_t i = 0; i <= rest.size();) {
+        std::size_t j = rest.find('/', i);
+        if (j == std::string_view::npos) j = rest.size();
+        const std::string_view teil = rest.substr(i, j - i);
+        if (!teil.empty() && teil != ".") namen.emplace_back(teil);
+        i = j + 1;
+    }
+    return namen;
+}
+
+// Why `name` of the open folder `ordner` could not be opened as a folder (`fehler`): a link there
+// is told as such.
+int ordnerfehler(int ordner, const std::string& name, int fehler) {
+    struct stat st {};
+    if (fehler == ENOTDIR && ::fstatat(ordner, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode))
+        return ELOOP;
+    return fehler;
 }
 
 // How long the part of `pfad` is that names the game folder `ordner` (with or without its
@@ -138,6 +192,170 @@ void namensgrund_merken(int fehler, std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// Finds the place of `rest`, the on-disk names below the game folder `s` (which `d` holds open),
+// one name at a time (see Ort). `ort.pfad` is the on-disk path as far as it was found, the rest as
+// given.
+bool im_spielordner_finden(const Spielordnerstand& s, Deskriptor& d, std::string_view rest, Ort& ort) {
+    const std::vector<std::string> namen = namen_von(rest);
+    ort.pfad = s.pfad;
+    const auto rest_anhaengen = [&](std::size_t ab) {
+        for (std::size_t i = ab; i < namen.size(); ++i) ort.pfad += (i > ab ? "/" : "") + namen[i];
+    };
+    if (namen.empty()) {
+        // The game folder itself.
+        ort.name.assign(1, '.');
+        ort.da = ::fstat(d.fd, &ort.st) == 0;
+        ort.ordner.fd = std::exchange(d.fd, -1);
+        return true;
+    }
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        std::string name = namen[i];
+        if (name == "..") {
+            rest_anhaengen(i);
+            errno = EACCES;
+            return false;
+        }
+        const bool letzter = i + 1 == namen.size();
+        // The exact name first, else one that differs in case only.
+        const auto nachsehen = [&] {
+            if (letzter) return ::fstatat(d.fd, name.c_str(), &ort.st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : -1;
+            return ::openat(d.fd, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        };
+        int fd = nachsehen();
+        if (fd < 0 && errno == ENOENT) {
+            const std::string gefunden = eintrag_bei(d.fd, name);
+            if (!gefunden.empty()) {
+                name = gefunden;
+                fd = nachsehen();
+            } else {
+                errno = ENOENT;
+            }
+        }
+        if (letzter) {
+            ort.da = fd == 0;
+            ort.fehler = ort.da ? 0 : errno;
+            ort.pfad += name;
+            ort.name = name;
+            ort.ordner.fd = std::exchange(d.fd, -1);
+            return true;
+        }
+        if (fd < 0) {
+            const int fehler = ordnerfehler(d.fd, name, errno);
+            rest_anhaengen(i);
+            errno = fehler;
+            return false;
+        }
+        ort.pfad += name + "/";
+        ::close(std::exchange(d.fd, fd));
+    }
+    return false;
+}
+
+// The place of an on-disk path that lies outside the game folder: its folder as it is named.
+bool ausserhalb_finden(const std::string& pfad, Ort& ort) {
+    std::string p = pfad;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    ort.pfad = p;
+    const std::size_t schnitt = p.find_last_of('/');
+    const std::string ordner = schnitt == std::string::npos ? "." : schnitt == 0 ? "/" : p.substr(0, schnitt);
+    ort.name = schnitt == std::string::npos ? p : p.substr(schnitt + 1);
+    if (ort.name.empty()) ort.name.assign(1, '.');
+    ort.ordner.fd = ::open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (ort.ordner.fd < 0) return false;
+    ort.da = ::fstatat(ort.ordner.fd, ort.name.c_str(), &ort.st, AT_SYMLINK_NOFOLLOW) == 0;
+    ort.fehler = ort.da ? 0 : errno;
+    return true;
+}
+
+}  // namespace
+
+namespace dateischicht {
+
+bool ort_finden(const std::string& pfad, Ort& ort) {
+    const Spielordnerstand s = spielordnerstand();
+    const std::size_t im = im_spielordner(pfad, s.pfad);
+    if (im == 0) return ausserhalb_finden(Pfad_aufloesen(pfad), ort);
+    Deskriptor d(spielordner_oeffnen(s));
+    if (d.fd < 0) {
+        ort.pfad = Pfad_aufloesen(pfad);
+        return false;
+    }
+    std::string rest = cp1252_zu_utf8(std::string_view(pfad).substr(im));
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    return im_spielordner_finden(s, d, rest, ort);
+}
+
+bool ort_finden_auf_platte(const std::string& p, Ort& ort) {
+    const Spielordnerstand s = spielordnerstand();
+    const std::size_t im = im_spielordner(p, s.pfad);
+    if (im == 0) return ausserhalb_finden(p, ort);
+    Deskriptor d(spielordner_oeffnen(s));
+    if (d.fd < 0) {
+        ort.pfad = p;
+        return false;
+    }
+    return im_spielordner_finden(s, d, std::string_view(p).substr(im), ort);
+}
+
+bool ansehen(const std::string& pfad, struct stat& st) {
+    Ort o;
+    if (!ort_finden(pfad, o)) return false;
+    if (!o.da) {
+        errno = o.fehler;
+        return false;
+    }
+    st = o.st;
+    return true;
+}
+
+int oeffnen(const std::string& pfad, int flags) {
+    Ort o;
+    return ort_finden(pfad, o) ? ort_oeffnen(o, flags) : -1;
+}
+
+int ort_oeffnen(const Ort& o, int flags) {
+    const int fd = ::openat(o.ordner.fd, o.name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) errno = ordnerfehler(o.ordner.fd, o.name, errno);
+    return fd;
+}
+
+int datei_oeffnen_bei(int ordner, const std::string& name, struct stat& st, bool angesehen) {
+    if (!angesehen && ::fstatat(ordner, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    const auto keine_datei = [](const struct stat& s) {
+        errno = S_ISDIR(s.st_mode) ? EISDIR : S_ISLNK(s.st_mode) ? ELOOP : EINVAL;
+        return -1;
+    };
+    if (!S_ISREG(st.st_mode)) return keine_datei(st);
+    const struct stat gesehen = st;
+    Deskriptor d(::openat(ordner, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0) return -1;
+    // What took its place between the look and the open.
+    if (!S_ISREG(st.st_mode)) return keine_datei(st);
+    if (st.st_dev != gesehen.st_dev || st.st_ino != gesehen.st_ino) {
+        errno = EAGAIN;
+        return -1;
+    }
+    return std::exchange(d.fd, -1);
+}
+
+int datei_oeffnen(const Ort& o, struct stat& st) {
+    if (!o.da) {
+        errno = o.fehler;
+        return -1;
+    }
+    st = o.st;
+    return datei_oeffnen_bei(o.ordner.fd, o.name, st, true);
+}
+
+int datei_oeffnen(const std::string& pfad, struct stat& st) {
+    Ort o;
+    return ort_finden(pfad, o) ? datei_oeffnen(o, st) : -1;
+}
+
+}  // namespace dateischicht
+
 std::string Spielordner_setzen(const std::string& ordner) {
     Spielordnerstand s;
     s.pfad = ordner.empty() || ordner.back() == '/' ? ordner : ordner + "/";
@@ -149,6 +367,7 @@ std::string Spielordner_setzen(const std::string& ordner) {
     }
     const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
     Spielordner_stand = s;
+    Spielordner_weg_gemeldet = false;
     return Spielordner_stand.pfad;
 }
 
@@ -239,10 +458,7 @@ bool Ordner_anlegen(const std::string& pfad) {
     Deskriptor oben(im > 0 ? spielordner_oeffnen(s)
                            : ::open(p.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (oben.fd < 0) {
-        if (im > 0)
-            Fehlergrund = kSpielordner_fehlt;
-        else
-            grund_merken(errno);
+        grund_merken(errno);
         return false;
     }
     for (std::size_t i = im; i < p.size();) {
@@ -251,19 +467,25 @@ bool Ordner_anlegen(const std::string& pfad) {
         const std::string teil = p.substr(i, j - i);
         i = j + 1;
         if (teil.empty() || teil == ".") continue;
-        int fd = ::openat(oben.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (im > 0 && teil == "..") {
+            grund_merken(EACCES);
+            return false;
+        }
+        // Below the game folder no link is followed; elsewhere the folders are taken as named.
+        const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC | (im > 0 ? O_NOFOLLOW : 0);
+        int fd = ::openat(oben.fd, teil.c_str(), flags);
         if (fd < 0 && errno == ENOENT) {
             if (::mkdirat(oben.fd, teil.c_str(), 0777) != 0 && errno != EEXIST) {
                 namensgrund_merken(errno, teil);
                 return false;
             }
-            fd = ::openat(oben.fd, teil.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            fd = ::openat(oben.fd, teil.c_str(), flags);
             // Something else stands under the name (a link that leads nowhere) where the system told
             // that nothing does.
             if (fd < 0 && errno == ENOENT) errno = EEXIST;
         }
         if (fd < 0) {
-            grund_merken(errno);
+            grund_merken(ordnerfehler(oben.fd, teil, errno));
             return false;
         }
         ::close(std::exchange(oben.fd, fd));

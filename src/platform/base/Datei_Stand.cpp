@@ -115,21 +115,18 @@ void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool
 bool Dieselbe_Datei(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};
-    return ::stat(Pfad_aufloesen(a).c_str(), &sa) == 0 && ::stat(Pfad_aufloesen(b).c_str(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return ansehen(a, sa) && ansehen(b, sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::optional<Dateikennung> Datei_kennung(const std::string& pfad) {
-    struct stat st {};
-    if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return Dateikennung{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                        static_cast<std::int64_t>(st.st_size),
-                        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const std::optional<Dateistand> stand = Datei_stand(pfad);
+    if (!stand) return std::nullopt;
+    return stand->kennung;
 }
 
 std::optional<Dateistand> Datei_stand(const std::string& pfad) {
     struct stat st {};
-    if (::stat(Pfad_aufloesen(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (!ansehen(pfad, st) || !S_ISREG(st.st_mode)) return std::nullopt;
     return stand_von(st);
 }
 

@@ -32,6 +32,8 @@ struct Deskriptor {
 // Why the last failing call of this thread failed (Datei_Fehlergrund).
 extern thread_local std::string Fehlergrund;
 void grund_merken(int fehler);
+// True where the game's reporter takes the file layer's reports (else they go to stderr).
+bool berichtsziel_gesetzt();
 
 // Hands a step to the observer of the file layer's steps (a test may throw there).
 void schritt(Dateischritt s, const std::string& pfad, const std::string& ziel = {});
@@ -45,6 +47,45 @@ bool alles_schreiben(int fd, std::string_view bytes);
 
 // --- Datei_Pfad.cpp ------------------------------------------------------------------------------
 
+// Where a name stands: the folder that holds a path's last name, open for its place (O_PATH), and
+// that name as it is on the disk. Every call of the file layer reaches its entry so (see the rule
+// for links in Datei.h): below the game folder the folders on the way are opened one name at a
+// time from the game folder's own descriptor, each name matched as Pfad_aufloesen matches it, and
+// none of them is a link; elsewhere the folder is taken as it is named. The last name is looked at
+// as it stands (a link as a link) and never followed by what uses it.
+struct Ort {
+    Deskriptor ordner{-1};
+    std::string name;   // "." where the path names the game folder itself
+    std::string pfad;   // the on-disk path, for reports and the observer of the steps
+    struct stat st {};  // what stands under the name, where something does (`da`)
+    bool da = false;
+    int fehler = 0;  // why nothing was found under the name (errno), where nothing was
+};
+// The place of the game path `pfad` (Windows-1252, any separator and case). False with errno set
+// where the folder that holds the name cannot be reached: ESTALE where the game folder went
+// (renamed, moved, deleted: told once), ELOOP where a link stands on the way below the game folder,
+// ENOTDIR where something else does, ENOENT where a folder on the way is missing, EACCES for ".."
+// below the game folder (a path of the game never leaves it).
+bool ort_finden(const std::string& pfad, Ort& ort);
+// The same for an on-disk path (UTF-8 bytes, "/" only, already matched to the disk).
+bool ort_finden_auf_platte(const std::string& p, Ort& ort);
+// Opens the entry found as `o` with `flags`, never through a link (as oeffnen does).
+int ort_oeffnen(const Ort& o, int flags);
+// Looks at the entry under the game path as it stands (a link is a link); false with errno set.
+bool ansehen(const std::string& pfad, struct stat& st);
+// Opens the entry under the game path with `flags`, never through a link (O_NOFOLLOW is added: a
+// link there answers ELOOP); -1 with errno set.
+int oeffnen(const std::string& pfad, int flags);
+// Opens the plain file `name` of the folder `ordner` for reading (O_NONBLOCK), its type looked at
+// before it is opened (a device, a pipe or a link is never opened; `angesehen`: `st` holds that
+// look already) and again on the descriptor (`st` then holds what the descriptor shows); -1 with
+// errno set (EINVAL for what is no plain file, EISDIR for a folder, ELOOP for a link, EAGAIN where
+// another entry took the name between the look and the open).
+int datei_oeffnen_bei(int ordner, const std::string& name, struct stat& st, bool angesehen = false);
+// The same for the name found as `o`, and for a game path.
+int datei_oeffnen(const Ort& o, struct stat& st);
+int datei_oeffnen(const std::string& pfad, struct stat& st);
+
 // The Windows-1252 name of an entry on the disk, where it has one: false for a name of letters
 // Windows-1252 lacks (they would come back as "?"), which no name of the game's can address.
 bool spielname(const std::string& name, std::string& cp1252);
@@ -56,15 +97,24 @@ std::string ordner_von(const std::string& p);
 
 bool fsync_wiederholt(int fd);
 
+// Puts `bytes` in place under the name found as `o` by replacing the name, as Datei_ersetzen does
+// (`pfad` names it in a report): `sichern` flushes the new file before the rename and the folder
+// after it; without it neither is flushed (a log, a file the game writes again at every start).
+bool ersetzen(const std::string& pfad, const Ort& o, std::string_view bytes, bool sichern);
+
 enum class Ordnerflush { gesichert, nicht_moeglich, fehlgeschlagen };
 // The answers of a folder's flush by which a file system says it does not let a folder be flushed.
 bool flush_nicht_moeglich(int fehler);
 // Flushes an on-disk folder (see Ordner_sichern); `fehler` holds the answer of a failure.
 Ordnerflush ordner_flushen(const std::string& p, int& fehler);
+// The same for the folder open as `ordner` (also for its place alone); `anzeige` names it for the
+// observer of the steps.
+Ordnerflush ordner_flushen_bei(int ordner, const std::string& anzeige, int& fehler);
 
 // Locks the open entry (waiting for the lock, or not) and checks that the on-disk path `p`
-// names it still.
+// names it still (or the name `name` of the folder open as `ordner`).
 Sperrstand sperren(int fd, const std::string& p, bool warten);
+Sperrstand sperren(int fd, int ordner, const std::string& name, bool warten);
 
 // Gives a new entry of the game's own (open as `fd`) the permissions `modus`. A file system that
 // holds no modes (exFAT and FAT32 on USB sticks and SD cards, many shared folders) refuses that
