@@ -69,15 +69,48 @@ constexpr std::size_t Wartende_max = 100;
 // reporter never reports about itself.
 bool Im_Bericht = false;
 
+// Takes a waiting report into `liste`: beyond Wartende_max, the newest takes the last place.
+void aufnehmen(std::vector<std::string>& liste, const std::string& text) {
+    if (liste.size() < Wartende_max)
+        liste.push_back(text);
+    else
+        liste.back() = text;
+}
+// The reports of this thread that wait together (Fehler_Sammlung); nullptr for none.
+thread_local std::vector<std::string>* Sammlung = nullptr;
+
 // True on the program's own thread; elsewhere the report waits for it.
 bool hier_melden(const std::string& text) {
     if (std::this_thread::get_id() == Hauptfaden) return true;
+    if (Sammlung) {
+        aufnehmen(*Sammlung, text);
+        return false;
+    }
     std::lock_guard<std::mutex> l(Wartende_Sperre);
-    if (Wartende.size() < Wartende_max)
-        Wartende.push_back(text);
-    else
-        Wartende.back() = text;
+    aufnehmen(Wartende, text);
     return false;
+}
+
+// The error line's reports (Fehlerzeile); Zeile_frisch once a frame drew them, outside a
+// Fehlerzeile_Vorgang: the next report starts a fresh text.
+std::vector<std::string> Zeile;
+bool Zeile_gekuerzt = false;
+bool Zeile_frisch = false;
+// How many Fehlerzeile_Vorgang stand now.
+int Vorgaenge = 0;
+
+void in_die_Zeile(const std::string& text) {
+    if (Zeile_frisch) {
+        Zeile.clear();
+        Zeile_gekuerzt = false;
+        Zeile_frisch = false;
+    }
+    if (Zeile.size() < Fehlerzeile_max) {
+        Zeile.push_back(text);
+    } else {
+        Zeile.back() = text;
+        Zeile_gekuerzt = true;
+    }
 }
 
 void aus_der_Dateischicht(const std::string& text) {
@@ -106,9 +139,41 @@ void Fehler_Wartende_melden() {
 std::string Fehler_Anzeigetext(const std::string& text) { return Anzeigetext_Schraegstriche(text); }
 
 void Fehler_zuruecksetzen() {
+    Fehlerzeile_leeren();
+    Arten.clear();
+}
+
+const std::vector<std::string>& Fehlerzeile() { return Zeile; }
+bool Fehlerzeile_gekuerzt() { return Zeile_gekuerzt; }
+
+void Fehlerzeile_gezeichnet() {
+    if (Vorgaenge == 0) Zeile_frisch = true;
+}
+
+void Fehlerzeile_leeren() {
     Fehlertext.clear();
     Fehleranzeige_Dauer = 0;
-    Arten.clear();
+    Zeile.clear();
+    Zeile_gekuerzt = false;
+    Zeile_frisch = false;
+}
+
+Fehlerzeile_Vorgang::Fehlerzeile_Vorgang() { ++Vorgaenge; }
+Fehlerzeile_Vorgang::~Fehlerzeile_Vorgang() { --Vorgaenge; }
+
+Fehler_Sammlung::Fehler_Sammlung() : vorher_(Sammlung) {
+    if (std::this_thread::get_id() != Hauptfaden) Sammlung = &texte_;
+}
+
+Fehler_Sammlung::~Fehler_Sammlung() {
+    if (Sammlung != &texte_) return;
+    Sammlung = vorher_;
+    if (vorher_) {
+        for (const std::string& t : texte_) aufnehmen(*vorher_, t);
+        return;
+    }
+    std::lock_guard<std::mutex> l(Wartende_Sperre);
+    for (const std::string& t : texte_) aufnehmen(Wartende, t);
 }
 
 int Errorlog_schreiben(const std::string& text) {
@@ -148,6 +213,7 @@ void Fehler_melden(const std::string& meldung) {
     } bericht;
     Fehleranzeige_Dauer = 1000;
     Fehlertext = text;
+    in_die_Zeile(text);
     const std::string art = art_von(text);
     if (auto it = Arten.find(art); it != Arten.end()) {
         // Counted, not logged again; the entry's count is brought up to date at 2, 4, 8, ... reports.
@@ -163,7 +229,7 @@ void Fehler_melden(const std::string& meldung) {
         // not stopped by a message box, the error line says it instead.
         if (n == Errorlog_letzter_Eintrag) {
             if (Spiel_laeuft())
-                Fehlertext = kVoll;
+                Fehlertext = Zeile.back() = kVoll;
             else
                 Shell().Meldung(kVoll);
         }

@@ -9,8 +9,11 @@
 // the later ones are counted and the count is added to that entry. A full log
 // (entries 0..Errorlog_letzter_Eintrag) takes nothing more; logging is then off
 // for the rest of the run, and Config.ini's "Errorloger" stays as it is.
+#include <cstddef>
 #include <string>
+#include <vector>
 
+// The last reported text, and the frames the error line stays on screen.
 extern std::string Fehlertext;
 extern int Fehleranzeige_Dauer;
 
@@ -39,3 +42,35 @@ void Fehler_Protokoll_abschliessen();
 std::string Fehler_Anzeigetext(const std::string& text);
 // Clears the on-screen error and the counted kinds (tests).
 void Fehler_zuruecksetzen();
+
+// The error line: the reports made since the last frame that drew it, in the order they were made
+// (as Fehlertext holds each). A report after such a frame starts a fresh text. Of more than
+// Fehlerzeile_max reports, the first ones and the newest are kept: the newest takes the last place,
+// and Fehlerzeile_gekuerzt says that reports were left out before it.
+inline constexpr std::size_t Fehlerzeile_max = 8;
+const std::vector<std::string>& Fehlerzeile();
+bool Fehlerzeile_gekuerzt();
+// The frame calls it once it has drawn the error line: the next report starts a fresh text.
+void Fehlerzeile_gezeichnet();
+// Takes the error line off the screen, with its text (a load or a save that starts).
+void Fehlerzeile_leeren();
+// While one stands, the reports of the program's own thread stay one text though frames are drawn
+// (a load draws its progress lines as whole frames).
+struct Fehlerzeile_Vorgang {
+    Fehlerzeile_Vorgang();
+    ~Fehlerzeile_Vorgang();
+    Fehlerzeile_Vorgang(const Fehlerzeile_Vorgang&) = delete;
+    Fehlerzeile_Vorgang& operator=(const Fehlerzeile_Vorgang&) = delete;
+};
+// While one stands on another thread than the program's own, that thread's reports wait together:
+// they join the waiting reports as one when it ends, so one frame takes them all.
+struct Fehler_Sammlung {
+    Fehler_Sammlung();
+    ~Fehler_Sammlung();
+    Fehler_Sammlung(const Fehler_Sammlung&) = delete;
+    Fehler_Sammlung& operator=(const Fehler_Sammlung&) = delete;
+
+private:
+    std::vector<std::string> texte_;
+    std::vector<std::string>* vorher_;
+};

@@ -945,6 +945,9 @@ bool LSU_Spiel_speichern(const std::string& ordner) {
 }
 
 bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& meldung) {
+    // A save that starts takes the error line's earlier text off the screen: what it shows then is
+    // what this save reports, and what a save still going on tells as it ends.
+    if (Spiel_laeuft() && name_gueltig(name)) Fehlerzeile_leeren();
     LSU_Speichern_abwarten();
     Autosave_Zaehler = 0;
     // Where no save starts, the folders of the saves are made here; a save makes them itself.
@@ -976,7 +979,11 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     Abschluss.ergebnis = 0;
     if (nebenher) {
         try {
-            Abschluss.faden = std::thread([auftrag] { nebenher_vollenden(*auftrag); });
+            Abschluss.faden = std::thread([auftrag] {
+                // The save's reports reach the error line together, as it ends.
+                const Fehler_Sammlung zusammen;
+                nebenher_vollenden(*auftrag);
+            });
             return true;
         } catch (const std::system_error&) {
             // No thread to be had: the save ends here.
@@ -1124,9 +1131,10 @@ std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, cons
     }
 }
 
-}  // namespace
-
-bool LSU_Laden(const std::string& name, const std::string& ordner) {
+// The load of LSU_Laden; the reports it makes are one text of the error line, also across the
+// frames of its progress lines.
+bool laden(const std::string& name, const std::string& ordner) {
+    const Fehlerzeile_Vorgang vorgang;
     // A save still going on ends first; it is announced after the load, which clears the messages.
     std::string gespeichert;
     abschluss_nehmen(gespeichert);
@@ -1219,6 +1227,15 @@ bool LSU_Laden(const std::string& name, const std::string& ordner) {
     return geladen;
 }
 
+}  // namespace
+
+bool LSU_Laden(const std::string& name, const std::string& ordner) {
+    // What the error line showed belongs to the game before: it shows what this load reports, and
+    // what a save still going on tells as it ends.
+    Fehlerzeile_leeren();
+    return laden(name, ordner);
+}
+
 namespace {
 
 bool aufbauen(const std::string& name, const std::string& ordner, const std::string& pfad,
@@ -1283,8 +1300,9 @@ void LSU_Hintergrund_laden() {
     LSU_Spielstaende_aufraeumen();
     SSL = KSL = MSL = ISL = false;
     Oberflaeche().Panelanzeigen(0);
-    // Without its backdrop the menu stands before an empty world.
-    if (!LSU_Laden(Hintergrund_Name, Hintergrund_Ordner)) leere_welt();
+    // Without its backdrop the menu stands before an empty world. The error line keeps what the
+    // start-up reported before.
+    if (!laden(Hintergrund_Name, Hintergrund_Ordner)) leere_welt();
     // The backdrop is only looked at: a clan of it still in its start phase gets no
     // placement preview over the menu.
     Platzierungsmodus = false;

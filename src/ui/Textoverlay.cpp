@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -204,12 +205,11 @@ void minimap(const Durchgang& d, int cx, int cy, const std::vector<int>& clans) 
     }
 }
 
-// The lines of the error line: "Error : " and the report, broken at blanks into lines of the
-// big font no wider than `breite` (a word too wide for a line of its own is cut into pieces);
-// past the last line that fits `max_zeilen`, the text is cut off with "..".
-std::vector<std::string> fehlerzeilen(const std::string& text, int breite, std::size_t max_zeilen) {
+// A text broken at blanks into lines of the big font that `passt` (a word too wide for a line of
+// its own is cut into pieces).
+template <class Passt>
+std::vector<std::string> umbrechen(const std::string& text, const Passt& passt) {
     std::vector<std::string> zeilen(1);
-    const auto passt = [breite](const std::string& t) { return TPU_Textbreite_Font1(t) <= breite; };
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t ende = std::min(text.find(' ', i), text.size());
@@ -236,13 +236,51 @@ std::vector<std::string> fehlerzeilen(const std::string& text, int breite, std::
         }
         i = ende + 1;
     }
-    if (zeilen.size() > max_zeilen) {
-        zeilen.resize(max_zeilen);
-        std::string& letzte = zeilen.back();
-        while (!letzte.empty() && !passt(letzte + "..")) letzte.pop_back();
-        letzte += "..";
-    }
     return zeilen;
+}
+
+// The first `n` of the lines `von` added to `nach`; where lines are left out, or `mehr` is, the
+// last one added ends in "..".
+template <class Passt>
+void uebernehmen(const std::vector<std::string>& von, std::size_t n, bool mehr,
+                 std::vector<std::string>& nach, const Passt& passt) {
+    n = std::min(n, von.size());
+    nach.insert(nach.end(), von.begin(), von.begin() + static_cast<std::ptrdiff_t>(n));
+    if (n == 0 || (n == von.size() && !mehr)) return;
+    std::string& letzte = nach.back();
+    while (!letzte.empty() && !passt(letzte + "..")) letzte.pop_back();
+    letzte += "..";
+}
+
+// The lines of the error line: "Error : " and the reports since the last frame, each starting a
+// line of its own, broken into lines of the big font no wider than `breite`. Where they take more
+// than `max_zeilen`, the first reports (which say why) and the last (which says how it ended) are
+// kept: the last takes up to half the lines, the first ones the rest, in their order; where
+// something is left out, the line before the gap ends in "..", and a last report too long for its
+// lines is cut off with "..". `gekuerzt`: reports were left out before the last already.
+std::vector<std::string> fehlerzeilen(const std::vector<std::string>& meldungen, bool gekuerzt, int breite,
+                                      std::size_t max_zeilen) {
+    const auto passt = [breite](const std::string& t) { return TPU_Textbreite_Font1(t) <= breite; };
+    std::vector<std::string> vorn, zeilen;
+    for (std::size_t i = 0; i < meldungen.size(); ++i) {
+        std::vector<std::string> z =
+            umbrechen((i == 0 ? "Error : " : "") + Fehler_Anzeigetext(meldungen[i]), passt);
+        if (i + 1 < meldungen.size())
+            vorn.insert(vorn.end(), z.begin(), z.end());
+        else
+            zeilen = std::move(z);
+    }
+    if (zeilen.empty()) return zeilen;
+    if (vorn.empty()) {
+        std::vector<std::string> allein;
+        uebernehmen(zeilen, max_zeilen, false, allein, passt);
+        return allein;
+    }
+    const std::size_t n_vorn = std::min(vorn.size(), max_zeilen - std::min(zeilen.size(), max_zeilen / 2));
+    std::vector<std::string> alle;
+    uebernehmen(vorn, n_vorn, gekuerzt, alle, passt);
+    uebernehmen(zeilen, max_zeilen - n_vorn, false, alle, passt);
+    return alle;
 }
 
 }  // namespace
@@ -260,7 +298,7 @@ void Showtext() {
     // The error line starts at (400, 100) and breaks before the window's right edge.
     const std::vector<std::string> fehler =
         Fehleranzeige_Dauer > 0
-            ? fehlerzeilen("Error : " + Fehler_Anzeigetext(Fehlertext),
+            ? fehlerzeilen(Fehlerzeile(), Fehlerzeile_gekuerzt(),
                            Shell().Clientbreite() - kFehler_X - kFehler_Rand, kFehler_Zeilen)
             : std::vector<std::string>();
     for (int p = 0; p <= 4; ++p) {
@@ -283,6 +321,9 @@ void Showtext() {
         }
     }
 
+    // What the error line holds has been drawn (or its time has run out): a report from now on
+    // starts a fresh text.
+    Fehlerzeile_gezeichnet();
     if (Mouseoverfunktion_Nummer != 0) TPU_Tooltip();
 
     s.Farbe(1, 1, 1);

@@ -289,6 +289,62 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
     });
 }
 
+// The panels and status lines, where each status line is drawn as a whole frame, as the game draws
+// a load's progress.
+struct Ladebilder : Oberflaechenprotokoll {
+    void TPU_Ladestatus_add(const std::string& text) override {
+        Oberflaechenprotokoll::TPU_Ladestatus_add(text);
+        Fehlerzeile_gezeichnet();
+    }
+};
+
+// A load refused for a pack of another size shows why on the error line, before its verdict. A load
+// that goes well takes what the line showed off it and shows what it reports itself, also across
+// the frames of its progress lines (the small game's land over the map's edge, the pack it took as
+// it was); a save that starts takes it off too.
+TEST_F(Bildpakete, TheErrorLineShowsWhyALoadWasRefusedAndNothingOfItAfterALoadThatWentWell) {
+    Ladebilder bilder;
+    Oberflaeche_setzen(&bilder);
+    ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
+    const fs::path pack = spielstand("Halt") / "Gebaeudepack.BMP";
+    const std::string vorher = lesen(pack), pfad = Programmpfad + "save\\single\\Halt";
+    const auto schreiben = [&](int seite, TglBitmapFormat format) {
+        std::ofstream(pack, std::ios::binary | std::ios::trunc)
+            << Bild_schreiben(Bild(seite, seite, format), Bilddateityp::BMP);
+    };
+    const std::vector<std::string> abgelehnt = {
+        "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (Bild hat 1024 x 1024 Pixel, das "
+        "Bildpaket 2048 x 2048): " +
+            pfad + "\\Gebaeudepack.BMP",
+        "Savegame konnte nicht geladen werden: " + pfad};
+    const auto ablehnen = [&] {
+        schreiben(1024, tfBGR8);
+        EXPECT_FALSE(LSU_Laden("Halt", "single\\"));
+        EXPECT_EQ(Fehlerzeile(), abgelehnt);
+        EXPECT_EQ(Fehleranzeige_Dauer, 1000);
+    };
+    const std::string rand =
+        W("Die Sectoren konnten nicht sauber erfasst werden. Die Landflächen scheint über den Kartenrand zu "
+          "ragen. Der Spielstand ist koruppt.");
+    ablehnen();
+    schreiben(2048, tfBGRA8);
+    EXPECT_TRUE(LSU_Laden("Halt", "single\\"));
+    EXPECT_EQ(Fehlerzeile(),
+              (std::vector<std::string>{rand, "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
+                                                  pfad + "\\Gebaeudepack.BMP"}));
+    ablehnen();
+    std::ofstream(pack, std::ios::binary | std::ios::trunc) << vorher;
+    EXPECT_TRUE(LSU_Laden("Halt", "single\\"));
+    EXPECT_EQ(Fehlerzeile(), std::vector<std::string>{rand});
+    ablehnen();
+    std::ofstream(pack, std::ios::binary | std::ios::trunc) << vorher;
+    EXPECT_TRUE(LSU_Speichern("Weiter"));
+    EXPECT_EQ(Fehlerzeile(), std::vector<std::string>{});
+    EXPECT_EQ(Fehleranzeige_Dauer, 0);
+}
+
 // A save's pack that another program replaced by a picture the game can use loads, named, also where
 // the load cannot copy it into Daten (a folder the player made read-only): that is said, and Daten
 // keeps its own pack, which is not known as changed then; the next save takes it without a word.

@@ -585,8 +585,9 @@ void nach_dem_bericht_halten(Dateischritt s, const std::string& pfad, const std:
 // A save beside the frames reports from its own thread: here the check of its folder against its
 // record finds a file other than written. Held after its reports, it has touched nothing of the
 // frames': neither the error line nor the log in Config.ini (the frames' own reports of the packs a
-// small game lacks stand there). The frames take its reports in the order they were made; the save
-// is not told as saved, and the first save of a name does not speak of an old one.
+// small game lacks stand there), also where a frame is drawn then. The frames take its reports in
+// the order they were made, all in one frame: the error line shows why it failed with the verdict;
+// the save is not told as saved, and the first save of a name does not speak of an old one.
 TEST_F(Spielstaende, TheReportsOfASaveBesideTheFramesReachThePlayerThroughTheFrames) {
     kleines_spiel();
     const std::string config = Programmpfad + Configdatei;
@@ -605,6 +606,9 @@ TEST_F(Spielstaende, TheReportsOfASaveBesideTheFramesReachThePlayerThroughTheFra
         std::unique_lock<std::mutex> l(Halt_sperre);
         EXPECT_TRUE(Halt_signal.wait_for(l, std::chrono::seconds(30), [] { return Gehalten; }))
             << "the save did not fail its check";
+        // A frame.
+        Fehler_Wartende_melden();
+        Fehlerzeile_gezeichnet();
         EXPECT_FALSE(Fehlertext.starts_with("LSU_Speichern")) << Fehlertext;
         EXPECT_EQ(protokoll(), std::vector<std::string>{}) << "the log is the frames'";
         Weiter = true;
@@ -622,6 +626,7 @@ TEST_F(Spielstaende, TheReportsOfASaveBesideTheFramesReachThePlayerThroughTheFra
     EXPECT_EQ(gemeldet[1], "LSU_Speichern > Spielstand liesse sich nicht laden: " + neu);
     EXPECT_EQ(gemeldet[2], "LSU_Speichern > Spiel nicht gespeichert: " + Programmpfad + "save\\single\\Halt");
     EXPECT_EQ(Fehlertext, gemeldet[2]);
+    EXPECT_EQ(Fehlerzeile(), gemeldet);
     EXPECT_EQ(GUI_Infoanzahl, 0) << "told as saved";
     EXPECT_FALSE(fs::exists(spielstand("Halt")));
 }

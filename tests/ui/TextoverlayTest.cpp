@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <semaphore>
+#include <thread>
 
 #include "common/GLKontext.h"
 #include "common/Kernwelt.h"
@@ -875,4 +878,108 @@ TEST_F(Overlay, FehlerzeileSchreibtPfadeMitEinemTrenner) {
     ASSERT_FALSE(welt.senke.zeilen.empty());
     EXPECT_EQ(welt.senke.zeilen.back(),
               (Gedruckt{'P', 400, 100, "Error : Datei konnte nicht gefunden werden: /spiel/Daten/UI.dat"}));
+}
+
+// The error line holds the reports made since the last frame, each from a line of its own, in the
+// order they were made; a report after a frame starts a fresh text. A load's reports stay one text
+// across the frames of its progress lines, and a thread's that waited together arrive as one. Where
+// they take more than six lines (87 characters each in this world), the first reasons and the last
+// report, which says how it ended, are kept; the gap and a last report cut short end in "..".
+TEST_F(Overlay, TheErrorLineShowsEveryReportSinceTheLastFrame) {
+    struct Schritt {
+        char art;          // 'M' report, 'B' frame, '(' ')' a load's reports, 'T' another thread
+        std::string a, b;  // 'M': the report; 'T': its reports before and after a frame
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Schritt> schritte;  // a last frame follows
+        std::vector<std::string> zeilen;
+    };
+    const std::string grund =
+        "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (Bild hat 1024 x 1024 Pixel, "
+        "das Bildpaket 2048 x 2048): /s/Gebaeudepack.BMP";
+    const std::string so_geladen = "LSU_Laden > Bildpaket anders als gespeichert, so geladen: /s/";
+    const std::string urteil = "Savegame konnte nicht geladen werden: /s";
+    const std::string pfad = std::string(400, 'x');
+    std::vector<Schritt> flut;
+    std::vector<std::string> flut_zeilen;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string t = "X_laden > Zeile " + std::to_string(i) + " unlesbar";
+        flut.push_back({'M', t, ""});
+        if (i <= 5) flut_zeilen.push_back((i == 1 ? "Error : " : "") + t + (i == 5 ? ".." : ""));
+    }
+    flut.push_back({'M', urteil, ""});
+    flut_zeilen.push_back(urteil);
+    const Fall faelle[] = {
+        {"reports before a frame",
+         {{'M', "A > eins", ""}, {'M', "B > zwei", ""}, {'M', "C > drei", ""}},
+         {"Error : A > eins", "B > zwei", "C > drei"}},
+        {"a report after a frame",
+         {{'M', "A > eins", ""}, {'B', "", ""}, {'B', "", ""}, {'M', "B > zwei", ""}},
+         {"Error : B > zwei"}},
+        {"the four packs one load took as they were",
+         {{'M', so_geladen + "Iconpack.BMP", ""},
+          {'M', so_geladen + "Skillpack.BMP", ""},
+          {'M', so_geladen + "Bauiconpack.BMP", ""},
+          {'M', so_geladen + "Gebaeudepack.BMP", ""}},
+         {"Error : " + so_geladen + "Iconpack.BMP", so_geladen + "Skillpack.BMP",
+          so_geladen + "Bauiconpack.BMP", so_geladen + "Gebaeudepack.BMP"}},
+        {"a refused load",
+         {{'M', grund, ""}, {'M', urteil, ""}},
+         {"Error : LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (Bild hat",
+          "1024 x 1024 Pixel, das Bildpaket 2048 x 2048): /s/Gebaeudepack.BMP", urteil}},
+        {"more reports than lines", flut, flut_zeilen},
+        {"a last report longer than half the lines",
+         {{'M', grund, ""}, {'M', "LSU_Laden > Datei fehlt: /s/P.sav", ""}, {'M', urteil + pfad, ""}},
+         {"Error : LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (Bild hat",
+          "1024 x 1024 Pixel, das Bildpaket 2048 x 2048): /s/Gebaeudepack.BMP",
+          "LSU_Laden > Datei fehlt: /s/P.sav",
+          "Savegame konnte nicht geladen werden: /s" + pfad.substr(0, 47), pfad.substr(0, 87),
+          pfad.substr(0, 85) + ".."}},
+        {"a load drawing its progress",
+         {{'(', "", ""}, {'M', "A > eins", ""}, {'B', "", ""}, {'M', "B > zwei", ""}, {')', "", ""}},
+         {"Error : A > eins", "B > zwei"}},
+        {"a report after a load's last frame",
+         {{'(', "", ""}, {'M', "A > eins", ""}, {')', "", ""}, {'B', "", ""}, {'M', "C > drei", ""}},
+         {"Error : C > drei"}},
+        {"a thread's reports that waited together",
+         {{'M', "A > eins", ""}, {'B', "", ""}, {'T', "Faden > eins", "Faden > zwei"}},
+         {"Error : Faden > eins", "Faden > zwei"}},
+    };
+    const auto bild = [&] {
+        Fehler_Wartende_melden();
+        welt.senke.leeren();
+        Showtext();
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Fehler_zuruecksetzen();
+        std::optional<Fehlerzeile_Vorgang> vorgang;
+        for (const Schritt& s : f.schritte) {
+            if (s.art == 'M') Fehler_melden(s.a);
+            if (s.art == 'B') bild();
+            if (s.art == '(') vorgang.emplace();
+            if (s.art == ')') vorgang.reset();
+            if (s.art == 'T') {
+                std::binary_semaphore gemeldet{0}, weiter{0};
+                std::thread faden([&] {
+                    const Fehler_Sammlung zusammen;
+                    Fehler_melden(s.a);
+                    gemeldet.release();
+                    weiter.acquire();
+                    Fehler_melden(s.b);
+                });
+                gemeldet.acquire();
+                bild();
+                weiter.release();
+                faden.join();
+            }
+        }
+        bild();
+        // The black pass: the last of each line's five prints.
+        std::vector<std::string> zeilen;
+        for (const Gedruckt& g : welt.senke.zeilen)
+            if (g.x == 400 && g.y == 100 + 22 * static_cast<int>(zeilen.size())) zeilen.push_back(g.text);
+        EXPECT_EQ(zeilen, f.zeilen);
+    }
 }
