@@ -36,8 +36,9 @@ using namespace bhmtest;
 namespace fs = std::filesystem;
 
 // The most calls that touch the file system the frame thread may make while a save starts: the
-// packs held (each looked up and opened), whatever the folder holds.
-constexpr long kHoechstens = 24;
+// four packs held, whatever the folder holds, each in four calls: its path resolved (a look at
+// Daten and one at the pack), opened, and looked at through the descriptor.
+constexpr long kHoechstens = 4 * 4;
 // Saves in the game folder besides those the case makes.
 constexpr int kSpielstaende = 30;
 
