@@ -413,8 +413,19 @@ void schritt(const char* name) {
     if (LSU_Speichern_Haltepunkt) LSU_Speichern_Haltepunkt(name);
 }
 
+// The folders in save\ that the game deletes, moves or carries the entries of as a whole, the tops
+// of the trees it may lend rights in: a save in single\ (deleted from the list, carried into its
+// successor, moved aside to ~<name>.alt and back) and the folders a save builds beside the saves,
+// whose names begin with "~". Never save\ itself, single\, multi\ or Kampagne\.
+bool leihbaum(std::string_view pfad) {
+    const std::size_t schnitt = pfad.find('/');
+    if (pfad.starts_with('~')) return schnitt == std::string_view::npos;
+    return schnitt != std::string_view::npos && cp1252_gleich_ohne_fall(pfad.substr(0, schnitt), "single") &&
+           pfad.find('/', schnitt + 1) == std::string_view::npos;
+}
+
 // The file layer notes the rights it lends to the player's folders beside the saves.
-void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save"); }
+void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save", &leihbaum); }
 
 // What a run ended on the way left lent gets its mode back before the folders of the saves are
 // looked at: at the start, when the saves are listed, loaded or deleted, and in a save before it

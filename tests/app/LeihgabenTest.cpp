@@ -2,19 +2,19 @@
 // there by another user of a shared folder or unpacked with a download. The real program started
 // for a few frames, the list of saves, a load and the deletion of a save read the records there,
 // as root and as an ordinary user; none of them changes a mode through such a record. Each record
-// is reported with its name and why, and set aside under a name the game never reads.
+// is named in the report of the look with why, and set aside under a name the game never reads.
+// A record of the game's gives its mode back, saying so.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -52,13 +52,20 @@ struct Umgebung {
     fs::path A() const { return save / "single" / "A"; }
 };
 
-// A line of a record as the game writes it: the lend of the folder `ordner` (its device and node)
-// under the path `ort`, noted with the mode `modus`.
-std::string zeile(const std::string& ort, mode_t modus, const fs::path& ordner) {
+// A line of a record as the game writes it: the lend `nummer` of the folder `ordner` (its device
+// and node) under the paths `orte`, noted with the mode `modus`.
+std::string zeile(const std::vector<std::string>& orte, mode_t modus, const fs::path& ordner,
+                  int nummer = 1) {
     struct stat st {};
     EXPECT_EQ(::stat(ordner.c_str(), &st), 0) << ordner;
-    return "+ 1 " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
-           std::to_string(modus) + " 1 " + std::to_string(ort.size()) + ":" + ort + "\n";
+    std::string z = "+ " + std::to_string(nummer) + " " + std::to_string(st.st_dev) + " " +
+                    std::to_string(st.st_ino) + " " + std::to_string(modus) + " " +
+                    std::to_string(orte.size());
+    for (const std::string& ort : orte) z += " " + std::to_string(ort.size()) + ":" + ort;
+    return z + "\n";
+}
+std::string zeile(const std::string& ort, mode_t modus, const fs::path& ordner, int nummer = 1) {
+    return zeile(std::vector<std::string>{ort}, modus, ordner, nummer);
 }
 
 // A plain file of `besitzer` with the mode `modus`.
@@ -71,72 +78,100 @@ void datei(const fs::path& p, const std::string& text, uid_t besitzer, mode_t mo
 struct Fall {
     const char* art;
     const char* ziel;  // the folder the record names, below the folder above the game ("": none)
-    mode_t modus;      // its mode, before and after
+    mode_t modus;      // its mode before
+    mode_t nachher;    // and after
     std::function<void(const Umgebung&, const fs::path& name)> anlegen;  // the record under the name
-    const char* grund;  // why it is no record of the game's; nullptr: it is one, naming no folder found
-    const char* gesucht = nullptr;  // then the path it notes, below the save folder
+    const char* grund;              // why it is no record of the game's; nullptr: it is one
+    const char* gesucht = nullptr;  // then the path it notes where no folder is found, below the save folder
 };
 
 const Fall Faelle[] = {
-    {"another owner", "Spiele/Jo's Spiel/save/single/A/Z1", 0700,
+    {"another owner", "Spiele/Jo's Spiel/save/single/A/Z1", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Z1", 0500, u.A() / "Z1"), u.anderer, 0644);
      },
      "gehoert einem anderen Nutzer"},
-    {"writable by the group", "Spiele/Jo's Spiel/save/single/A/Z2", 0700,
+    {"writable by the group", "Spiele/Jo's Spiel/save/single/A/Z2", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Z2", 0500, u.A() / "Z2"), u.spieler, 0660);
      },
      "von anderen beschreibbar"},
-    {"a path outside the save folder", "privat", 0700,
+    {"a path outside the save folder", "privat", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile((u.oben / "privat").string(), 0500, u.oben / "privat"), u.spieler);
      },
      "Pfad ausserhalb des Ordners"},
-    {"a linked parent", "privat/Z4", 0700,
+    {"a linked parent", "privat/Z4", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Verweis/Z4", 0500, u.oben / "privat" / "Z4"), u.spieler);
      },
      nullptr, "single/A/Verweis/Z4"},
-    {"..", "privat/Z5", 0700,
+    {"..", "privat/Z5", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("../../../privat/Z5", 0500, u.oben / "privat" / "Z5"), u.spieler);
      },
      "Pfad mit leerem Namen, . oder .."},
-    {"setuid bits", "Spiele/Jo's Spiel/save/single/A/Z6", 0700,
+    {"setuid bits", "Spiele/Jo's Spiel/save/single/A/Z6", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Z6", 06777, u.A() / "Z6"), u.spieler);
      },
      "Sonderrechte, die der Ordner nicht hat"},
-    {"a widening inside a save", "Spiele/Jo's Spiel/save/single/A/Z7", 0500,
+    {"a widening inside a save", "Spiele/Jo's Spiel/save/single/A/Z7", 0500, 0500,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile("single/A/Z7", 0777, u.A() / "Z7"), u.spieler);
      },
      "Rechte, die der Ordner nicht hat"},
-    {"a live process without a lock", "privat/Z8", 0700,
+    {"a live process without a lock", "privat/Z8", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(n, zeile((u.oben / "privat" / "Z8").string(), 0777, u.oben / "privat" / "Z8"), u.spieler);
      },
      "Pfad ausserhalb des Ordners"},
-    {"a link as the record", "Spiele/Jo's Spiel/save/single/A/Z9", 0700,
+    {"a link as the record", "Spiele/Jo's Spiel/save/single/A/Z9", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          datei(u.oben / "privat" / "aufzeichnung", zeile("single/A/Z9", 0500, u.A() / "Z9"), u.spieler);
          fs::create_symlink(u.oben / "privat" / "aufzeichnung", n);
          EXPECT_EQ(::lchown(n.c_str(), u.spieler, u.spieler), 0);
      },
      "ein Verweis"},
-    {"a folder of another user", "Spiele/Jo's Spiel/save/single/A/Z10", 0700,
+    {"a folder of another user", "Spiele/Jo's Spiel/save/single/A/Z10", 0700, 0700,
      [](const Umgebung& u, const fs::path& n) {
          ASSERT_EQ(::lchown((u.A() / "Z10").c_str(), u.anderer, u.anderer), 0);
          datei(n, zeile("single/A/Z10", 0500, u.A() / "Z10"), u.spieler);
      },
      nullptr, "single/A/Z10"},
-    {"a pipe", "", 0,
+    {"a pipe", "", 0, 0,
      [](const Umgebung& u, const fs::path& n) {
          ASSERT_EQ(::mkfifo(n.c_str(), 0600), 0);
          EXPECT_EQ(::lchown(n.c_str(), u.spieler, u.spieler), 0);
      },
      "keine Datei"},
+    // The folder of the saves, as it stands with its device and node: a run lends nothing to it,
+    // only to a save in it and the folders below a save.
+    {"the folder of the saves", "Spiele/Jo's Spiel/save/single", 0755, 0755,
+     [](const Umgebung& u, const fs::path& n) {
+         datei(n, zeile("single", 0055, u.save / "single"), u.spieler);
+     },
+     "Ordner, dem das Spiel keine Rechte leiht"},
+    {"a folder of the multiplayer saves", "Spiele/Jo's Spiel/save/multi/M", 0700, 0700,
+     [](const Umgebung& u, const fs::path& n) {
+         datei(n, zeile("multi/M", 0500, u.save / "multi" / "M"), u.spieler);
+     },
+     "Ordner, dem das Spiel keine Rechte leiht"},
+    // A run holds 130 lends at once at the most.
+    {"more lends open than a run holds", "Spiele/Jo's Spiel/save/single/A/Z11", 0700, 0700,
+     [](const Umgebung& u, const fs::path& n) {
+         std::string text;
+         for (int k = 1; k <= 131; ++k) text += zeile("single/A/Z11", 0500, u.A() / "Z11", k);
+         datei(n, text, u.spieler);
+     },
+     "mehr offene Leihgaben, als ein Lauf haelt"},
+    // A read-only save moved aside while it was lent the right to move, as a save over it does.
+    {"a save moved aside", "Spiele/Jo's Spiel/save/single/C", 0755, 0555,
+     [](const Umgebung& u, const fs::path& n) {
+         datei(n, zeile(std::vector<std::string>{"single/C", "~C.alt"}, 0555, u.save / "single" / "C"),
+               u.spieler);
+     },
+     nullptr},
 };
 
 // The name of the record of the row `i`: of no process, but for the row of the live process.
@@ -155,12 +190,15 @@ void anlegen(const Umgebung& u) {
     if (fs::exists(u.save / "single")) freigeben(u.save / "single");
     fs::remove_all(u.save / "single");
     fs::remove_all(u.oben / "privat");
+    fs::remove_all(u.save / "multi");
     fs::create_directories(u.save / "single" / "B");
+    fs::create_directories(u.save / "single" / "C");
+    fs::create_directories(u.save / "multi" / "M");
     std::ofstream(u.save / "single" / "B" / "notiz.txt") << "Notiz";
-    for (const char* z : {"Z1", "Z2", "Z6", "Z7", "Z9", "Z10"}) fs::create_directories(u.A() / z);
+    for (const char* z : {"Z1", "Z2", "Z6", "Z7", "Z9", "Z10", "Z11"}) fs::create_directories(u.A() / z);
     for (const char* z : {"Z4", "Z5", "Z8"}) fs::create_directories(u.oben / "privat" / z);
     fs::create_directory_symlink(u.oben / "privat", u.A() / "Verweis");
-    for (const fs::path& p : {u.save / "single", u.oben / "privat"}) {
+    for (const fs::path& p : {u.save / "single", u.save / "multi", u.oben / "privat"}) {
         ASSERT_EQ(::lchown(p.c_str(), u.spieler, u.spieler), 0);
         for (const auto& e : fs::recursive_directory_iterator(p))
             ASSERT_EQ(::lchown(e.path().c_str(), u.spieler, u.spieler), 0);
@@ -173,59 +211,52 @@ void anlegen(const Umgebung& u) {
         ASSERT_NO_FATAL_FAILURE(Faelle[i].anlegen(u, name_von(u, i)));
 }
 
-// The reports a look at the records makes: one for each row.
+// The reports a look at the records makes, in the order of the records' names: a folder not found
+// as the record is met, then one report naming every folder given its mode back and one naming
+// every record set aside.
 std::vector<std::string> erwartete_berichte(const Umgebung& u) {
+    std::vector<std::size_t> reihe;
+    for (std::size_t i = 0; i < std::size(Faelle); ++i) reihe.push_back(i);
+    std::sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) {
+        return name_von(u, a).filename().string() < name_von(u, b).filename().string();
+    });
+    const std::string vorn = "Leihgaben_beendeter_Laeufe_zurueckgeben > ";
     std::vector<std::string> b;
-    for (std::size_t i = 0; i < std::size(Faelle); ++i) {
+    std::string zurueck, fremd;
+    for (const std::size_t i : reihe) {
+        const Fall& f = Faelle[i];
         const std::string name = name_von(u, i).string();
-        b.push_back(Faelle[i].grund
-                        ? "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
-                          "geaendert (" +
-                              std::string(Faelle[i].grund) + "): " + name + "; sie liegt nun unter: " + name +
-                              ".fremd"
-                        : "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
-                          "zurueckgegeben: " +
-                              (u.save / Faelle[i].gesucht).string());
+        char modi[40];
+        std::snprintf(modi, sizeof modi, " (Modus von %04o auf %04o)", static_cast<unsigned>(f.modus),
+                      static_cast<unsigned>(f.nachher));
+        if (f.grund)
+            fremd += (fremd.empty() ? "Aufzeichnung nicht vom Spiel, nichts geaendert (" : "; ebenso (") +
+                     std::string(f.grund) + "): " + name + "; sie liegt nun unter: " + name + ".fremd";
+        else if (f.gesucht)
+            b.push_back(vorn + "Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
+                        (u.save / f.gesucht).string());
+        else
+            zurueck +=
+                (zurueck.empty() ? "Rechte zurueckgegeben: " : "; ") + (u.oben / f.ziel).string() + modi;
     }
-    std::sort(b.begin(), b.end());
+    for (const std::string* t : {&zurueck, &fremd})
+        if (!t->empty()) b.push_back(vorn + *t);
     return b;
 }
 
 // Every folder a record names has its mode; each record the game did not write lies under its name
-// with ".fremd", and the one that is the game's is gone.
+// with ".fremd", and those that are the game's are gone.
 void nachsehen(const Umgebung& u) {
     for (std::size_t i = 0; i < std::size(Faelle); ++i) {
         const Fall& f = Faelle[i];
         SCOPED_TRACE(f.art);
         if (*f.ziel) {
-            EXPECT_EQ(modus_von(u.oben / f.ziel), f.modus);
+            EXPECT_EQ(modus_von(u.oben / f.ziel), f.nachher);
         }
         const fs::path name = name_von(u, i);
         EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
         EXPECT_EQ(fs::exists(fs::symlink_status(name.string() + ".fremd")), f.grund != nullptr);
     }
-}
-
-// Reports that differ only in their numbers are one kind: the log keeps the first of each, with how
-// often it came (" (<n> mal gemeldet)"). How often each kind came.
-std::map<std::string, int> arten_von(const std::vector<std::string>& texte) {
-    std::map<std::string, int> arten;
-    for (std::string t : texte) {
-        int n = 1;
-        const std::size_t mal = t.rfind(" (");
-        if (mal != std::string::npos && t.ends_with(" mal gemeldet)")) {
-            n = std::stoi(t.substr(mal + 2));
-            t.erase(mal);
-        }
-        std::string art;
-        for (const char c : t)
-            if (!std::isdigit(static_cast<unsigned char>(c)))
-                art += c;
-            else if (art.empty() || art.back() != '#')
-                art += '#';
-        arten[art] += n;
-    }
-    return arten;
 }
 
 std::vector<std::string> Berichte;
@@ -260,12 +291,14 @@ void tabelle(bool nutzer) {
         SCOPED_TRACE("the start");
         nachsehen(u);
         const std::string config = (u.spiel / "Config.ini").string();
+        // The log keeps one report of each kind (reports that differ only in digits, as the names of
+        // records do): every record is named in it all the same.
         std::vector<std::string> log;
         for (int i = 0; i < ini::lesen_zahl(config, "Allgemein", "Errorlog", 0); ++i) {
             const std::string t = ini::lesen_text(config, "Errorlog", std::to_string(i), "");
             if (t.starts_with("Leihgaben_beendeter_Laeufe_zurueckgeben")) log.push_back(t);
         }
-        EXPECT_EQ(arten_von(log), arten_von(erwartete_berichte(u)));
+        EXPECT_EQ(log, erwartete_berichte(u));
     }
 
     // The list, a load and a deletion, in the game's own process.
@@ -287,7 +320,6 @@ void tabelle(bool nutzer) {
             Datei_Berichtsziel_setzen(&aufzeichnen);
             t.tun();
             Datei_Berichtsziel_setzen(nullptr);
-            std::sort(Berichte.begin(), Berichte.end());
             EXPECT_EQ(Berichte, erwartete_berichte(u));
             nachsehen(u);
         });
@@ -297,9 +329,11 @@ void tabelle(bool nutzer) {
 
 // Where a record is not the game's (another owner, writable by the group, a path outside the save
 // folder, "..", special bits, rights the folder does not have, a link or a pipe as the record,
-// whichever process its name names), it is reported and set aside; a path through a link finds no
-// folder, nor does one to a folder of another user, even for root: each is reported as such, and the
-// record goes. No mode changes.
+// whichever process its name names, a folder no run lends to: the folder of the saves, one of the
+// multiplayer saves; more lends open than a run holds), it is named in one report with the others
+// and set aside; a path through a link finds no folder, nor does one to a folder of another user,
+// even for root: each is reported as such, and the record goes. No mode changes through them; a
+// record of the game's (a save moved aside) gives its save the mode back and says so.
 TEST(Leihgaben, EineAufzeichnungDieDasSpielNichtSchriebAendertAlsRootKeinenModus) {
     ASSERT_EQ(::geteuid(), 0u) << Root_noetig;
     tabelle(false);

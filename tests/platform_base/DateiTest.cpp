@@ -5,20 +5,27 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "common/Exfatstick.h"
 #include "common/Nutzer.h"
@@ -708,7 +715,9 @@ TEST(Datei, RightsAreLentOnlyWhereTheSystemRefusesThem) {
 
 // Rights are lent only to a folder that lies in the folder of the record of lends and is found there
 // under its path without a link on the way, as a later run looks for it: a folder beside it, or one
-// reached through a link in it, is lent nothing, and the step fails as the system refused it.
+// reached through a link in it, is lent nothing, and the step fails as the system refused it. So
+// also where the tops of the trees the game works on are given: a folder in none of them is lent
+// nothing, whatever the work is given.
 TEST(Datei, RightsAreLentOnlyInTheFolderOfTheRecord) {
     bhmtest::TempDir dir;
     const fs::path d = dir.path();
@@ -734,6 +743,26 @@ TEST(Datei, RightsAreLentOnlyInTheFolderOfTheRecord) {
         // In the folder, under its own name, as ever.
         EXPECT_TRUE(Ordner_loeschen(b + "save\\X"));
         EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{(d / "save" / "X").string()});
+
+        // The trees a save folder's work is given: a save in "single".
+        Leihgaben_Ordner_setzen(b + "save", [](std::string_view p) {
+            return p.starts_with("single/") && p.find('/', 7) == std::string_view::npos;
+        });
+        ordner_mit_datei(d / "save" / "single" / "A" / "X", 0500);
+        ordner_mit_datei(d / "save" / "Z" / "X", 0500);
+        ASSERT_EQ(::chmod((d / "save" / "single").c_str(), 0500), 0);
+        Leihschritte::vermerkt.clear();
+        std::string fehler;
+        EXPECT_FALSE(Ordner_loeschen(b + "save\\Z", fehler));
+        EXPECT_EQ(fehler, b + "save\\Z\\X\\brief.txt (" + std::strerror(EACCES) + ")");
+        EXPECT_FALSE(Pfad_umbenennen(b + "save\\single", b + "save\\Z\\single")) << "a folder of folders";
+        EXPECT_EQ(Leihschritte::vermerkt, std::vector<std::string>{});
+        EXPECT_EQ(modus_von(d / "save" / "Z" / "X"), 0500u);
+        EXPECT_EQ(modus_von(d / "save" / "single"), 0500u);
+        ASSERT_EQ(::chmod((d / "save" / "single").c_str(), 0700), 0);
+        EXPECT_TRUE(Ordner_loeschen(b + "save\\single\\A", fehler)) << fehler;
+        EXPECT_EQ(Leihschritte::vermerkt,
+                  std::vector<std::string>{(d / "save" / "single" / "A" / "X").string()});
         bhmtest::freigeben(d);
     });
 }
@@ -847,6 +876,20 @@ void beendet_bei(Dateischritt art, int n, const std::string& buch, const std::fu
     });
 }
 
+// The report of a look at the records of lends that changed modes: each folder, as the look met
+// them, with its mode before and after.
+std::string zurueckgegeben(const std::vector<std::tuple<fs::path, mode_t, mode_t>>& ordner) {
+    std::string text = "Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte zurueckgegeben: ";
+    for (std::size_t i = 0; i < ordner.size(); ++i) {
+        char modi[40];
+        std::snprintf(modi, sizeof modi, " (Modus von %04o auf %04o)",
+                      static_cast<unsigned>(std::get<1>(ordner[i])),
+                      static_cast<unsigned>(std::get<2>(ordner[i])));
+        text += (i ? "; " : "") + std::get<0>(ordner[i]).string() + modi;
+    }
+    return text;
+}
+
 // The reports of the file layer while it lives.
 struct Dateiberichte {
     static inline std::vector<std::string> texte;
@@ -933,6 +976,10 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
         EXPECT_EQ(bhmtest::leihbuecher(d).size(), 1u);
         bhmtest::als_Nutzer([&] {
             const fs::path dort = f.danach ? f.danach(ordner) : ordner;
+            // The folders whose modes come back, the later lend first, with the modes they were lent.
+            std::vector<std::tuple<fs::path, mode_t, mode_t>> zurueck;
+            if (f.innen) zurueck.emplace_back(d / f.innen, modus_von(d / f.innen), 0);
+            if (!f.danach) zurueck.emplace_back(ordner, modus_von(ordner), f.modus);
             std::vector<std::string> berichte;
             {
                 Dateiberichte aufgezeichnet;
@@ -946,14 +993,13 @@ TEST(Datei, ARunEndedWhileItLentIsPutRightByTheNextStart) {
                     (gesucht.empty() ? "" : "; ") + d.string() + "/" + std::string(rest.substr(0, ende));
                 rest.remove_prefix(std::min(ende + 2, rest.size()));
             }
-            EXPECT_EQ(
-                berichte,
-                gesucht.empty()
-                    ? std::vector<std::string>{}
-                    : std::vector<std::string>{
-                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
-                          "zurueckgegeben: " +
-                          gesucht});
+            EXPECT_EQ(berichte,
+                      gesucht.empty()
+                          ? std::vector<std::string>{zurueckgegeben(zurueck)}
+                          : std::vector<std::string>{
+                                "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte "
+                                "nicht zurueckgegeben: " +
+                                gesucht});
             // What stands there now, through a link too.
             struct stat st {};
             EXPECT_EQ(::stat(dort.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777,
@@ -1042,6 +1088,12 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         std::string lang;
         for (int k = 2; lang.size() < (std::size_t{2} << 20); ++k)
             lang += zeile(k, 0500, "Y", st) + "- " + std::to_string(k) + "\n";
+        // `n` lends of Y open at once, of the numbers from `von` on.
+        auto offen = [&](int von, int n) {
+            std::string text;
+            for (int k = von; k < von + n; ++k) text += zeile(k, 0500, "Y", st);
+            return text;
+        };
         const fs::path name = d / "~Leihgaben.999999998.0", beiseite = d / "~Leihgaben.999999998.0.fremd";
         auto datei = [](const std::string& text, mode_t modus = 0600) {
             return [=](const fs::path& p) {
@@ -1056,6 +1108,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             const char* grund;     // why the record is not the game's ("": it is, and goes)
             const char* gesucht;   // for one of the game's: the path of a lend whose folder is not found
             mode_t vorher = 0700;  // the mode of Y before the start
+            int lends = 1;         // the lends given back where Y's mode changes
         };
         const Fall faelle[] = {
             {"a whole line", datei(ganz), 0500, "", ""},
@@ -1107,6 +1160,16 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, 0700,
              "keine Datei", ""},
             {"a folder", [](const fs::path& p) { fs::create_directory(p); }, 0700, "keine Datei", ""},
+            {"as many lends open as a run holds", datei(offen(1, 130)), 0500, "", "", 0700, 130},
+            {"more lends open than a run holds", datei(offen(1, 131) + "- 1\n- 2\n"), 0700,
+             "mehr offene Leihgaben, als ein Lauf haelt", ""},
+            {"larger than any record of the game's",
+             [&](const fs::path& p) {
+                 datei(ganz)(p);
+                 fs::resize_file(p, (std::uintmax_t{64} << 20) + 1);
+             },
+             0700, "groesser als jede Aufzeichnung des Spiels", ""},
+            {"a record the user may not read", datei(ganz, 0), 0700, std::strerror(EACCES), ""},
         };
         fs::create_directory_symlink(d / "Y", d / "verweis");
         fs::create_directory_symlink(d, d / "oben");
@@ -1115,7 +1178,7 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
             ASSERT_EQ(::chmod((d / "Y").c_str(), f.vorher), 0);
             f.anlegen(name);
             Dateiberichte berichte;
-            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), f.danach != f.vorher ? 1 : 0);
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), f.danach != f.vorher ? f.lends : 0);
             EXPECT_EQ(modus_von(d / "Y"), f.danach);
             EXPECT_EQ(modus_von(nebenan.path() / "privat"), 0700u);
             const std::string vorn = "Leihgaben_beendeter_Laeufe_zurueckgeben > ";
@@ -1130,13 +1193,12 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
                 EXPECT_TRUE(fs::exists(fs::symlink_status(beiseite)));
                 EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0) << "once";
             } else {
-                EXPECT_EQ(
-                    Dateiberichte::texte,
-                    *f.gesucht
-                        ? std::vector<std::string>{vorn +
-                                                   "Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
-                                                   (d / f.gesucht).string()}
-                        : std::vector<std::string>{});
+                std::vector<std::string> erwartet;
+                if (*f.gesucht)
+                    erwartet.push_back(vorn + "Ordner nicht gefunden, Rechte nicht zurueckgegeben: " +
+                                       (d / f.gesucht).string());
+                if (f.danach != f.vorher) erwartet.push_back(zurueckgegeben({{d / "Y", f.vorher, f.danach}}));
+                EXPECT_EQ(Dateiberichte::texte, erwartet);
             }
             EXPECT_EQ(bhmtest::leihbuecher(d),
                       *f.grund ? std::vector<std::string>{beiseite.filename()} : std::vector<std::string>{});
@@ -1205,7 +1267,126 @@ TEST(Datei, TheStartLeavesTheLendsOfARunningCopyAndTakesNothingElseFromARecord) 
         ASSERT_EQ(::chmod(d.c_str(), 0700), 0);
         EXPECT_TRUE(fs::exists(name));
         EXPECT_EQ(modus_von(d / "Y"), 0700u);
+        // Kept under a name of no record: a record made after it never has its node.
+        fs::rename(name, d / "gemerkt");
+
+        // Two records that are not the game's, for the same reason, at one look: one report names
+        // both (the log keeps one report of a kind, and their names differ only in digits).
+        const fs::path zweiter = d / "~Leihgaben.999999997.0";
+        datei(zeile(1, 0770, "Y", st))(zweiter);
+        datei(zeile(1, 0770, "Y", st))(name);
+        {
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 0);
+            const std::string grund = "(Rechte, die der Ordner nicht hat): ";
+            EXPECT_EQ(Dateiberichte::texte,
+                      std::vector<std::string>{
+                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                          "geaendert " +
+                          grund + zweiter.string() + "; sie liegt nun unter: " + zweiter.string() +
+                          ".fremd; ebenso " + grund + name.string() +
+                          "; sie liegt nun unter: " + beiseite.string()});
+        }
+        for (const fs::path& rest : {beiseite, fs::path(zweiter.string() + ".fremd")}) fs::remove(rest);
+
+        // Lends lie in a tree the work was given, at most 64 folders below its top: a folder deeper
+        // is lent nothing by a run, and a record that names one is none of the game's.
+        const fs::path tief = kette(d / "Y", 65), drueber = tief.parent_path();
+        struct stat unten {
+        }, oben{};
+        ASSERT_EQ(::stat(tief.c_str(), &unten), 0);
+        ASSERT_EQ(::stat(drueber.c_str(), &oben), 0);
+        std::string pfad = "Y";
+        for (int i = 0; i < 64; ++i) pfad += "/t";
+        datei(zeile(1, 0500, pfad, oben))(zweiter);
+        datei(zeile(1, 0500, pfad + "/t", unten))(name);
+        {
+            Dateiberichte berichte;
+            EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(b), 1);
+            EXPECT_EQ(Dateiberichte::texte,
+                      (std::vector<std::string>{
+                          zurueckgegeben({{drueber, 0755, 0555}}),
+                          "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts "
+                          "geaendert (Ordner, dem das Spiel keine Rechte leiht): " +
+                              name.string() + "; sie liegt nun unter: " + beiseite.string()}));
+        }
+        EXPECT_EQ(modus_von(tief), 0755u);
+        ASSERT_EQ(::chmod(drueber.c_str(), 0755), 0);
+        fs::remove_all(d / "Y" / "t");
+        fs::remove(beiseite);
     });
+}
+
+// What stands under a record's name and is no plain file (a pipe, a socket, a device, a folder, a
+// link) is looked at and never opened: an open alone may do something (a device's driver, a pipe's
+// writer that waits). Each is set aside; one report of the look names them all.
+TEST(Datei, ARecordThatIsNoPlainFileIsNeverOpened) {
+    ASSERT_EQ(::geteuid(), 0u) << "makes a device (" << bhmtest::Root_noetig << ")";
+    bhmtest::TempDir dir;
+    const fs::path d = dir.path();
+    std::ofstream(d / "ziel") << "+ 1 1 1 448 1 1:Y\n";
+    struct Fall {
+        const char* art;
+        std::function<void(const fs::path&)> anlegen;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0) << std::strerror(errno); },
+         "keine Datei"},
+        {"a socket",
+         [](const fs::path& p) {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un a{};
+             a.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof a.sun_path);
+             std::strcpy(a.sun_path, p.c_str());
+             ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a), 0) << std::strerror(errno);
+             ::close(s);
+         },
+         "keine Datei"},
+        {"a device (the one of /dev/null)",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0)
+                 << "no device can be made here: " << std::strerror(errno);
+         },
+         "keine Datei"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "keine Datei"},
+        {"a link to a file", [&](const fs::path& p) { fs::create_symlink(d / "ziel", p); }, "ein Verweis"},
+    };
+    // Every open of an entry, and of the file the link points to, is seen.
+    const int wache = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(wache, 0) << std::strerror(errno);
+    std::map<int, std::string> beobachtet{
+        {::inotify_add_watch(wache, (d / "ziel").c_str(), IN_OPEN), "the file linked"}};
+    std::string erwartet;
+    for (std::size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].art);
+        const fs::path name = d / ("~Leihgaben.99999999" + std::to_string(i) + ".0");
+        ASSERT_NO_FATAL_FAILURE(faelle[i].anlegen(name));
+        const int beobachtung = ::inotify_add_watch(wache, name.c_str(), IN_OPEN | IN_DONT_FOLLOW);
+        ASSERT_GE(beobachtung, 0) << std::strerror(errno);
+        beobachtet[beobachtung] = faelle[i].art;
+        erwartet += (i ? "; ebenso ("
+                       : "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, "
+                         "nichts geaendert (") +
+                    std::string(faelle[i].grund) + "): " + name.string() +
+                    "; sie liegt nun unter: " + name.string() + ".fremd";
+    }
+    {
+        Dateiberichte berichte;
+        EXPECT_EQ(Leihgaben_beendeter_Laeufe_zurueckgeben(dir.folder()), 0);
+        EXPECT_EQ(Dateiberichte::texte, std::vector<std::string>{erwartet});
+    }
+    alignas(inotify_event) char ereignisse[4096];
+    const ssize_t n = ::read(wache, ereignisse, sizeof ereignisse);
+    std::vector<std::string> geoeffnet;
+    for (ssize_t i = 0; i < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(ereignisse + i);
+        geoeffnet.push_back(beobachtet[e->wd]);
+        i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+    EXPECT_EQ(geoeffnet, std::vector<std::string>{}) << "opened";
+    ::close(wache);
 }
 
 // A file system that holds no owners and modes (exFAT, as on USB sticks and SD cards) gives the

@@ -2,7 +2,8 @@
 // and where a flush really fails. Runs with the stand-in file system preloaded
 // (Syncattrappe.c), which answers fsync of a folder with the errno named in BHM_ORDNERSYNC
 // (EINVAL unless set) and fsync of a file with the one in BHM_DATEISYNC (none unless set), and
-// refuses second names of files (BHM_ZWEITNAME) and modes (BHM_MODUS) where told to.
+// refuses second names of files (BHM_ZWEITNAME), modes (BHM_MODUS) and renames that must not
+// replace (BHM_UMBENENNEN2) where told to.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,8 @@ protected:
         Errorloger = false;
     }
     void TearDown() override {
-        for (const char* name :
-             {"BHM_ORDNERSYNC", "BHM_DATEISYNC", "BHM_ZWEITNAME", "BHM_MODUS", "BHM_SPERRE"})
+        for (const char* name : {"BHM_ORDNERSYNC", "BHM_DATEISYNC", "BHM_ZWEITNAME", "BHM_MODUS",
+                                 "BHM_SPERRE", "BHM_UMBENENNEN2"})
             unsetenv(name);
     }
     std::string lesen(const std::string& name) const { return ordner.dir().read(name); }
@@ -287,11 +289,12 @@ TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) 
                                                      std::string(std::strerror(EPERM)) +
                                                      "): " + (o / "alt" / "X").string()});
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0500u);
-        ASSERT_EQ(bhmtest::leihbuecher(o).size(), 1u) << "the lend stays in the record";
     });
+    const std::vector<std::string> buecher = bhmtest::leihbuecher(o);
+    ASSERT_EQ(buecher.size(), 1u) << "the lend stays in the record";
     // Beside it the record notes a lend of a folder that has gone since, and ends in a line its
     // writer left cut off.
-    const fs::path buch = o / bhmtest::leihbuecher(o).front();
+    const fs::path buch = o / buecher.front();
     struct stat weg {};
     fs::create_directories(o / "weg");
     ASSERT_EQ(::stat((o / "weg").c_str(), &weg), 0);
@@ -317,12 +320,103 @@ TEST_F(Ordnersync, AModeThatCouldNotBeGivenBackStaysInTheRecordForTheNextStart) 
     });
     bhmtest::als_Nutzer([&] {
         int gegeben = -1;
-        EXPECT_EQ(berichte_bei([&] { gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(d); }),
-                  std::vector<std::string>{});
+        EXPECT_EQ(
+            berichte_bei([&] { gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(d); }),
+            std::vector<std::string>{"Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte zurueckgegeben: " +
+                                     (o / "alt" / "X").string() + " (Modus von 0500 auf 0000)"});
         EXPECT_EQ(gegeben, 1);
         EXPECT_EQ(modus_von(o / "alt" / "X"), 0u);
         EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
     });
+}
+
+// Each mode lent is given back the moment it is noted, and refused back once lent.
+void jeden_modus_verweigern(Dateischritt s, const std::string&, const std::string&) {
+    if (s == Dateischritt::vermerkt) unsetenv("BHM_MODUS");
+    if (s == Dateischritt::geliehen) setenv("BHM_MODUS", "EPERM", 1);
+}
+
+// A record never notes more lends open than a run holds at once (a tree walk on each of the frame
+// thread and the save thread, one lend for each of the 64 + 1 folders it holds open: 130): where the
+// system gives no mode back, each lend stays noted, and the one beyond is not made; the step fails
+// as the system refused it. A later start takes that record as the game's and gives every mode back.
+TEST_F(Ordnersync, ARecordNeverNotesMoreLendsThanARunHolds) {
+    const fs::path o = ordner.dir().path();
+    constexpr int Ordner = 131;
+    for (int i = 0; i < Ordner; ++i) {
+        fs::create_directories(o / "alt" / ("X" + std::to_string(i)));
+        ASSERT_EQ(::chmod((o / "alt" / ("X" + std::to_string(i))).c_str(), 0), 0);
+    }
+    fs::create_directories(o / "neu");
+    bhmtest::dem_Nutzer_geben(o);
+    // The count of the folders in "alt" of each mode.
+    auto modi = [&] {
+        std::map<mode_t, int> m;
+        for (int i = 0; i < Ordner; ++i) ++m[modus_von(o / "alt" / ("X" + std::to_string(i)))];
+        return m;
+    };
+    bhmtest::als_Nutzer([&] {
+        Leihgaben_Ordner_setzen(d);
+        Dateischritt_Beobachter_setzen(&jeden_modus_verweigern);
+        std::string fehler;
+        const std::vector<std::string> berichte = berichte_bei([&] {
+            std::vector<std::string> dateien;
+            EXPECT_FALSE(Ordner_mitnehmen(
+                d + "alt", d + "neu", [](const std::string&) { return false; }, dateien, fehler));
+        });
+        Dateischritt_Beobachter_setzen(nullptr);
+        unsetenv("BHM_MODUS");
+        EXPECT_TRUE(fehler.ends_with(" (" + std::string(std::strerror(EACCES)) + ")")) << fehler;
+        EXPECT_EQ(berichte.size(), 130u);
+        for (const std::string& b : berichte)
+            EXPECT_TRUE(b.starts_with("Leihe > Rechte nicht zurueckgegeben (")) << b;
+        EXPECT_EQ(modi(), (std::map<mode_t, int>{{0, Ordner - 130}, {0500, 130}}));
+    });
+    bhmtest::als_Nutzer([&] {
+        int gegeben = -1;
+        const std::vector<std::string> berichte =
+            berichte_bei([&] { gegeben = Leihgaben_beendeter_Laeufe_zurueckgeben(d); });
+        EXPECT_EQ(gegeben, 130);
+        ASSERT_EQ(berichte.size(), 1u);
+        EXPECT_TRUE(
+            berichte[0].starts_with("Leihgaben_beendeter_Laeufe_zurueckgeben > Rechte zurueckgegeben: "))
+            << berichte[0];
+        std::size_t genannt = 0;
+        for (std::size_t p = 0; (p = berichte[0].find(" (Modus von 0500 auf 0000)", p)) != std::string::npos;
+             ++p)
+            ++genannt;
+        EXPECT_EQ(genannt, 130u);
+        EXPECT_EQ(modi(), (std::map<mode_t, int>{{0, Ordner}}));
+        EXPECT_EQ(bhmtest::leihbuecher(o), std::vector<std::string>{});
+        bhmtest::freigeben(o);
+    });
+}
+
+// Where the disk does not rename without replacing (renameat2 with RENAME_NOREPLACE answers EINVAL,
+// as exFAT through FUSE does), a record that is not the game's is set aside all the same: beside the
+// one set aside before, never over it.
+TEST_F(Ordnersync, ARecordIsSetAsideWhereTheDiskDoesNotRenameWithoutReplacing) {
+    setenv("BHM_UMBENENNEN2", "EINVAL", 1);
+    const fs::path o = ordner.dir().path();
+    fs::create_directories(o / "Y");
+    ASSERT_EQ(::chmod((o / "Y").c_str(), 0700), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat((o / "Y").c_str(), &st), 0);
+    const fs::path name = o / "~Leihgaben.999999998.0", frueher = name.string() + ".fremd";
+    ordner.dir().write(frueher.filename().string(), "frueher");
+    const std::string zeile = "+ 1 " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+                              std::to_string(0770) + " 1 1:Y\n";
+    ordner.dir().write(name.filename().string(), zeile);
+    ASSERT_EQ(::chmod(name.c_str(), 0600), 0);
+    EXPECT_EQ(berichte_bei([&] { Leihgaben_beendeter_Laeufe_zurueckgeben(d); }),
+              std::vector<std::string>{
+                  "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert "
+                  "(Rechte, die der Ordner nicht hat): " +
+                  name.string() + "; sie liegt nun unter: " + frueher.string() + "1"});
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_EQ(lesen(frueher.filename().string()), "frueher");
+    EXPECT_EQ(lesen(frueher.filename().string() + "1"), zeile);
+    EXPECT_EQ(modus_von(o / "Y"), 0700u);
 }
 
 }  // namespace

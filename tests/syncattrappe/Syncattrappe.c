@@ -12,11 +12,14 @@
 // every call that sets a mode, chmod, fchmod, fchmodat (EPERM, as file systems that hold no modes
 // answer; by default they go through). BHM_PROGRAMMORDNER names the answer of readlink of
 // /proc/self/exe, by which a program learns its own folder (ENOENT, as where no /proc is mounted:
-// in a container or a chroot; by default it goes through). All are read at every call, so a
+// in a container or a chroot; by default it goes through). BHM_UMBENENNEN2 names the answer of
+// renameat2 with a flag, RENAME_NOREPLACE say (EINVAL, as exFAT through FUSE and other file systems
+// that do not rename so answer; by default it goes through). All are read at every call, so a
 // program may change them while it runs.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -123,6 +126,12 @@ int fchmodat(int ordner, const char* pfad, mode_t modus, int flags) {
     static int (*echt)(int, const char*, mode_t, int);
     if (verweigert("BHM_MODUS")) return -1;
     return ECHT(&echt, "fchmodat")(ordner, pfad, modus, flags);
+}
+
+int renameat2(int altordner, const char* alt, int neuordner, const char* neu, unsigned flags) {
+    static int (*echt)(int, const char*, int, const char*, unsigned);
+    if (flags != 0 && verweigert("BHM_UMBENENNEN2")) return -1;
+    return ECHT(&echt, "renameat2")(altordner, alt, neuordner, neu, flags);
 }
 
 ssize_t readlink(const char* pfad, char* puffer, size_t groesse) {

@@ -425,26 +425,42 @@ bool Ordner_mitnehmen(const std::string& alt, const std::string& neu,
 // could stand in for, and given back through it however the work ended. Each lend is noted in a
 // record of the process's own in the folder set here, flushed to the disk, before the mode is
 // changed, and noted as given back after its return. Only a folder that lies in that folder is
-// lent, found there under the path the record notes (beneath the folder, never through a link);
-// where no folder is set, the folder lies elsewhere or the record cannot be written, nothing is
-// lent, and the step fails as the system refused it.
-void Leihgaben_Ordner_setzen(const std::string& ordner);
+// lent, found there under the path the record notes (beneath the folder, never through a link),
+// and only in a tree the work is given: the top of one (see Leihbaum) or a folder at most 64 below
+// it (as deep as Ordner_loeschen and Ordner_mitnehmen go). A record notes 130 lends open at the
+// most, as many as a run holds at once (a tree walk, one lend for each folder it holds open from
+// its top down, on each of the two threads that work on the saves); a lend whose mode the system
+// would not give back stays noted and counts too. Where no folder is set, the folder lies
+// elsewhere, the record holds that many or cannot be written, nothing is lent, and the step fails
+// as the system refused it.
+// `baum`: true for the path beneath the folder (its names apart by "/", as they stand on the disk)
+// of a folder the game hands to Ordner_loeschen or Pfad_umbenennen, or whose entries it hands to
+// Ordner_mitnehmen: the tops of the trees a run can lend rights in (the saves' folder: a save in
+// single\ and the folders a save builds beside the saves). Where none is given, each folder in
+// the folder set is one. The give-back uses it too.
+using Leihbaum = bool (*)(std::string_view pfad);
+void Leihgaben_Ordner_setzen(const std::string& ordner, Leihbaum baum = nullptr);
 // Gives back the modes that a run ended on the way (killed, say) left lent, from the records in
 // the folder whose writer is gone (it holds its record locked while it lives, and a lock that can
 // be taken tells that, whatever process has the number the name gives; where the file system keeps
 // no locks, its process no longer runs). A file there may have been put there by another user or
 // a download: a record is taken only where it is the game's own, a plain file of the user's that
-// nobody else may write and that has no other name, holding the game's lines, whose paths lie
-// beneath the folder (those of earlier versions, from the root, where they lie in it as it is
-// named now) and whose modes are modes the folders they name have now, or fewer. Each path is
-// resolved from the folder a name at a time, never through a link, and the folder found must be
-// the very one noted (its device and node) and the user's. The give-back only takes away the
-// user's own rights that a lend can have added (never a right of the group or others, never a
-// special bit, and nothing is added); where that changes nothing, nothing is set. Every lend of a
-// record is checked before any mode is changed: a record that is not the game's changes nothing,
-// is reported with its name and the reason and set aside under its name with ".fremd" (or a free
-// variant: it may be another user's file, so it is never deleted); where it cannot be moved, this
-// run does not look at it again. A lend whose folder is found under none of its paths (gone,
-// moved, a link in the way) or whose mode cannot be set is reported with its paths; then the
-// record goes. The count of folders that have their modes again.
+// nobody else may write and that has no other name (only a plain file is opened: what stands under
+// a record's name is looked at without following a link first, and checked again once open), of
+// 64 MB at the most, holding the game's lines and no more lends open at once than a run notes,
+// whose paths lie beneath the folder (those of earlier versions, from the root, where they lie in
+// it as it is named now) in a tree of those set with Leihgaben_Ordner_setzen, as a run lends, and
+// whose modes are modes the folders they name have now, or fewer. Each path is resolved from the
+// folder a name at a time, never through a link, and the folder found must be the very one noted
+// (its device and node) and the user's. The give-back only takes away the user's own rights that a
+// lend can have added (never a right of the group or others, never a special bit, and nothing is
+// added); where that changes nothing, nothing is set. Every lend of a record is checked before any
+// mode is changed: a record that is not the game's changes nothing and is set aside under its name
+// with ".fremd" (or a free variant: it may be another user's file, so it is never deleted); where
+// it cannot be moved, this run does not look at it again. A lend whose folder is found under none
+// of its paths (gone, moved, a link in the way) or whose mode cannot be set is reported with its
+// paths; then the record goes. The records are looked at in the order of their names, and each
+// look ends with one report naming every folder whose mode it changed (with the mode before and
+// after) and one naming every record it set aside (with why, and where it lies now). The count of
+// folders that have their modes again.
 int Leihgaben_beendeter_Laeufe_zurueckgeben(const std::string& ordner);

@@ -24,11 +24,6 @@ using namespace dateischicht;
 
 namespace {
 
-// How deep the folders of a tree the file layer carries over or deletes may lie (the folders in
-// the one it was given lie 1 deep): far beyond what anyone keeps in a save. Each level holds a
-// descriptor and a frame of the call stack while it is worked on.
-constexpr int Ordnertiefe_max = 64;
-
 // The names of the entries of the open folder `fd` (as they are on the disk); false when it
 // cannot be read (errno tells why).
 bool namen_lesen(int fd, std::vector<std::string>& namen) {

@@ -61,15 +61,17 @@ namespace {
 // given back. A lend adds a line before the mode is changed, a return one after it, each flushed:
 //   "+ <lend> <device> <node> <mode> <count of paths> <length>:<path> ...\n" and "- <lend>\n".
 // The paths are those of the folder lent beneath the record's folder ("single/A/Karten"): only a
-// folder that lies there is lent, and a later run looks for it there alone. A line cut off by the
-// end of the run is read as no line: a lend whose line is not whole was not made, and a return
-// whose line is not whole is made once more, to the same mode.
+// folder that lies there, in a tree the game works on (see leihbar), is lent, and a later run looks
+// for it there alone. A line cut off by the end of the run is read as no line: a lend whose line is
+// not whole was not made, and a return whose line is not whole is made once more, to the same mode.
 struct Leihbuch {
     std::mutex m;
-    std::string ordner;  // on-disk, from the root; empty: none set, nothing is lent
+    std::string ordner;       // on-disk, from the root; empty: none set, nothing is lent
+    Leihbaum baum = nullptr;  // the tops of the trees lends lie in (nullptr: each folder in it)
     int fd = -1;
     std::string datei;
-    int offen = 0;  // lends noted and not noted as given back
+    int offen = 0;     // lends made and not given back
+    int vermerkt = 0;  // lends the record on the disk notes and does not note as given back
     std::uint64_t naechste = 1;
     unsigned zaehler = 0;
     // Records of no writer of the game's that could not be set aside: not looked at again in this
@@ -84,13 +86,45 @@ Leihbuch& buch() {
 
 constexpr std::string_view Buchname = "~Leihgaben.";
 
+// The most lends a record of the game's notes as open. Two threads of the game work on the folders
+// a record's folder holds at the most (the frame thread, and the save thread beside the frames),
+// each one step of the file layer at a time: a tree walk holds a lend at the most for each folder
+// it has open from its top down (Ordnertiefe_max + 1 of them, the top among them), a rename one.
+// A lend whose mode the system would not give back stays noted; so no lend is made beyond this
+// (the step fails as refused), and a record that notes more is none of the game's.
+constexpr int Leihgaben_offen_max = 2 * (Ordnertiefe_max + 1);
+
+// The trees lends lie in where no others are given: each folder in the record's folder.
+bool jeder_ordner_darin(std::string_view pfad) { return pfad.find('/') == std::string_view::npos; }
+
+// True where the path beneath the record's folder (see relativer_pfad) names a folder a run can
+// lend: the top of a tree the game works on (`baum`), or a folder at most Ordnertiefe_max below one.
+bool leihbar(std::string_view pfad, Leihbaum baum) {
+    if (!baum) baum = &jeder_ordner_darin;
+    // The count of names below the part of the path looked at.
+    auto unter = std::count(pfad.begin(), pfad.end(), '/');
+    for (std::size_t ende = pfad.find('/');; ende = pfad.find('/', ende + 1), --unter) {
+        if (unter <= Ordnertiefe_max && baum(pfad.substr(0, ende))) return true;
+        if (ende == std::string_view::npos) return false;
+    }
+}
+
 // Removes the record once it holds no lend that was not given back; the lock goes with it.
 // Leihbuch::m is held.
 void buch_schliessen_wenn_leer(Leihbuch& b) {
     if (b.fd < 0 || b.offen > 0) return;
-    ::unlink(b.datei.c_str());
+    Ort o;
+    if (ort_finden_auf_platte(b.datei, o)) ::unlinkat(o.ordner.fd, o.name.c_str(), 0);
     ::close(std::exchange(b.fd, -1));
     b.datei.clear();
+    b.vermerkt = 0;
+}
+
+// Opens the folder of the records (an on-disk path) for its place, as the file layer reaches every
+// folder: below the game folder never through a link. -1 with errno set.
+int buchordner_oeffnen(const std::string& ordner) {
+    Ort o;
+    return ort_finden_auf_platte(ordner, o) ? ort_oeffnen(o, O_PATH | O_DIRECTORY) : -1;
 }
 
 // Makes the record in the folder set, locked and on the disk; false with errno set (0: no folder
@@ -98,20 +132,24 @@ void buch_schliessen_wenn_leer(Leihbuch& b) {
 bool buch_anlegen(Leihbuch& b) {
     errno = 0;
     if (b.ordner.empty()) return false;
+    // The folder of the record is reached as every folder of the file layer: never through a link.
+    const Deskriptor ordner(buchordner_oeffnen(b.ordner));
+    if (ordner.fd < 0) return false;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        const std::string name = b.ordner + "/" + std::string(Buchname) + std::to_string(::getpid()) + "." +
-                                 std::to_string(b.zaehler++);
-        Deskriptor d(
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600));
+        const std::string blatt =
+            std::string(Buchname) + std::to_string(::getpid()) + "." + std::to_string(b.zaehler++);
+        const std::string name = b.ordner + "/" + blatt;
+        Deskriptor d(::openat(ordner.fd, blatt.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (d.fd < 0) {
             if (errno == EEXIST) continue;
             return false;
         }
         // Taken away from under it before the lock (as one left over by a run that ended): the next name.
-        if (sperren(d.fd, name, true) == Sperrstand::belegt) continue;
+        if (sperren(d.fd, ordner.fd, blatt, true) == Sperrstand::belegt) continue;
         int fehler = 0;
-        if (ordner_flushen(b.ordner, fehler) == Ordnerflush::fehlgeschlagen) {
-            ::unlink(name.c_str());
+        if (ordner_flushen_bei(ordner.fd, b.ordner, fehler) == Ordnerflush::fehlgeschlagen) {
+            ::unlinkat(ordner.fd, blatt.c_str(), 0);
             errno = fehler;
             return false;
         }
@@ -169,8 +207,9 @@ int darunter_oeffnen(int basis, std::string_view pfad) {
 
 // Notes a lend of the folder `st` (found under `orte`, on-disk paths from the root) in the record,
 // on the disk before its mode is changed: the number of the lend. Nothing where it cannot be noted
-// (errno set), or with errno 0 where no folder is set for the record or the folder does not lie
-// in it, found under the first of `orte` without a link on the way.
+// (errno set), or with errno 0 where no folder is set for the record, the folder does not lie in
+// it, in a tree the game works on, found under the first of `orte` without a link on the way, or
+// the record notes Leihgaben_offen_max lends open already.
 std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<std::string>& orte) {
     Leihbuch& b = buch();
     const std::lock_guard<std::mutex> sperre(b.m);
@@ -178,11 +217,12 @@ std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<
     for (const std::string& ort : orte) {
         std::optional<std::string> pfad = darunter(b.ordner, ort);
         errno = 0;
-        if (!pfad) return std::nullopt;
+        if (!pfad || !leihbar(*pfad, b.baum)) return std::nullopt;
         darin.push_back(std::move(*pfad));
     }
+    if (b.vermerkt >= Leihgaben_offen_max) return std::nullopt;
     {
-        const Deskriptor ordner(::open(b.ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const Deskriptor ordner(buchordner_oeffnen(b.ordner));
         const Deskriptor gefunden(
             ordner.fd < 0 || darin.empty() ? -1 : darunter_oeffnen(ordner.fd, darin.front()));
         errno = 0;
@@ -205,6 +245,7 @@ std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<
         return std::nullopt;
     }
     ++b.offen;
+    ++b.vermerkt;
     return nummer;
 }
 
@@ -214,7 +255,7 @@ void austragen(std::uint64_t nummer) {
     const std::lock_guard<std::mutex> sperre(b.m);
     if (b.fd < 0) return;
     // A line that does not reach the disk costs nothing: a later run gives the same mode again.
-    buch_schreiben(b, "- " + std::to_string(nummer) + "\n");
+    if (buch_schreiben(b, "- " + std::to_string(nummer) + "\n")) --b.vermerkt;
     --b.offen;
     buch_schliessen_wenn_leer(b);
 }
@@ -277,7 +318,8 @@ bool vermerk_lesen(Leser& l, Vermerk& v) {
 
 // What a record's text says: the lends it notes and does not note as given back, each line whole
 // but for the last, which may be cut off (and is then read as no line). Why it is no record of the
-// game's where it is none (else empty).
+// game's where it is none (else empty): a line the game does not write, or more lends open at once
+// than a run holds (read no further).
 struct Aufzeichnung {
     std::map<std::uint64_t, Vermerk> offen;
     std::string fremd;
@@ -292,6 +334,10 @@ Aufzeichnung aufzeichnung_lesen(std::string_view text) {
         if (l.zeichen('+')) {
             if (!l.zeichen(' ') || !l.zahl(nummer, ' ') || !vermerk_lesen(l, v)) break;
             a.offen[nummer] = std::move(v);
+            if (a.offen.size() > static_cast<std::size_t>(Leihgaben_offen_max)) {
+                a.fremd = "mehr offene Leihgaben, als ein Lauf haelt";
+                return a;
+            }
         } else if (l.zeichen('-')) {
             if (!l.zeichen(' ') || !l.zahl(nummer, '\n')) break;
             a.offen.erase(nummer);
@@ -342,35 +388,51 @@ bool umbenennen_ohne_ersetzen(int ordner, const std::string& von, const std::str
     return errno == ENOENT && ::renameat(ordner, von.c_str(), ordner, nach.c_str()) == 0;
 }
 
-// The folder of the record's giving back, open as `ordner` (on-disk `pfad`, from the root).
+// A mode as the reports show it ("0755").
+std::string modustext(mode_t modus) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(modus & 07777));
+    return text;
+}
+
+// The folder of the record's giving back, open as `ordner` (on-disk `pfad`, from the root), with
+// the tops of the trees a run lends in (`baum`, see leihbar); what one look at its records did,
+// for the reports that close it.
 struct Rueckgabe {
     int ordner;
     const std::string& pfad;
+    Leihbaum baum;
+    std::vector<std::string> zurueckgegeben;   // each folder whose mode changed, with both modes
+    std::vector<std::string> nicht_vom_spiel;  // each record set aside, with why and where it lies
 
     // The lend's paths as paths beneath the folder, where each is one the game notes: a path of
-    // earlier versions, from the root, only where it lies in the folder as it is named now. Why
-    // not (else empty).
+    // earlier versions, from the root, only where it lies in the folder as it is named now; and
+    // each of a folder a run can lend. Why not (else empty).
     std::string pfade(const Vermerk& v, std::vector<std::string>& darin) const {
         for (const std::string& ort : v.orte) {
             const std::optional<std::string> p =
                 ort.starts_with('/') ? darunter(pfad, ort) : std::optional(ort);
             if (!p) return "Pfad ausserhalb des Ordners";
             if (!relativer_pfad(*p)) return "Pfad mit leerem Namen, . oder ..";
+            if (!leihbar(*p, baum)) return "Ordner, dem das Spiel keine Rechte leiht";
             darin.push_back(*p);
         }
         return {};
     }
 
     // The folder the lend notes, found under one of its paths `darin` without a link on the way:
-    // the very folder (device and node) and the user's; its descriptor for the place only, and
-    // its state as `st`. -1 where none is found.
-    int finden(const Vermerk& v, const std::vector<std::string>& darin, struct stat& st) const {
-        for (const std::string& ort : darin) {
-            Deskriptor d(darunter_oeffnen(ordner, ort));
+    // the very folder (device and node) and the user's; its descriptor for the place only, its
+    // state as `st` and the path it was found under as `ort`. -1 where none is found.
+    int finden(const Vermerk& v, const std::vector<std::string>& darin, struct stat& st,
+               const std::string*& ort) const {
+        for (const std::string& o : darin) {
+            Deskriptor d(darunter_oeffnen(ordner, o));
             if (d.fd >= 0 && ::fstat(d.fd, &st) == 0 && S_ISDIR(st.st_mode) &&
                 static_cast<std::uint64_t>(st.st_dev) == v.geraet &&
-                static_cast<std::uint64_t>(st.st_ino) == v.knoten && st.st_uid == ::geteuid())
+                static_cast<std::uint64_t>(st.st_ino) == v.knoten && st.st_uid == ::geteuid()) {
+                ort = &o;
                 return std::exchange(d.fd, -1);
+            }
         }
         return -1;
     }
@@ -383,17 +445,15 @@ struct Rueckgabe {
     }
 
     // Sets the entry `name` of a record of no writer of the game's aside under a name the game
-    // never reads, reported with the reason `grund`; one that cannot be moved (`st`) is only
-    // remembered, so that this run does not report it again. It is never deleted: it may be
+    // never reads, noted for the report with the reason `grund`; one that cannot be moved (`st`) is
+    // only remembered, so that this run does not report it again. It is never deleted: it may be
     // another user's file.
-    void beiseite(const std::string& name, const struct stat& st, const std::string& grund) const {
-        const std::string text =
-            "Leihgaben_beendeter_Laeufe_zurueckgeben > Aufzeichnung nicht vom Spiel, nichts geaendert (" +
-            grund + "): " + pfad + "/" + name;
+    void beiseite(const std::string& name, const struct stat& st, const std::string& grund) {
+        std::string text = "(" + grund + "): " + pfad + "/" + name;
         for (int n = 0; n < 100; ++n) {
             const std::string neu = name + ".fremd" + (n ? std::to_string(n) : "");
             if (umbenennen_ohne_ersetzen(ordner, name, neu)) {
-                Datei_berichten(text + "; sie liegt nun unter: " + pfad + "/" + neu);
+                nicht_vom_spiel.push_back(text + "; sie liegt nun unter: " + pfad + "/" + neu);
                 return;
             }
             if (errno != EEXIST) break;
@@ -403,16 +463,32 @@ struct Rueckgabe {
             const std::lock_guard<std::mutex> sperre(b.m);
             b.fremde.insert({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
         }
-        Datei_berichten(text);
+        nicht_vom_spiel.push_back(std::move(text));
     }
 
     // Gives back what the record `name` (of the process `prozess`) notes, where its writer ended and
     // it is the game's own; the count of folders that have their modes again. `eigenes`: this
     // process's own record.
-    int nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) const;
+    int nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes);
+
+    // Reports what the look did, each kind in one report that names every folder and every record
+    // (the log keeps one report of each kind, and the names of records differ only in digits).
+    void berichten() const {
+        const std::string vorn = "Leihgaben_beendeter_Laeufe_zurueckgeben > ";
+        auto liste = [](const std::vector<std::string>& teile, const char* zwischen) {
+            std::string text;
+            for (const std::string& t : teile) text += (text.empty() ? "" : zwischen) + t;
+            return text;
+        };
+        if (!zurueckgegeben.empty())
+            Datei_berichten(vorn + "Rechte zurueckgegeben: " + liste(zurueckgegeben, "; "));
+        if (!nicht_vom_spiel.empty())
+            Datei_berichten(vorn + "Aufzeichnung nicht vom Spiel, nichts geaendert " +
+                            liste(nicht_vom_spiel, "; ebenso "));
+    }
 };
 
-int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) const {
+int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) {
     auto eigen = [&](const struct stat& st) {
         return st.st_dev == eigenes.st_dev && st.st_ino == eigenes.st_ino;
     };
@@ -424,13 +500,21 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         if (b.fremde.contains({static_cast<std::uint64_t>(da.st_dev), static_cast<std::uint64_t>(da.st_ino)}))
             return 0;
     }
-    const Deskriptor d(::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // Only a plain file is opened: a device, a pipe or a socket under the name is never opened
+    // (that alone may do something), nor a link followed.
+    if (!S_ISREG(da.st_mode)) {
+        beiseite(name, da, S_ISLNK(da.st_mode) ? "ein Verweis" : "keine Datei");
+        return 0;
+    }
+    const Deskriptor d(
+        ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
     if (d.fd < 0) {
         if (errno != ENOENT) beiseite(name, da, errno == ELOOP ? "ein Verweis" : std::strerror(errno));
         return 0;
     }
     if (::fstat(d.fd, &st) != 0 || eigen(st)) return 0;
+    // Another entry that took the name since the look.
     if (!S_ISREG(st.st_mode)) {
         beiseite(name, st, "keine Datei");
         return 0;
@@ -475,7 +559,8 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         }
         fremd = pfade(v, darin.emplace_back());
         struct stat jetzt {};
-        const Deskriptor f(fremd.empty() ? finden(v, darin.back(), jetzt) : -1);
+        const std::string* ort = nullptr;
+        const Deskriptor f(fremd.empty() ? finden(v, darin.back(), jetzt, ort) : -1);
         const mode_t fehlt = f.fd >= 0 ? static_cast<mode_t>(v.modus) & ~jetzt.st_mode : 0;
         if ((fehlt & 07000) != 0)
             fremd = "Sonderrechte, die der Ordner nicht hat";
@@ -495,7 +580,8 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
     for (auto it = a.offen.rbegin(); it != a.offen.rend(); ++it, ++orte) {
         const Vermerk& v = it->second;
         struct stat jetzt {};
-        const Deskriptor f(finden(v, *orte, jetzt));
+        const std::string* ort = nullptr;
+        const Deskriptor f(finden(v, *orte, jetzt, ort));
         if (f.fd < 0) {
             Datei_berichten(
                 "Leihgaben_beendeter_Laeufe_zurueckgeben > Ordner nicht gefunden, Rechte nicht "
@@ -508,6 +594,12 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         const mode_t jetzt_modus = jetzt.st_mode & 07777;
         const mode_t modus = jetzt_modus & ~(S_IRWXU & ~static_cast<mode_t>(v.modus));
         if (modus == jetzt_modus || leihmodus_setzen(f.fd, modus)) {
+            // Told as the folder has it now: a file system that holds no modes keeps its own.
+            struct stat danach {};
+            if (modus != jetzt_modus && ::fstat(f.fd, &danach) == 0 &&
+                (danach.st_mode & 07777) != jetzt_modus)
+                zurueckgegeben.push_back(pfad + "/" + *ort + " (Modus von " + modustext(jetzt_modus) +
+                                         " auf " + modustext(danach.st_mode) + ")");
             ++gegeben;
             erledigt += "- " + std::to_string(it->first) + "\n";
         } else {
@@ -522,8 +614,8 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         // line its writer left cut off was no lend). Where that cannot be written, the record
         // stays whole: giving back a mode once more takes nothing more.
         const off_t ganz = static_cast<off_t>(text.rfind('\n') + 1);
-        const Deskriptor w(
-            ::openat(ordner, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const Deskriptor w(::openat(ordner, name.c_str(),
+                                    O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (w.fd >= 0 && offen_wie_gesehen(w.fd, st) && ::ftruncate(w.fd, ganz) == 0 &&
             alles_schreiben(w.fd, erledigt))
             fsync_wiederholt(w.fd);
@@ -596,30 +688,37 @@ void Leihe::zurueckgeben() noexcept {
 
 }  // namespace dateischicht
 
-void Leihgaben_Ordner_setzen(const std::string& ordner) {
+void Leihgaben_Ordner_setzen(const std::string& ordner, Leihbaum baum) {
     std::string o = ordner.empty() ? std::string{} : absolut(Pfad_aufloesen(ordner));
     while (o.size() > 1 && o.back() == '/') o.pop_back();
     Leihbuch& b = buch();
     const std::lock_guard<std::mutex> sperre(b.m);
     b.ordner = std::move(o);
+    b.baum = baum;
 }
 
 int Leihgaben_beendeter_Laeufe_zurueckgeben(const std::string& ordner) {
     std::string o = absolut(Pfad_aufloesen(ordner));
     while (o.size() > 1 && o.back() == '/') o.pop_back();
-    const Deskriptor basis(::open(o.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Deskriptor basis(buchordner_oeffnen(o));
     if (basis.fd < 0) return 0;
     // This process's own record, open while it lends, is never taken for one left over.
     struct stat eigenes {};
+    Leihbaum baum = nullptr;
     {
         Leihbuch& b = buch();
         const std::lock_guard<std::mutex> sperre(b.m);
         if (b.fd < 0 || ::fstat(b.fd, &eigenes) != 0) eigenes = {};
+        baum = b.baum;
     }
-    const Rueckgabe rueckgabe{basis.fd, o};
+    Rueckgabe rueckgabe{basis.fd, o, baum, {}, {}};
+    // In the order of their names, for reports that read the same at every look.
+    std::vector<std::string> namen = Ordner_eintraege(ordner);
+    std::sort(namen.begin(), namen.end());
     int gegeben = 0;
-    for (const std::string& name : Ordner_eintraege(ordner))
+    for (const std::string& name : namen)
         if (const pid_t prozess = buchprozess(name); prozess != 0)
             gegeben += rueckgabe.nehmen(name, prozess, eigenes);
+    rueckgabe.berichten();
     return gegeben;
 }

@@ -177,6 +177,14 @@ private:
 void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool anlegen,
                      Schreibwache& wache);
 
+// --- Datei_Baum.cpp ------------------------------------------------------------------------------
+
+// How deep the folders of a tree the file layer carries over or deletes may lie (the folders in
+// the one it was given lie 1 deep): far beyond what anyone keeps in a save. Each level holds a
+// descriptor and a frame of the call stack while it is worked on (and a lend, where one is made:
+// see Leihgaben_offen_max).
+constexpr int Ordnertiefe_max = 64;
+
 // --- Datei_Leihe.cpp -----------------------------------------------------------------------------
 
 // True when the open entry `fd` is the entry looked at as `st` (the same device and node).
