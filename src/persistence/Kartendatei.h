@@ -21,9 +21,9 @@ int LSU_Feldbelegung_zaehlen(int feld);
 // Writes the whole map; false when the file could not be written (reported).
 bool LSU_Karte_speichern(const std::string& datei);
 // Reads and checks ordner + "\Map.sav" for a map of `felder` cells without touching the
-// map: nothing when the file does not exist, an empty result (reported) when it cannot
-// be read, holds a number that is not one, leaves the levels 0..20 or does not cover
-// exactly the map's cells.
+// map. Nothing, with `kaputt` false, when the file does not exist; nothing, with `kaputt` set
+// (reported), when it cannot be read, holds a number that is not one, leaves the levels 0..20 or
+// does not cover exactly the map's cells.
 std::optional<std::vector<Kartenlauf>> Map_lesen(const std::string& ordner, std::size_t felder, bool& kaputt);
 // Stores the runs into Karte, from cell 0.
 void Map_anwenden(const std::vector<Kartenlauf>& laeufe);

@@ -17,9 +17,9 @@ struct LSU_Groessen {
     bool Pruefliste = false;
 };
 
-// Writes every key into the file (created, or its keys updated in place in what it holds),
-// with the plain write of the file layer: the save's folder is put in place as a whole; false
-// when the file could not be written (reported).
+// Writes every key into the file (created, or its keys updated in what it holds) through the ini
+// write of the file layer, which a save's folder image takes (nothing reaches the disk then: the
+// save writes its folder as a whole later); false when the file could not be written (reported).
 bool LSU_Script_schreiben(const std::string& datei);
 // Reads the sizes and checks that a game of them can be built: a square map of 1..832
 // cells a side, table sizes within bounds, the player's clan a row of the clan table.
