@@ -154,6 +154,7 @@ bool Config_Datei_pruefen(const std::string& d, const std::string& sektion, cons
     const std::string pfad = datei(d);
     std::string fehler;
     const Eintragsart art = Eintrag_ansehen(pfad).art;
+    bool ungelesen = false;
     if (art == Eintragsart::ordner) {
         fehler = "ist ein Ordner, keine Datei: es gelten die Vorgaben";
     } else if (art == Eintragsart::verweis || art == Eintragsart::anderes) {
@@ -162,6 +163,7 @@ bool Config_Datei_pruefen(const std::string& d, const std::string& sektion, cons
         fehler = std::string(art == Eintragsart::verweis ? "ist ein Verweis" : "ist keine Datei") +
                  ", das Spiel liest ihn nicht: es gelten die Vorgaben, gespeichert wird in eine eigene Datei "
                  "an seiner Stelle";
+        ungelesen = true;
     } else if (!Datei_existiert(pfad)) {
         return true;
     } else if (auto text = Datei_lesen(pfad); !text) {
@@ -174,7 +176,11 @@ bool Config_Datei_pruefen(const std::string& d, const std::string& sektion, cons
             fehler = "ist schreibgeschuetzt: nichts wird gespeichert";
     }
     if (fehler.empty()) return true;
-    einmal_melden(pfad, routine + " > " + pfad + ": " + fehler);
+    const std::string text = routine + " > " + pfad + ": " + fehler;
+    // The switches that let reports through are in the file that is not read: the console says it,
+    // whatever they would say.
+    if (ungelesen && !gemeldet.count(pfad)) std::fprintf(stderr, "%s\n", Anzeigetext_utf8(text).c_str());
+    einmal_melden(pfad, text);
     return false;
 }
 

@@ -86,7 +86,11 @@ void ki_eintragen(std::vector<std::vector<int>>& liste, int level, int k) {
 
 bool SBU_Datei_vorhanden(const std::string& pfad) {
     if (Datei_existiert(pfad)) return true;
-    Fehler_melden(pfad + " Datei nicht gefunden.");
+    // A link there is found, but never followed: the report names it as what it is.
+    if (Eintrag_ansehen(pfad).art == Eintragsart::verweis)
+        Fehler_melden("SBU_Datei_vorhanden > keine Datei, ein Verweis, nicht gelesen: " + pfad);
+    else
+        Fehler_melden(pfad + " Datei nicht gefunden.");
     return false;
 }
 

@@ -11,7 +11,8 @@
 // after the goods with SBU_Fehlwaren filled: the caller repairs and retries.
 void SBU_Schablonen_laden(const std::string& basis);
 
-// True when the file exists; otherwise reports path + " Datei nicht gefunden.".
+// True when the file exists; otherwise reports path + " Datei nicht gefunden.", or, where a link
+// stands under the name (never followed), that it is one.
 bool SBU_Datei_vorhanden(const std::string& pfad);
 bool SBU_Ordner_vorhanden(const std::string& pfad);
 
