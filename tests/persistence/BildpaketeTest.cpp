@@ -77,7 +77,8 @@ std::vector<Packschreiben> packschreiben() {
 // steps on, as "Zwei"; Daten's packs and the saves, as they stand, are put back before each row. For
 // each row: what the tool could do, what every save made before loads with and what the load said,
 // and what the next F5, autosave and typed save hold and said (the log and the error line).
-void Spielstaende::packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool alle_arten) {
+void Spielstaende::packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool modi,
+                               bool alle_arten) {
     Programmpfad = ordner.string() + "/";
     zweitnamen = zweitnamen && !zweitnamen_verweigert();
     auto spiel = [&](const std::string& name) { return ordner / "save" / "single" / name; };
@@ -101,14 +102,16 @@ void Spielstaende::packtabelle(const fs::path& ordner, bool root, bool zweitname
     ASSERT_EQ(berichte([] { EXPECT_TRUE(LSU_Speichern("Zwei")); }), std::vector<std::string>{});
     const Stand zwei = stand();
     const std::string gespeichert = lesen(spiel("Zwei") / pack);
-    // Every pack the game shares by second names is read-only.
+    // Every pack the game shares by second names is read-only, where the disk holds modes.
     ASSERT_EQ(Dieselbe_Datei(daten_pack, spiel_pack("Zwei")), zweitnamen);
-    if (zweitnamen) {
+    if (zweitnamen && modi) {
         ASSERT_EQ(modus(ordner / "Daten" / pack) & 0222, 0u);
     }
     // Copied with the second names among them and their modes, where the disk holds them.
     const fs::path vorlage = ordner / "Vorlage";
-    const std::string kopieren = zweitnamen ? "cp -R --preserve=links,mode " : "cp -R ";
+    const std::string kopieren = zweitnamen && modi ? "cp -R --preserve=links,mode "
+                                 : zweitnamen       ? "cp -R --preserve=links "
+                                                    : "cp -R ";
     ASSERT_EQ(ausfuehren("mkdir " + in_quoten(vorlage) + " && cd " + in_quoten(ordner) + " && " + kopieren +
                          "--parents Daten/*.[bB][mM][pP] save " + in_quoten(vorlage)),
               0);
@@ -144,7 +147,7 @@ void Spielstaende::packtabelle(const fs::path& ordner, bool root, bool zweitname
                                      " && mv -f " + in_quoten(ziel.string() + ".neu") + " " + in_quoten(ziel);
                     const bool geschrieben = ausfuehren(befehl + " 2>/dev/null") == 0;
                     // Only a writer whom modes do not hold back writes into a pack the game shares.
-                    ASSERT_EQ(geschrieben, !an_ort || root || !zweitnamen) << befehl;
+                    ASSERT_EQ(geschrieben, !an_ort || root || !zweitnamen || !modi) << befehl;
                     ASSERT_EQ(lesen(ziel) == neu, geschrieben);
                     // Written into the one file of Daten, every save and the game's pictures; else into
                     // the file under the name alone.
@@ -288,9 +291,9 @@ TEST_F(Bildpakete, EveryWriteIntoAPackCostsNoSaveMadeBeforeOrIsUndoneByANewGame)
     bhmtest::TempDir nutzer;
     wie_von_hand_kopieren(programm(), nutzer.path() / "Spiel");
     bhmtest::dem_Nutzer_geben(nutzer.path());
-    bhmtest::als_Nutzer([&] { packtabelle(nutzer.path() / "Spiel", false, true, true); });
+    bhmtest::als_Nutzer([&] { packtabelle(nutzer.path() / "Spiel", false, true, true, true); });
     ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
-    packtabelle(programm(), true, true, true);
+    packtabelle(programm(), true, true, true, true);
 }
 
 // The same table where a file cannot have a second name (a real exFAT stick): each save has its
@@ -303,7 +306,7 @@ TEST_F(Bildpakete, EveryWriteIntoAPackOnAnExfatStickCostsNoSaveMadeBefore) {
     ASSERT_TRUE(stick.bereit()) << "no exFAT file system to be had: " << stick.warum_nicht();
     ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
     wie_von_hand_kopieren(programm(), stick.pfad() / "Spiel des Nutzers");
-    bhmtest::als_Nutzer([&] { packtabelle(stick.pfad() / "Spiel des Nutzers", false, false, false); });
+    bhmtest::als_Nutzer([&] { packtabelle(stick.pfad() / "Spiel des Nutzers", false, false, false, false); });
 }
 
 // What stands in a pack's place can be the pack when the game can do with it what it does with
@@ -387,6 +390,30 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
             ersetzen(programm() / "Daten" / f.pack, vorher);
         }
     });
+}
+
+// An NTFS disk through ntfs-3g (a disk of many players): files may have second names there and no
+// modes hold anyone back. Whether a write through one name of a file is seen through its other names
+// the game finds out on the disk, as a player's tools show it (ln, cp over one name, cmp); where it is
+// not, the saves have copies of their own. The table of writes runs there as root.
+TEST_F(Bildpakete, OnAnNtfsDiskPacksAreSharedOnlyWhereAWriteIsSeenThroughEveryName) {
+    bhmtest::Ntfsstick stick;
+    ASSERT_TRUE(stick.bereit()) << "no NTFS file system to be had: " << stick.warum_nicht();
+    const fs::path d = stick.pfad();
+    // A read through the second name, a write of the same size through the first (cp, in place), and
+    // a look and a read through the second.
+    ASSERT_EQ(ausfuehren("cd " + in_quoten(d) +
+                         " && echo eins > a && ln a b && md5sum b >/dev/null && echo zwei > x && cp x a"),
+              0);
+    const bool gesehen = ausfuehren("cd " + in_quoten(d) +
+                                    " && [ \"$(stat -c '%s %Y %Z' a)\" = \"$(stat -c '%s %Y %Z' b)\" ] && [ "
+                                    "\"$(md5sum < a)\" = \"$(md5sum < b)\" ]") == 0;
+    Zweitnamenproben_vergessen();
+    EXPECT_EQ(Zweitnamen_verlaesslich(d.string()), gesehen);
+    ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
+    wie_von_hand_kopieren(programm(), d / "Spiel");
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
+    packtabelle(d / "Spiel", true, gesehen, false, false);
 }
 
 // No save takes a picture the game cannot use as its pack, and no load of one is silent, also where

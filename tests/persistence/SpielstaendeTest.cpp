@@ -502,10 +502,10 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         // its own, Daten holds the pack as saved, and the load takes that.
         const std::vector<std::string> b = berichte([&] { EXPECT_TRUE(LSU_Laden(f.name, "single\\")); });
         ASSERT_EQ(b.size(), 1u) << ::testing::PrintToString(b);
-        EXPECT_TRUE(b[0].starts_with(std::string("LSU_Laden > Bildpaket anders als gespeichert, ") +
-                                     (zweitnamen_verweigert() ? "das gespeicherte aus Daten genommen: "
-                                                              : "so geladen: ") +
-                                     Programmpfad + "save\\single\\" + f.name + "\\Iconpack.BMP"))
+        EXPECT_TRUE(b[0].starts_with(
+            std::string("LSU_Laden > Bildpaket anders als gespeichert, ") +
+            (zweitnamen_verweigert() ? "das gespeicherte aus Daten genommen: " : "so geladen: ") +
+            Programmpfad + "save\\single\\" + f.name + "\\Iconpack.BMP"))
             << b[0];
         // The pack goes back as it was, for the next case, and the game shows it so.
         std::ofstream(im_spielstand, std::ios::binary | std::ios::in | std::ios::out) << bytes;

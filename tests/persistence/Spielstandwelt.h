@@ -216,9 +216,9 @@ protected:
     void jede_art_speichern(const fs::path& ordner);
     // The table of writes by other programs into a pack of Daten and of a save, in the program
     // folder `ordner`, by an ordinary user or by root, where a save shares its packs with Daten
-    // (`zweitnamen`) or has its own, with every kind of write or two (`alle_arten`) (defined with the
-    // tests of the image packs).
-    void packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool alle_arten);
+    // (`zweitnamen`) or has its own, on a disk that holds modes (`modi`) or none, with every kind of
+    // write or two (`alle_arten`) (defined with the tests of the image packs).
+    void packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool modi, bool alle_arten);
 
     // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
     void kleines_spiel() {

@@ -255,24 +255,29 @@ bool zweitnamen_verlaesslich_bei(int ordner) {
     {
         const Deskriptor a(
             ::openat(o.fd, erster.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        geteilt = a.fd >= 0 && alles_schreiben(a.fd, "1") &&
+        geteilt = a.fd >= 0 && alles_schreiben(a.fd, "11") &&
                   ::linkat(o.fd, erster.c_str(), o.fd, zweiter.c_str(), 0) == 0;
-        // A read through the second name first, so that what a file system keeps of it is there to
-        // go stale; then a write of another size through the first, and a look and a read through
-        // the second.
+        // A look and a read through the second name first, so that what a file system keeps of it is
+        // there to go stale; then a write of the same size through the first (a file system may
+        // drop what it keeps of a file whose size changes), and a look through the second (by its
+        // name, as the game looks at a pack) and a read.
         char alt[8] = {};
+        struct stat vorher {};
         if (geteilt) {
             const Deskriptor b(::openat(o.fd, zweiter.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-            geteilt = b.fd >= 0 && ::pread(b.fd, alt, sizeof alt, 0) >= 0;
+            geteilt = b.fd >= 0 && ::pread(b.fd, alt, sizeof alt, 0) >= 0 &&
+                      ::fstatat(o.fd, zweiter.c_str(), &vorher, AT_SYMLINK_NOFOLLOW) == 0;
         }
         if (geteilt && ::pwrite(a.fd, "22", 2, 0) == 2) {
-            const Deskriptor b(::openat(o.fd, zweiter.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
             struct stat sa {
             }, sb{};
+            gesehen = ::fstat(a.fd, &sa) == 0 &&
+                      ::fstatat(o.fd, zweiter.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      sa.st_ino == sb.st_ino && sb.st_size == 2 && stand_von(sa) == stand_von(sb);
+            const Deskriptor b(::openat(o.fd, zweiter.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
             char neu[8] = {};
-            gesehen = b.fd >= 0 && ::fstat(a.fd, &sa) == 0 && ::fstat(b.fd, &sb) == 0 &&
-                      sa.st_ino == sb.st_ino && sb.st_size == 2 && ::pread(b.fd, neu, sizeof neu, 0) == 2 &&
-                      neu[0] == '2' && neu[1] == '2';
+            gesehen = gesehen && b.fd >= 0 && ::pread(b.fd, neu, sizeof neu, 0) == 2 && neu[0] == '2' &&
+                      neu[1] == '2';
         }
     }
     ::unlinkat(o.fd, zweiter.c_str(), 0);
