@@ -372,7 +372,6 @@ private:
     friend std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
     friend bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
     friend int Datei_namen(const Dateihalt& datei);
-    friend bool Datei_schreibschutz_haelt(const Dateihalt& datei);
     int fd_ = -1;
     std::optional<Dateistand> stand_;
     std::shared_ptr<Haltwache> wache_;
@@ -384,10 +383,6 @@ private:
 Dateihalt Datei_halten(const std::string& pfad, bool bewachen = false);
 // How many names the held file has now (its own among them); 0 when none is held or it has none.
 int Datei_namen(const Dateihalt& datei);
-// True where the held file's permissions keep every writer of this user out: it carries no write
-// permission, and this process may not write it (false as root, whom no mode holds back, and on a
-// file system that holds no modes, which takes a mode and goes on letting everyone write).
-bool Datei_schreibschutz_haelt(const Dateihalt& datei);
 // The first n bytes of the held file (fewer when it is shorter; all of it for std::string::npos),
 // read from its start; nothing when none is held or it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);

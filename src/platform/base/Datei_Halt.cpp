@@ -156,13 +156,6 @@ int Datei_namen(const Dateihalt& datei) {
     return datei.fd_ >= 0 && ::fstat(datei.fd_, &st) == 0 ? static_cast<int>(st.st_nlink) : 0;
 }
 
-bool Datei_schreibschutz_haelt(const Dateihalt& datei) {
-    struct stat st {};
-    if (datei.fd_ < 0 || ::fstat(datei.fd_, &st) != 0 || (st.st_mode & 0222) != 0) return false;
-    const std::string eigen = "/proc/self/fd/" + std::to_string(datei.fd_);
-    return ::faccessat(AT_FDCWD, eigen.c_str(), W_OK, AT_EACCESS) != 0;
-}
-
 Dateihalt::~Dateihalt() {
     if (fd_ >= 0) ::close(fd_);
 }
