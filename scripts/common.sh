@@ -9,7 +9,7 @@ PACKAGES=(
   libegl1 libegl-mesa0 libfreetype-dev libfontconfig-dev fonts-liberation2 zlib1g-dev
   libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev lame python3
   clang libclang-rt-14-dev
-  exfatprogs exfat-fuse
+  exfatprogs exfat-fuse ntfs-3g
 )
 
 install_packages() {

@@ -14,7 +14,9 @@
 // disk adds to the frames' wait. BM_Autosave times the frame loop's autosave step in the frame in which
 // its counter runs out. Where writing, flushing and putting the save in place go on beside the
 // frames, that is waited for before the next one, untimed. BM_Speichern_ganz times a save until
-// it is in place on the disk. BM_F6 times the quick-load key: the load with its drawn progress
+// it is in place on the disk; BM_Speichern_ganz_ext4_und_exFAT the same on ext4 and on exFAT in
+// turn, with what the save takes of each disk (the blocks of its files that have no other name).
+// BM_F6 times the quick-load key: the load with its drawn progress
 // lines; BM_Laden_ohne_Bilder the same load without drawing them.
 //
 // BM_Bilder_beim_Speichern runs the game's frames back to back (the frame loop's frame: the
@@ -32,6 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -323,6 +326,54 @@ void BM_Speichern_ganz(benchmark::State& state) {
         state, [] { return LSU_Speichern(kName); }, [] { speichern_abwarten(); });
 }
 BENCHMARK(BM_Speichern_ganz)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// What a save of the game folder `ordner` (ending in a separator) takes of the disk, in megabytes:
+// the blocks of its files that have no other name (a file with other names, a pack the save shares
+// with Daten, takes nothing more).
+double neu_belegt_mb(const std::string& ordner) {
+    double summe = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(ordner) / "save" / "single" / kName)) {
+        struct stat st {};
+        if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+            summe += static_cast<double>(st.st_blocks) * 512;
+    }
+    return summe / 1e6;
+}
+
+// A whole save (from F5 until it is in place on the disk) with the game folder on ext4 and on exFAT
+// in turn, and what it takes of each disk.
+void BM_Speichern_ganz_ext4_und_exFAT(benchmark::State& state) {
+    if (!bereit(state)) return;
+    if (!stick().bereit) {
+        state.SkipWithError(stick().grund.c_str());
+        return;
+    }
+    const std::string ordner[2] = {spiel().ordner.folder(), stick().ordner};
+    Verteilung zeiten[2];
+    for (auto _ : state) {
+        for (int platte = 0; platte < 2; ++platte) {
+            state.PauseTiming();
+            speichern_abwarten();
+            Programmpfad_setzen(ordner[platte]);
+            state.ResumeTiming();
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool gut = LSU_Speichern(kName);
+            zeiten[platte].ms.push_back(ms_seit(t0));
+            if (!gut) {
+                state.SkipWithError(("failed: " + Fehlertext).c_str());
+                Programmpfad_setzen(ordner[0]);
+                return;
+            }
+        }
+    }
+    zeiten[0].melden(state, "ext4_");
+    zeiten[1].melden(state, "exfat_");
+    state.counters["ext4_disk_MB"] = neu_belegt_mb(ordner[0]);
+    state.counters["exfat_disk_MB"] = neu_belegt_mb(ordner[1]);
+    Programmpfad_setzen(ordner[0]);
+    spielzahlen(state);
+}
+BENCHMARK(BM_Speichern_ganz_ext4_und_exFAT)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // The frames of a run: all of them, and the frame that wrote a setting.
 struct Bildlauf {

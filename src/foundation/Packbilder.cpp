@@ -1,11 +1,16 @@
 #include "foundation/Packbilder.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "foundation/Bilddatei.h"
 #include "foundation/Fehler.h"
+#include "foundation/Gebaeudeatlas.h"
+#include "foundation/Iconpacks.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Text1252.h"
 
@@ -120,6 +125,10 @@ Packbild_Stand Packbild_festhalten(const std::string& von, const std::string& na
     if (!da) return Packbild_Stand::fehlt;
     Bild bild;
     if (!Bilddatei_laden(von, bild)) return Packbild_Stand::fehlgeschlagen;
+    return Packbild_als_BMP_schreiben(bild, nach);
+}
+
+Packbild_Stand Packbild_als_BMP_schreiben(const Bild& bild, const std::string& nach) {
     std::string bytes;
     try {
         bytes = Bild_schreiben(bild, Bilddateityp::BMP);
@@ -142,4 +151,112 @@ void Packbilder_schreiben() {
 void Packbilder_verwerfen() {
     packs().clear();
     fehlende().clear();
+}
+
+namespace {
+
+// The number of the pack `name` among Packbild_Namen; -1 for none.
+int packnummer(const std::string& name) {
+    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i)
+        if (cp1252_gleich_ohne_fall(name, Packbild_Namen[i])) return static_cast<int>(i);
+    return -1;
+}
+
+// Packbild_Art_pruefen of the file whose first n bytes (all of it for npos) `anfang` gives, where a
+// bitmap as the game writes it is known by `wie_geschrieben` from its head.
+template <class Anfang>
+std::string art_pruefen(const std::string& name, bool wie_geschrieben, Anfang anfang) {
+    const int seite = packnummer(name) == static_cast<int>(std::size(Packbild_Namen)) - 1 ? SBA_Atlasgroesse
+                                                                                          : SBI_Packseite;
+    auto seite_pruefen = [&](long long breite, long long hoehe) -> std::string {
+        if (breite == seite && hoehe == seite) return {};
+        return "Bild hat " + std::to_string(breite) + " x " + std::to_string(hoehe) +
+               " Pixel, das Bildpaket " + std::to_string(seite) + " x " + std::to_string(seite);
+    };
+    if (wie_geschrieben) {
+        const std::optional<std::string> kopf = anfang(26);
+        if (kopf && kopf->size() == 26) {
+            auto i32 = [&](std::size_t stelle) {
+                std::uint32_t w = 0;
+                for (int b = 3; b >= 0; --b) w = (w << 8) | static_cast<unsigned char>((*kopf)[stelle + b]);
+                return static_cast<long long>(static_cast<std::int32_t>(w));
+            };
+            return seite_pruefen(i32(18), i32(22));
+        }
+    }
+    const std::optional<std::string> bytes = anfang(std::string::npos);
+    if (!bytes) return "Datei nicht lesbar";
+    Bild bild;
+    try {
+        bild = Bild_lesen(*bytes);
+    } catch (const std::exception& e) {
+        return "kein lesbares Bild (" + std::string(e.what()) + ")";
+    }
+    if (std::string grund = seite_pruefen(bild.breite, bild.hoehe); !grund.empty()) return grund;
+    const TFormatDescriptor& format = Formatbeschreibung(bild.format);
+    if (format.komprimiert || format.mit_alpha == tfEmpty || !(format.schreibbar & kSchreibtBMP))
+        return "Bildformat " + std::string(Formatname(bild.format)) + " taugt nicht fuer ein Bildpaket";
+    return {};
+}
+
+struct Gezeigt {
+    std::string ordner;
+    std::array<Dateihalt, std::size(Packbild_Namen)> dateien;
+    std::array<std::string, std::size(Packbild_Namen)> aenderung;
+};
+
+Gezeigt& gezeigt() {
+    static Gezeigt g;
+    return g;
+}
+
+}  // namespace
+
+std::string Packbild_Art_pruefen(const std::string& pfad, const std::string& name) {
+    return art_pruefen(name, BMP_Datei_wie_geschrieben(pfad),
+                       [&](std::size_t n) { return Datei_anfang_lesen(pfad, n); });
+}
+
+std::string Packbild_Art_pruefen(const Dateihalt& datei, const std::string& name) {
+    return art_pruefen(name, BMP_Datei_wie_geschrieben(datei),
+                       [&](std::size_t n) { return Datei_anfang_lesen(datei, n); });
+}
+
+void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, std::string>& anderswo) {
+    Gezeigt& g = gezeigt();
+    g.ordner = ordner;
+    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i) {
+        std::string pfad = ordner + Packbild_Namen[i];
+        for (const auto& [name, woanders] : anderswo)
+            if (cp1252_gleich_ohne_fall(name, Packbild_Namen[i])) pfad = woanders;
+        g.dateien[i] = pfad.empty() ? Dateihalt{} : Datei_halten(pfad, true);
+        g.aenderung[i].clear();
+    }
+}
+
+void Packbilder_nicht_zeigen() {
+    Gezeigt& g = gezeigt();
+    g.ordner.clear();
+    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i) {
+        g.dateien[i] = Dateihalt{};
+        g.aenderung[i].clear();
+    }
+}
+
+const std::string& Packbilder_gezeigt_aus() { return gezeigt().ordner; }
+
+const Dateihalt* Packbild_gezeigt(const std::string& name) {
+    const int i = packnummer(name);
+    if (i < 0 || !gezeigt().dateien[static_cast<std::size_t>(i)].gehalten()) return nullptr;
+    return &gezeigt().dateien[static_cast<std::size_t>(i)];
+}
+
+void Packbild_gezeigt_anders(const std::string& name, const std::string& was) {
+    if (const int i = packnummer(name); i >= 0) gezeigt().aenderung[static_cast<std::size_t>(i)] = was;
+}
+
+const std::string& Packbild_gezeigt_aenderung(const std::string& name) {
+    static const std::string nichts;
+    const int i = packnummer(name);
+    return i < 0 ? nichts : gezeigt().aenderung[static_cast<std::size_t>(i)];
 }

@@ -6,6 +6,7 @@
 //
 // Packs are known by their game path without regard to case and separator
 // ("Daten\Bauiconpack.BMP" and "Daten/BauIconpack.bmp" are one pack).
+#include <map>
 #include <string>
 
 #include "foundation/Bild.h"
@@ -43,9 +44,45 @@ enum class Packbild_Stand {
 // writes, written to `nach` with the plain write of the file layer (into the folder's image where
 // one is in use). Nothing is flushed.
 Packbild_Stand Packbild_festhalten(const std::string& von, const std::string& nach, Dateihalt& gehalten);
+// The picture written as the bitmap the game writes, to `nach` with the plain write of the file layer
+// (into the folder's image where one is in use): geschrieben, or fehlgeschlagen (reported).
+Packbild_Stand Packbild_als_BMP_schreiben(const Bild& bild, const std::string& nach);
 // Writes every changed pack and empties the memory (end of a template load).
 void Packbilder_schreiben();
 // Forgets every pack without writing.
 void Packbilder_verwerfen();
 // The picture of a template as a 24-bit image; false when it cannot be read (reported).
 bool Packbild_Vorlage_laden(const std::string& pfad, Bild& bild);
+
+// The four packs of a game, as a save carries them and the drawing binds them: the goods, skill
+// and building icon packs and, last, the building atlas.
+inline constexpr const char* Packbild_Namen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP",
+                                                 "Gebaeudepack.BMP"};
+
+// Why the file can not be the pack `name` (one of Packbild_Namen, any spelling); empty when it can:
+// a picture the game can do with what it does with its own packs. The drawing keys magenta out of
+// it (an uncompressed picture) and finds each icon, or each building's cells, by the side the game
+// makes the pack with (square: SBI_Packseite for the icon packs, SBA_Atlasgroesse for the atlas);
+// a load copies it into Daten, and the next save into its folder, as a bitmap of the format it
+// was read in. A bitmap as the game writes it is known by its head; any other file is read whole.
+std::string Packbild_Art_pruefen(const std::string& pfad, const std::string& name);
+std::string Packbild_Art_pruefen(const Dateihalt& datei, const std::string& name);
+
+// The pack files whose pictures the running game shows: those of the folder (ending in a
+// separator) that a new world or a load built the pack textures from, held open (Datei_halten)
+// with a watch for writes into them, from just before the drawing reads them. A save takes these,
+// whatever stands under their names by then; the drawing reads the pictures through them. A pack
+// missing in the folder is not held: the game shows none. A pack `anderswo` names (by its name
+// among Packbild_Namen) is taken from the path it gives there instead, none for an empty one.
+void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, std::string>& anderswo = {});
+// Lets the shown packs go (the world reset): the game shows none until the next Packbilder_zeigen.
+void Packbilder_nicht_zeigen();
+// The folder the shown packs were taken from (empty while none are).
+const std::string& Packbilder_gezeigt_aus();
+// The held file of the shown pack `name` (one of Packbild_Namen, any spelling); nullptr when the
+// game shows none.
+const Dateihalt* Packbild_gezeigt(const std::string& name);
+// What made the shown pack `name` other than the game it belongs to had it (a load that found it
+// other than the save's record has it), for every save's report of it; empty for nothing.
+void Packbild_gezeigt_anders(const std::string& name, const std::string& was);
+const std::string& Packbild_gezeigt_aenderung(const std::string& name);

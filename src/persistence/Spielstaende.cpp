@@ -329,39 +329,12 @@ std::string textdatei_pruefen(const std::string& pfad, bool pflicht, std::int64_
     return {};
 }
 
-// An image pack: missing is reported and skipped by the load; present, it must be a picture.
-std::string pack_pruefen(const std::string& pfad) {
+// Why the file `pfad` cannot be the image pack `name` of a game (see Packbild_Art_pruefen); empty
+// when it can, or where it is missing (the load reports that and goes on without it).
+std::string pack_pruefen(const std::string& pfad, const std::string& name) {
     if (!vorhanden(pfad)) return {};
     if (!Datei_existiert(pfad)) return "keine Datei";
-    Bild bild;
-    if (BMP_Datei_wie_geschrieben(pfad) || Bilddatei_laden(pfad, bild)) return {};
-    return "kein lesbares Bild";
-}
-
-// Why the file `pfad` cannot be the image pack `name` of a game; empty when it can. Another
-// program may have written into a pack (see LSU_Pruefliste_pruefen): what it holds then is taken
-// only where the game can do with it what it does with its own packs. The drawing keys magenta out
-// of it (an uncompressed picture) and finds each icon, or each building's cells, by the side the
-// game makes the pack with (square: SBI_Packseite for the icon packs, SBA_Atlasgroesse for the
-// atlas); the load copies it into Daten, and the next save into its folder, as a bitmap of the
-// format it was read in. The file is read whole.
-std::string pack_art_pruefen(const std::string& pfad, const std::string& name) {
-    const std::optional<std::string> bytes = Datei_lesen(pfad);
-    if (!bytes) return "Datei nicht lesbar";
-    Bild bild;
-    try {
-        bild = Bild_lesen(*bytes);
-    } catch (const std::exception& e) {
-        return "kein lesbares Bild (" + std::string(e.what()) + ")";
-    }
-    const int seite = cp1252_gleich_ohne_fall(name, Atlas) ? SBA_Atlasgroesse : SBI_Packseite;
-    if (bild.breite != seite || bild.hoehe != seite)
-        return "Bild hat " + std::to_string(bild.breite) + " x " + std::to_string(bild.hoehe) +
-               " Pixel, das Bildpaket " + std::to_string(seite) + " x " + std::to_string(seite);
-    const TFormatDescriptor& format = Formatbeschreibung(bild.format);
-    if (format.komprimiert || format.mit_alpha == tfEmpty || !(format.schreibbar & kSchreibtBMP))
-        return "Bildformat " + std::string(Formatname(bild.format)) + " taugt nicht fuer ein Bildpaket";
-    return {};
+    return Packbild_Art_pruefen(pfad, name);
 }
 
 // True when every file of the save can be what its writer wrote, for the table sizes its script
@@ -382,15 +355,14 @@ bool dateien_pruefen(const std::string& pfad, const LSU_Groessen& g) {
                                                   : 0;
         melden(textdatei_pruefen(datei, i < LSU_Pflichtdateien, n), datei);
     }
-    for (const char* name : LSU_Bildpakete) melden(pack_pruefen(pfad + "\\" + name), pfad + "\\" + name);
     return gut;
 }
 
 // The load after the running game was given up; `karte` is the checked map, `packs_anders` the
-// packs other than the save's record has them.
+// packs other than the save's record has them, `aus_daten` those the load takes from Daten.
 bool aufbauen(const std::string& name, const std::string& ordner, const std::string& pfad,
               const std::optional<std::vector<Kartenlauf>>& karte,
-              const std::vector<std::string>& packs_anders);
+              const std::vector<std::string>& packs_anders, const std::vector<std::string>& aus_daten);
 
 // The state after a load that could not be finished: an empty world and no game running.
 void leere_welt() {
@@ -901,6 +873,64 @@ void autosave_schalter_setzen() {
             Config_ReadBool(Configdatei, "Allgemein", "AutosaveCheck", true);
 }
 
+// The pack `name` the running game shows, held as `gezeigt`, taken for the save whose copy of it is
+// `nach` (`daten`: Daten's pack of the name, for the reports): the save holds the very file the
+// game built the pictures from, whatever stands under its names now. Only its head is read where it
+// is a bitmap as the game writes it (a second hold of it goes to the save's writer, which gives
+// it its name beside the frames); any other picture is turned into those bytes. A file something
+// wrote into since the game showed it holds other pictures than the game shows, and a picture the
+// game cannot use as the pack is none for a save: the save is refused then, saying why. What made
+// the shown pack other than its game had it is said at every save.
+Packbild_Stand gezeigtes_festhalten(const Dateihalt& gezeigt, const std::string& name,
+                                    const std::string& daten, const std::string& nach,
+                                    std::vector<Gehaltenes_Pack>& packs) {
+    // Named as the player knows it: Daten's pack where that is the file, else where it was shown from
+    // (looked up only for a report).
+    auto datei = [&] {
+        const std::optional<Dateikennung> in_daten = Datei_kennung(daten);
+        return in_daten && gezeigt.stand() && in_daten->geraet == gezeigt.stand()->kennung.geraet &&
+                       in_daten->knoten == gezeigt.stand()->kennung.knoten
+                   ? daten
+                   : Packbilder_gezeigt_aus() + name;
+    };
+    if (!gezeigt.unbeschrieben()) {
+        Fehler_melden(
+            "LSU_Spiel_speichern > in das Bildpaket wurde geschrieben, seit das Spiel es zeigt, der "
+            "Spielstand haette andere Bilder als das Spiel (ein neues Spiel oder ein geladener "
+            "Spielstand zeigt wieder seine eigenen): " +
+            datei());
+        return Packbild_Stand::fehlgeschlagen;
+    }
+    if (const std::string grund = Packbild_Art_pruefen(gezeigt, name); !grund.empty()) {
+        Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund + "): " + datei());
+        return Packbild_Stand::fehlgeschlagen;
+    }
+    if (const std::string& was = Packbild_gezeigt_aenderung(name); !was.empty())
+        Fehler_melden("LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand (" +
+                      was + "): " + daten);
+    if (BMP_Datei_wie_geschrieben(gezeigt)) {
+        Dateihalt zweiter = gezeigt.zweiter();
+        if (!zweiter.gehalten()) {
+            Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht zu halten: " + datei());
+            return Packbild_Stand::fehlgeschlagen;
+        }
+        packs.push_back({name, std::move(zweiter)});
+        return Packbild_Stand::gehalten;
+    }
+    // Checked above: a picture the reader takes.
+    const std::optional<std::string> bytes = Datei_anfang_lesen(gezeigt, std::string::npos);
+    Bild bild;
+    try {
+        if (bytes) bild = Bild_lesen(*bytes);
+    } catch (const std::exception&) {
+    }
+    if (!bytes || bild.pixel.empty()) {
+        Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht lesbar: " + datei());
+        return Packbild_Stand::fehlgeschlagen;
+    }
+    return Packbild_als_BMP_schreiben(bild, nach);
+}
+
 // Turns the running game into the bytes of its files, in the image `abbild` of the folder `voll`;
 // its image packs are held as they are now (`packs`), or, where one is not as the game writes it,
 // turned into those bytes in the image. The only steps that touch the disk: each pack is looked
@@ -922,6 +952,9 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<G
         LSU_Patharray_speichern(d("Pat.sav")) && LSU_Script_schreiben(d("script.ini")) &&
         packs_kopieren(Programmpfad + "Daten\\", voll + "\\", "LSU_Spiel_speichern",
                        [&](const std::string& von, const std::string& nach, const std::string& name) {
+                           if (const Dateihalt* gezeigt = Packbild_gezeigt(name))
+                               return gezeigtes_festhalten(*gezeigt, name, von + name, nach + name, packs);
+                           // A pack the game shows none of: what stands in Daten.
                            Dateihalt gehalten;
                            const Packbild_Stand stand =
                                Packbild_festhalten(von + name, nach + name, gehalten);
@@ -936,6 +969,17 @@ bool spiel_erfassen(const std::string& voll, Ordnerabbild& abbild, std::vector<G
                                    "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den "
                                    "Spielstand: " +
                                    von + name);
+                           // Checked as a load checks it.
+                           const std::string grund = stand == Packbild_Stand::gehalten
+                                                         ? Packbild_Art_pruefen(gehalten, name)
+                                                     : stand == Packbild_Stand::geschrieben
+                                                         ? Packbild_Art_pruefen(nach + name, name)
+                                                         : std::string{};
+                           if (!grund.empty()) {
+                               Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund +
+                                             "): " + von + name);
+                               return Packbild_Stand::fehlgeschlagen;
+                           }
                            if (gehalten.gehalten()) packs.push_back({name, std::move(gehalten)});
                            return stand;
                        });
@@ -1142,6 +1186,54 @@ std::future<LSU_Pruefsummen> pruefsummen_beiher(const Ordnerabbild& abbild, cons
     }
 }
 
+// True when `pack` is among the packs `packs_anders` names.
+bool pack_anders(const std::vector<std::string>& packs_anders, const std::string& pack) {
+    return std::any_of(packs_anders.begin(), packs_anders.end(),
+                       [&](const std::string& p) { return cp1252_gleich_ohne_fall(p, pack); });
+}
+
+// What the report of a pack other than its save's record has it adds where the pack is one file
+// under other names too (Daten's and other saves'): the game makes such a file read-only, so only
+// a writer whom modes do not hold back (root, or any writer on a disk that holds no modes) wrote
+// into it, and every name of it has its bytes now. How the player gets the saves back.
+std::string geteilt_hinweis(const std::string& datei, bool anders) {
+    if (!anders) return {};
+    const Dateihalt h = Datei_halten(datei);
+    const int namen = Datei_namen(h);
+    if (namen < 2) return {};
+    return "; ein anderes Programm hat in die Datei geschrieben, die dieser Spielstand mit " +
+           std::to_string(namen - 1) +
+           " weiteren Namen teilt (Daten und andere Spielstaende), sie alle haben nun dieses Bild; ein "
+           "neues Spiel schreibt die Bildpakete in Daten neu, danach laedt jeder Spielstand wieder wie "
+           "gespeichert, dessen Bildpaket dasselbe ist";
+}
+
+// The packs other than the save's record has them, where Daten holds one of the very size and
+// checksum the record gives (a new game writes Daten's packs anew from the templates' pictures,
+// mostly those the save was made with): the load takes Daten's (`aus_daten`) and the game loads as
+// it was saved; the player hears so. The save stays as it is.
+void packs_aus_daten(const std::string& pfad, const Ordnerabbild& abbild,
+                     std::vector<std::string>& packs_anders, std::vector<std::string>& aus_daten) {
+    const Abbilddatei* liste = abbild.finden(LSU_Pruefliste_Name);
+    const std::optional<std::vector<LSU_Pruefeintrag>> eintraege =
+        liste ? LSU_Pruefliste_lesen(liste->bytes) : std::nullopt;
+    if (!eintraege) return;
+    const std::string daten = Programmpfad + "Daten";
+    std::erase_if(packs_anders, [&](const std::string& pack) {
+        const auto e = std::find_if(eintraege->begin(), eintraege->end(),
+                                    [&](const LSU_Pruefeintrag& e) { return e.name == pack; });
+        const std::string quelle = daten + "\\" + pack, ziel = pfad + "\\" + pack;
+        if (e == eintraege->end() || Datei_groesse(quelle) != e->groesse || Dieselbe_Datei(quelle, ziel))
+            return false;
+        const std::optional<LSU_Pruefeintrag> summe = datei_summe(daten, pack);
+        if (!summe || summe->summe != e->summe) return false;
+        Fehler_melden("LSU_Laden > Bildpaket anders als gespeichert, das gespeicherte aus Daten genommen: " +
+                      ziel);
+        aus_daten.push_back(pack);
+        return true;
+    });
+}
+
 // The load of LSU_Laden; the reports it makes are one text of the error line, also across the
 // frames of its progress lines.
 bool laden(const std::string& name, const std::string& ordner) {
@@ -1178,8 +1270,9 @@ bool laden(const std::string& name, const std::string& ordner) {
         lesbar = LSU_Script_pruefen(skript, groessen) && LSU_Dateigroessen_pruefen(pfad, groessen);
     }
     Vorab_Tabellen vorab;
-    // The packs other than the save's record has them (see LSU_Pruefliste_pruefen).
-    std::vector<std::string> packs_anders;
+    // The packs other than the save's record has them (see LSU_Pruefliste_pruefen), and those of
+    // them the load takes from Daten.
+    std::vector<std::string> packs_anders, aus_daten;
     if (lesbar) {
         std::vector<std::string> stueckweise;
         ordner_einlesen(abbild, pfad, stueckweise);
@@ -1201,14 +1294,21 @@ bool laden(const std::string& name, const std::string& ordner) {
             LSU_Pruefliste_pruefen(pfad, groessen.Pruefliste, "LSU_Laden", &vorab_summen, &packs_anders) &&
             dateien && tabellen;
         // A pack is the one file of a save another program may write into where it stands (a copy
-        // over Daten's pack, a restore tool writing into a save's): the game loads with what it
-        // holds then, where that can be the pack.
-        for (const std::string& pack : packs_anders) {
+        // over Daten's pack, a restore tool writing into a save's): where Daten holds the pack as
+        // the save has it, that goes into its place; else the game loads with what it holds then,
+        // where that can be the pack. Every pack the load takes is checked, changed or not.
+        if (lesbar) packs_aus_daten(pfad, abbild, packs_anders, aus_daten);
+        for (const char* pack : LSU_Bildpakete) {
             if (!lesbar) break;
-            const std::string grund = pack_art_pruefen(pfad + "\\" + pack, pack);
+            const std::string datei =
+                (pack_anders(aus_daten, pack) ? Programmpfad + "Daten" : pfad) + "\\" + pack;
+            const std::string grund = pack_pruefen(datei, pack);
             if (grund.empty()) continue;
-            Fehler_melden("LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (" + grund +
-                          "): " + pfad + "\\" + pack);
+            Fehler_melden(std::string("LSU_Laden > ") +
+                          (pack_anders(packs_anders, pack)
+                               ? "Bildpaket anders als gespeichert, nicht zu gebrauchen ("
+                               : "Bildpaket nicht zu gebrauchen (") +
+                          grund + "): " + datei + geteilt_hinweis(datei, pack_anders(packs_anders, pack)));
             lesbar = false;
         }
     }
@@ -1217,7 +1317,7 @@ bool laden(const std::string& name, const std::string& ordner) {
     } else {
         try {
             Vorab = &vorab;
-            geladen = aufbauen(name, ordner, pfad, karte, packs_anders);
+            geladen = aufbauen(name, ordner, pfad, karte, packs_anders, aus_daten);
             if (!geladen) Fehler_melden("Savegame konnte nicht geladen werden: " + pfad);
         } catch (const std::exception& e) {
             Fehler_melden("LSU_Laden > abgebrochen (" + std::string(e.what()) + "): " + pfad);
@@ -1230,7 +1330,7 @@ bool laden(const std::string& name, const std::string& ordner) {
         if (geladen)
             for (const std::string& pack : packs_anders)
                 Fehler_melden("LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + pfad + "\\" +
-                              pack);
+                              pack + geteilt_hinweis(pfad + "\\" + pack, true));
     }
     Ladevorgang = false;
     autosave_schalter_setzen();
@@ -1251,7 +1351,7 @@ namespace {
 
 bool aufbauen(const std::string& name, const std::string& ordner, const std::string& pfad,
               const std::optional<std::vector<Kartenlauf>>& karte,
-              const std::vector<std::string>& packs_anders) {
+              const std::vector<std::string>& packs_anders, const std::vector<std::string>& aus_daten) {
     status("Lade " + ordner + name);
     MG_Welt_zuruecksetzen();
     LSU_Script_lesen(pfad);
@@ -1274,22 +1374,32 @@ bool aufbauen(const std::string& name, const std::string& ordner, const std::str
     SchU_Schutt_File_Load(pfad + "\\SUT.sav");
     IndexU_Index_neu_aufbauen();
     status("Lade Interface");
-    Render().ML_Iconpacks_laden(pfad + "\\");
+    // The packs go into Daten first (a second name of each where the disk gives one, else a copy),
+    // and the game shows them from there: a file held open in a save folder keeps that folder from
+    // being deleted on a disk through FUSE. A pack taken from Daten is there already; one that
+    // cannot go into Daten is shown from the save, one the save lacks not at all. A pack other than
+    // its save had it stays known as such in Daten, also where it came there as a copy.
+    const std::string daten = Programmpfad + "Daten\\";
+    std::map<std::string, std::string> anderswo;
+    packs_kopieren(pfad + "\\", daten, "LSU_Laden",
+                   [&](const std::string& von, const std::string& nach, const std::string& pack) {
+                       if (pack_anders(aus_daten, pack)) return Packbild_Stand::geschrieben;
+                       const Packbild_Stand stand = pack_kopieren(von, nach, pack);
+                       if (stand != Packbild_Stand::geschrieben) {
+                           anderswo[pack] = stand == Packbild_Stand::fehlt ? "" : von + pack;
+                           return stand;
+                       }
+                       if (const std::optional<Dateistand> ziel =
+                               pack_anders(packs_anders, pack) ? Datei_stand(nach + pack) : std::nullopt)
+                           Datei_veraendert_merken(*ziel);
+                       return stand;
+                   });
+    Packbilder_zeigen(daten, anderswo);
+    // What made a pack other than its save had it is told by every save of the game that takes it.
+    for (const std::string& pack : packs_anders)
+        Packbild_gezeigt_anders(pack, "nach dem Speichern veraendert, so geladen aus " + pfad + "\\" + pack);
+    Render().ML_Iconpacks_laden(daten);
     Render().ML_Packlisten_erzeugen();
-    // A pack other than its save had it stays known as such in Daten, also where it came there as a
-    // copy: the next save of the game takes it saying so (spiel_erfassen).
-    packs_kopieren(
-        pfad + "\\", Programmpfad + "Daten\\", "LSU_Laden",
-        [&](const std::string& von, const std::string& nach, const std::string& pack) {
-            const Packbild_Stand stand = pack_kopieren(von, nach, pack);
-            if (stand != Packbild_Stand::geschrieben) return stand;
-            const bool anders =
-                std::any_of(packs_anders.begin(), packs_anders.end(),
-                            [&](const std::string& p) { return cp1252_gleich_ohne_fall(p, pack); });
-            if (const std::optional<Dateistand> ziel = anders ? Datei_stand(nach + pack) : std::nullopt)
-                Datei_veraendert_merken(*ziel);
-            return stand;
-        });
     IWU_Index_aufbauen();
     status("Lade Diagramme");
     DiaU_Init();

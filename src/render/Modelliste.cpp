@@ -14,6 +14,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Gebaeudeatlas.h"
 #include "foundation/Iconpacks.h"
+#include "foundation/Packbilder.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
 #include "platform/base/Datei.h"
@@ -388,15 +389,22 @@ void ML_Iconpacks_vorbereiten_verwerfen() {
 
 void ML_Iconpacks_laden(const std::string& ordner) {
     std::optional<std::array<Vorrat, 4>> vorrat;
-    if (vorlesen() && vorlesen()->ordner == ordner) vorrat = vorlesen()->ergebnis.get();
+    // What was read ahead, of this folder or another (a load shows its packs from Daten once they
+    // are there): each picture counts only while its file is the very one read.
+    if (vorlesen() && vorlesen()->ergebnis.valid()) vorrat = vorlesen()->ergebnis.get();
     ML_Iconpacks_vorbereiten_verwerfen();
+    // The files the game shows its packs from, held for the saves, where they were held for this
+    // folder: each texture is built from the very file held.
+    const bool gehalten = Packbilder_gezeigt_aus() == ordner;
     for (std::size_t i = 0; i < packplaetze().size(); ++i) {
         Packplatz& p = packplaetze()[i];
         const std::string pfad = ordner + p.datei;
-        if (!SBU_Datei_vorhanden(pfad)) continue;
+        const Dateihalt* halt = gehalten ? Packbild_gezeigt(p.datei) : nullptr;
+        if (gehalten ? !halt : !SBU_Datei_vorhanden(pfad)) continue;
         // The very file a texture was built from, unchanged since (packs are only ever replaced
         // as a whole), needs no reading.
-        const std::optional<Dateikennung> kennung = Datei_kennung(pfad);
+        const std::optional<Dateikennung> kennung =
+            halt && halt->stand() ? std::optional<Dateikennung>(halt->stand()->kennung) : Datei_kennung(pfad);
         auto dieselbe_datei = [&](const Herkunft& h) { return kennung && h.datei == kennung; };
         if (*p.textur && dieselbe_datei(p.herkunft)) continue;
         if (p.beiseite && dieselbe_datei(p.beiseite_herkunft)) {
@@ -407,7 +415,9 @@ void ML_Iconpacks_laden(const std::string& ordner) {
         // What was read ahead counts only while the file is still the one that was read.
         Vorrat* v = vorrat ? &(*vorrat)[i] : nullptr;
         if (v && !(v->gelesen && dieselbe_datei(v->herkunft))) v = nullptr;
-        const std::optional<std::string> bytes = v ? std::nullopt : Datei_lesen(pfad);
+        const std::optional<std::string> bytes = v      ? std::nullopt
+                                                 : halt ? Datei_anfang_lesen(*halt, std::string::npos)
+                                                        : Datei_lesen(pfad);
         const bool gelesen = v || bytes;
         Herkunft h = v ? v->herkunft : bytes ? herkunft_von(*bytes) : Herkunft{};
         h.datei = kennung;

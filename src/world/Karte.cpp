@@ -24,6 +24,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Namen.h"
+#include "foundation/Packbilder.h"
 #include "population/Personenindex.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Seams.h"
@@ -216,6 +217,7 @@ void MG_Welt_zuruecksetzen() {
     Render().ML_Packlisten_loeschen();
     Render().Chunk_Listen_loeschen();
     SBA_Atlasraster_leeren();
+    Packbilder_nicht_zeigen();
     LGK_Statistik_leeren();
     WFU_Zuruecksetzen();
     IndexU_Reset();

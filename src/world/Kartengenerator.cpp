@@ -9,6 +9,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Namen.h"
+#include "foundation/Packbilder.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
 #include "foundation/Seams.h"
@@ -165,6 +166,7 @@ void MG_Neue_Welt() {
     EDU_Edikte_initialisieren();
     // 16. Image packs and the build menu.
     zeile(W("Lade Bauschablonen für Gebäude..."));
+    Packbilder_zeigen(daten_ordner());
     Render().ML_Iconpacks_laden(daten_ordner());
     Render().ML_Packlisten_erzeugen();
     BMU_Tabelle_anlegen();

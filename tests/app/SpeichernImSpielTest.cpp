@@ -3,19 +3,27 @@
 // flush and rename) goes on beside the frames. The frame thread takes none of those steps, and
 // the frames go on while the save waits for the disk: its first flush is held until more frames
 // are drawn.
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/Berichte.h"
 #include "app/Rundgang.h"
+#include "common/Nutzer.h"
 #include "economy/Spieler.h"
+#include "foundation/Bild.h"
+#include "foundation/Bilddatei.h"
+#include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Spielstatus.h"
 #include "persistence/Spielstaende.h"
@@ -25,6 +33,7 @@ namespace {
 
 using namespace bhmtest;
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // Frames the save's first flush waits for beside the frames, and how long at most: a save
 // that holds the frames shows as that wait running out, not as a test that hangs.
@@ -152,6 +161,67 @@ TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
     // the frames quicker, and runs again for the save.
     ohne_warten_gespeichert(
         g, "autosave", [&] { ASSERT_TRUE(g.bis_zum_Autosave()); }, "Gespeichert als Autosave", "Autosave");
+}
+
+// True when a save was announced with this text since the messages were last cleared.
+bool angesagt(const std::string& text) {
+    for (int i = 0; i < GUI_Infoanzahl; ++i)
+        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246 &&
+            GUI_Infoliste[static_cast<std::size_t>(i)].Text == text)
+            return true;
+    return false;
+}
+
+// The quick save holds the pictures the running game shows: where Daten went while the game ran it
+// is announced and its packs are those the game showed, with not a word of a missing pack; a
+// picture copied into the very pack file the game shows (root, whom its mode does not hold back)
+// makes the next F5 say why it cannot save, and no save is announced.
+TEST(Rundgang, SchnellspeichernNimmtDieBilderDieDasSpielZeigt) {
+    Rundgang g("bilder-die-das-spiel-zeigt");
+    ASSERT_TRUE(g.im_kleinsten_Spiel()) << "the start building stands";
+    Error_Silence = false;
+    Errorloger = true;
+    const fs::path spiel = g.spielordner(), daten = spiel / "Daten";
+    const fs::path quicksave = spiel / "save" / "single" / "Quicksave";
+    std::map<std::string, std::string> gezeigt;
+    for (const char* pack : {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP", "Gebaeudepack.BMP"})
+        gezeigt[pack] = Datei_lesen((daten / pack).string()).value_or("");
+
+    // Daten gone while the game runs.
+    fs::rename(daten, spiel / "Daten.weg");
+    int ab = Berichtszahl(g.ordner());
+    GUI_Info_leeren();
+    g.taste(plattform::VK_F5);
+    ASSERT_TRUE(g.frames_bis_angesagt("Gespeichert als Quicksave"));
+    for (const std::string& b : Berichte_ab(g.ordner(), ab))
+        EXPECT_EQ(b.find("Bildpaket"), std::string::npos) << b;
+    for (const auto& [pack, bytes] : gezeigt)
+        EXPECT_TRUE(Datei_lesen((quicksave / pack).string()) == bytes)
+            << pack << ": the picture the game shows";
+    fs::rename(spiel / "Daten.weg", daten);
+
+    // A picture of another size copied over the building atlas the game shows, in place.
+    const fs::path bild = g.ordner().path() / "breit.BMP";
+    ASSERT_TRUE(Datei_schreiben(bild.string(), Bild_schreiben(Bild(1024, 1024, tfBGR8), Bilddateityp::BMP)));
+    ASSERT_EQ(
+        std::system(("cp '" + bild.string() + "' '" + (daten / "Gebaeudepack.BMP").string() + "'").c_str()),
+        0)
+        << bhmtest::Root_noetig;
+    ab = Berichtszahl(g.ordner());
+    GUI_Info_leeren();
+    g.taste(plattform::VK_F5);
+    EXPECT_FALSE(g.frames_bis([] { return angesagt("Gespeichert als Quicksave"); }, 200))
+        << "a save with other pictures than the game shows is not announced";
+    const std::vector<std::string> b = Berichte_ab(g.ordner(), ab);
+    EXPECT_NE(
+        std::find(b.begin(), b.end(),
+                  "LSU_Spiel_speichern > in das Bildpaket wurde geschrieben, seit das Spiel es zeigt, der "
+                  "Spielstand haette andere Bilder als das Spiel (ein neues Spiel oder ein geladener "
+                  "Spielstand zeigt wieder seine eigenen): " +
+                      Programmpfad + "Daten\\Gebaeudepack.BMP"),
+        b.end())
+        << ::testing::PrintToString(b);
+    EXPECT_TRUE(Spiel_laeuft());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// An exFAT file system, the one of most USB sticks and SD cards, mounted for a test: an image in a
+// File systems of players' disks mounted for a test. An exFAT file system, the one of most USB
+// sticks and SD cards, mounted for a test: an image in a
 // temporary folder, on a loop device, through FUSE. Such a file system gives no file a second name,
 // holds no modes, takes names without regard to case and keeps coarse times. Mounting needs root,
 // FUSE, a free loop device and the tools (mkfs.exfat, mount.exfat-fuse, losetup); where something
@@ -13,14 +14,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/TempDir.h"
 
 namespace bhmtest {
 
-class Exfatstick {
+// A file system of a player's disk mounted for a test through FUSE from an image on a loop device:
+// `werkzeuge` the tools it needs (with the packages that bring them, for the reason), `anlegen` the
+// command that makes the file system in the image (given its path) and `einhaengen` the one that
+// mounts the loop device (given the options, the device and the mount point).
+class Fusestick {
 public:
-    explicit Exfatstick(int megabytes = 320, const std::string& optionen = {}) {
+    struct Art {
+        std::vector<std::string> werkzeuge;
+        std::string pakete;
+        std::string anlegen;
+        std::string einhaengen;
+    };
+    Fusestick(const Art& art, int megabytes, const std::string& optionen) {
         namespace fs = std::filesystem;
         if (::geteuid() != 0) {
             warum_ = "mounting a file system needs root";
@@ -30,9 +42,9 @@ public:
             warum_ = "no /dev/fuse";
             return;
         }
-        for (const char* werkzeug : {"mkfs.exfat", "mount.exfat-fuse", "losetup"})
-            if (std::system((std::string("command -v ") + werkzeug + " >/dev/null 2>&1").c_str()) != 0) {
-                warum_ = std::string("no ") + werkzeug + " (packages exfatprogs, exfat-fuse, mount)";
+        for (const std::string& werkzeug : art.werkzeuge)
+            if (std::system(("command -v " + werkzeug + " >/dev/null 2>&1").c_str()) != 0) {
+                warum_ = "no " + werkzeug + " (packages " + art.pakete + ")";
                 return;
             }
         // The ordinary user a test drops to reaches the mount point.
@@ -40,10 +52,10 @@ public:
         const fs::path bild = dir_.path() / "stick.img";
         punkt_ = dir_.path() / "stick";
         fs::create_directories(punkt_);
-        if (std::system(("truncate -s " + std::to_string(megabytes) + "M '" + bild.string() +
-                         "' && mkfs.exfat '" + bild.string() + "' >/dev/null 2>&1")
+        if (std::system(("truncate -s " + std::to_string(megabytes) + "M '" + bild.string() + "' && " +
+                         art.anlegen + " '" + bild.string() + "' >/dev/null 2>&1")
                             .c_str()) != 0) {
-            warum_ = "mkfs.exfat failed";
+            warum_ = art.anlegen + " failed";
             return;
         }
         if (FILE* p = ::popen(("losetup -f --show '" + bild.string() + "' 2>/dev/null").c_str(), "r")) {
@@ -56,21 +68,22 @@ public:
             warum_ = "no free loop device";
             return;
         }
-        if (std::system(("mount.exfat-fuse " + (optionen.empty() ? std::string() : "-o '" + optionen + "' ") +
-                         "'" + geraet_ + "' '" + punkt_.string() + "' >/dev/null 2>&1")
+        if (std::system((art.einhaengen + " " +
+                         (optionen.empty() ? std::string() : "-o '" + optionen + "' ") + "'" + geraet_ +
+                         "' '" + punkt_.string() + "' >/dev/null 2>&1")
                             .c_str()) != 0) {
-            warum_ = "mount.exfat-fuse failed (FUSE refused?)";
+            warum_ = art.einhaengen + " failed (FUSE refused?)";
             return;
         }
         eingehaengt_ = true;
     }
-    ~Exfatstick() {
+    ~Fusestick() {
         if (eingehaengt_ && std::system(("umount '" + punkt_.string() + "' 2>/dev/null").c_str()) != 0)
             std::system(("umount -l '" + punkt_.string() + "' 2>/dev/null").c_str());
         if (!geraet_.empty()) std::system(("losetup -d '" + geraet_ + "' 2>/dev/null").c_str());
     }
-    Exfatstick(const Exfatstick&) = delete;
-    Exfatstick& operator=(const Exfatstick&) = delete;
+    Fusestick(const Fusestick&) = delete;
+    Fusestick& operator=(const Fusestick&) = delete;
 
     bool bereit() const { return eingehaengt_; }
     const std::string& warum_nicht() const { return warum_; }
@@ -82,6 +95,25 @@ private:
     std::filesystem::path punkt_;
     std::string geraet_, warum_;
     bool eingehaengt_ = false;
+};
+
+class Exfatstick : public Fusestick {
+public:
+    explicit Exfatstick(int megabytes = 320, const std::string& optionen = {})
+        : Fusestick({{"mkfs.exfat", "mount.exfat-fuse", "losetup"},
+                     "exfatprogs, exfat-fuse, mount",
+                     "mkfs.exfat",
+                     "mount.exfat-fuse"},
+                    megabytes, optionen) {}
+};
+
+// An NTFS file system, the one of many external disks, mounted through ntfs-3g (FUSE): files may
+// have second names, no modes are held (every entry is everyone's unless the mount says otherwise).
+class Ntfsstick : public Fusestick {
+public:
+    explicit Ntfsstick(int megabytes = 320, const std::string& optionen = {})
+        : Fusestick({{"mkntfs", "ntfs-3g", "losetup"}, "ntfs-3g, mount", "mkntfs -F -Q", "ntfs-3g"},
+                    megabytes, optionen) {}
 };
 
 }  // namespace bhmtest

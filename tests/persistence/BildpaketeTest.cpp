@@ -1,5 +1,6 @@
 // The image packs of saves: what other programs write into them where they stand, and the
 // spellings a save keeps for them.
+#include "foundation/Packbilder.h"
 #include "persistence/Spielstandwelt.h"
 
 namespace {
@@ -7,43 +8,6 @@ namespace {
 // Runs the command of a player's shell; its arguments are paths without quotes of their own.
 int ausfuehren(const std::string& befehl) { return std::system(befehl.c_str()); }
 std::string in_quoten(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// `cp von nach`: the tool writes into the file that stands under `nach`, as it is.
-void cp(const fs::path& von, const fs::path& nach) {
-    ASSERT_EQ(ausfuehren("cp " + in_quoten(von) + " " + in_quoten(nach)), 0) << nach;
-}
-
-// `dd conv=notrunc` of 16 bytes into the file at `stelle`: bytes unlike those that stood there.
-void sechzehn_bytes(const fs::path& datei, std::int64_t stelle) {
-    const std::string alt = lesen(datei).substr(static_cast<std::size_t>(stelle), 16);
-    ASSERT_EQ(alt.size(), 16u) << datei;
-    std::string neu = alt;
-    for (char& c : neu) c = static_cast<char>(c ^ 0x5A);
-    const fs::path quelle = datei.parent_path() / ".sechzehn";
-    std::ofstream(quelle, std::ios::binary) << neu;
-    ASSERT_EQ(ausfuehren("dd if=" + in_quoten(quelle) + " of=" + in_quoten(datei) +
-                         " bs=1 seek=" + std::to_string(stelle) + " count=16 conv=notrunc status=none"),
-              0)
-        << datei;
-    fs::remove(quelle);
-}
-
-// The reports a load of the save `name` makes of its packs, judged by the save's record: one for
-// each pack whose bytes are not those the record gives, in the record's order.
-std::vector<std::string> anders_als_gespeichert(const std::string& name) {
-    const fs::path ordner = fs::path(Programmpfad) / "save" / "single" / name;
-    const auto liste = LSU_Pruefliste_lesen(lesen(ordner / LSU_Pruefliste_Name));
-    std::vector<std::string> b;
-    EXPECT_TRUE(liste) << name;
-    for (const LSU_Pruefeintrag& e : liste.value_or(std::vector<LSU_Pruefeintrag>{})) {
-        if (!LSU_Bildpaketname(e.name)) continue;
-        const std::string bytes = lesen(ordner / e.name);
-        if (static_cast<std::int64_t>(bytes.size()) != e.groesse || LSU_Pruefsumme(bytes) != e.summe)
-            b.push_back("LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + Programmpfad +
-                        "save\\single\\" + name + "\\" + e.name);
-    }
-    return b;
-}
 
 // The tests of the image packs, in the world of the save games' tests.
 class Bildpakete : public Spielstaende {
@@ -65,153 +29,284 @@ protected:
     }
 };
 
-// A round of writes into packs where they stand, in the game folder `ordner`, with the tools a
-// player or a restore program uses, by whoever runs it: a new game saved twice; a pack of another
-// size copied over Daten's (cp writes into the file under the name); 16 bytes written into the
-// middle of one save's pack (dd conv=notrunc); then what no pack can be written into one. Where
-// the saves share their packs with Daten, each write reaches every save that shares the file.
-void Spielstaende::packs_beschreiben(const fs::path& ordner, bool zweitnamen) {
+// A write another program makes into a pack, as a player's tools write, for the table below.
+struct Packschreiben {
+    const char* was;
+    // The bytes it leaves there, given those that stood there (empty: cut off to 1,000,000 bytes).
+    std::function<std::string(const std::string&)> bytes;
+    // Why no load can take it as the pack (empty: it can).
+    std::string grund;
+};
+
+// The writes of the table: cut short, a picture of another size, random bytes, a PNG, a usable
+// picture (the same size, other pixels).
+std::vector<Packschreiben> packschreiben() {
+    return {
+        {"cut short", [](const std::string& alt) { return alt.substr(0, 1000000); }, "kein lesbares Bild"},
+        {"a picture of another size",
+         [](const std::string&) { return Bild_schreiben(Bild(1024, 1024, tfBGR8), Bilddateityp::BMP); },
+         "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048"},
+        {"random bytes",
+         [](const std::string& alt) {
+             std::string b(alt.size(), '\0');
+             std::uint32_t z = 12345;
+             for (char& c : b) c = static_cast<char>((z = z * 1103515245u + 12345u) >> 24);
+             return b;
+         },
+         "kein lesbares Bild"},
+        {"a PNG",
+         [](const std::string&) {
+             return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(200, 'p');
+         },
+         "kein lesbares Bild"},
+        {"a usable picture",
+         [](const std::string& alt) {
+             Bild b = Bild_lesen(alt);
+             std::fill_n(b.pixel.begin(), 3 * 2048 * 16, std::uint8_t{99});
+             return Bild_schreiben(b, Bilddateityp::BMP);
+         },
+         ""},
+    };
+}
+
+// One table of writes by another program into the building atlas of Daten and of one save, at rest
+// and while the game runs, in place (cp, truncate: the tool writes into the file under the name) and
+// by rename (mv: a new file takes the name), as the ordinary user the game runs as and as root
+// (`root`), in the game folder `ordner` made by the caller (the built game), where the saves share
+// their packs with Daten (`zweitnamen`) or each has its own. A new game is saved as "Eins" and, some
+// steps on, as "Zwei"; Daten's packs and the saves, as they stand, are put back before each row. For
+// each row: what the tool could do, what every save made before loads with and what the load said,
+// and what the next F5, autosave and typed save hold and said (the log and the error line).
+void Spielstaende::packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool modi,
+                               bool alle_arten) {
     Programmpfad = ordner.string() + "/";
-    const fs::path daten = ordner / "Daten";
+    zweitnamen = zweitnamen && !zweitnamen_verweigert();
     auto spiel = [&](const std::string& name) { return ordner / "save" / "single" / name; };
+    const std::string pack = "Gebaeudepack.BMP";
+    const std::string daten_pack = Programmpfad + "Daten\\" + pack;
+    auto spiel_pack = [&](const std::string& name) {
+        return Programmpfad + "save\\single\\" + name + "\\" + pack;
+    };
+    const std::string geteilt_hinweis =
+        "; ein anderes Programm hat in die Datei geschrieben, die dieser Spielstand mit ";
     RandSeed = 4711;
     MG_Einstellungen_zuruecksetzen();
     SingelGameGroessenWahl = 0;
     SingelGameKIanzahl = 1;
+    fs::remove_all(ordner / "save");
     MG_Spiel_starten();
     ASSERT_TRUE(SSL) << Fehlertext;
-    std::map<std::string, Stand> gespeichert;
-    auto speichern = [&](const std::string& name) {
-        schritte(3);
-        const std::vector<std::string> b = berichte([&] { EXPECT_TRUE(LSU_Speichern(name)) << name; });
-        gespeichert[name] = stand();
-        return b;
-    };
-    // Every save loads, as it was saved, and names each pack that is not as saved.
-    auto laden = [&](const std::vector<std::string>& namen) {
-        for (const std::string& name : namen) {
-            const std::vector<std::string> erwartet = anders_als_gespeichert(name);
-            schritte(2);
-            EXPECT_EQ(berichte([&] { EXPECT_TRUE(LSU_Laden(name, "single\\")) << name; }), erwartet) << name;
-            EXPECT_TRUE(stand() == gespeichert[name]) << name << " loaded another game";
-        }
-    };
-    EXPECT_EQ(speichern("Eins"), std::vector<std::string>{});
-    EXPECT_EQ(speichern("Zwei"), std::vector<std::string>{});
-    const bool geteilt =
-        Dieselbe_Datei((daten / "Iconpack.BMP").string(), (spiel("Eins") / "Iconpack.BMP").string());
-    ASSERT_EQ(geteilt, zweitnamen && !zweitnamen_verweigert()) << "the saves share their packs with Daten";
-
-    // A pack of another size (32 bits a pixel, some painted) copied over Daten's.
-    Bild bild = Bild_lesen(lesen(daten / "Iconpack.BMP"));
-    std::fill_n(bild.pixel.begin(), 3 * 32 * 32, std::uint8_t{40});
-    Bild_konvertieren(bild, tfBGRA8);
-    const fs::path neu = ordner / "neues Iconpack.BMP";
-    std::ofstream(neu, std::ios::binary) << Bild_schreiben(bild, Bilddateityp::BMP);
-    ASSERT_NE(fs::file_size(neu), fs::file_size(daten / "Iconpack.BMP"));
-    ASSERT_NO_FATAL_FAILURE(cp(neu, daten / "Iconpack.BMP"));
-    ASSERT_EQ(Dieselbe_Datei((daten / "Iconpack.BMP").string(), (spiel("Zwei") / "Iconpack.BMP").string()),
-              geteilt)
-        << "cp writes into the file where it stands";
-    EXPECT_EQ(anders_als_gespeichert("Eins").size(), geteilt ? 1u : 0u);
-    laden({"Eins", "Zwei"});
-    // Where the saves share the file, what the player put into Daten is the game's now: the next save
-    // takes it, saying so, and lists it as it is.
-    EXPECT_EQ(lesen(daten / "Iconpack.BMP") == lesen(neu), geteilt);
-    EXPECT_EQ(
-        speichern("Drei"),
-        geteilt ? std::vector<std::string>{"LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so "
-                                           "in den Spielstand: " +
-                                           Programmpfad + "Daten\\Iconpack.BMP"}
-                : std::vector<std::string>{});
-    EXPECT_EQ(anders_als_gespeichert("Drei"), std::vector<std::string>{});
-    laden({"Drei"});
-
-    // 16 bytes written into the middle of one save's pack: every save that shares it loads with it.
-    const fs::path skillpack = spiel("Zwei") / "Skillpack.BMP";
-    ASSERT_NO_FATAL_FAILURE(
-        sechzehn_bytes(skillpack, static_cast<std::int64_t>(fs::file_size(skillpack) / 2)));
-    EXPECT_EQ(anders_als_gespeichert("Zwei").size(), geteilt ? 2u : 1u);
-    EXPECT_EQ(anders_als_gespeichert("Drei").size(), geteilt ? 1u : 0u);
-    laden({"Eins", "Zwei", "Drei"});
-
-    // What no pack can be, written into one of Zwei's: its load is refused before the running game
-    // is given up, naming the pack; put back, it loads again.
-    Bild klein(512, 512, tfBGR8);
-    const fs::path fremd = ordner / "kleines Bild.BMP";
-    std::ofstream(fremd, std::ios::binary) << Bild_schreiben(klein, Bilddateityp::BMP);
-    struct Fall {
-        const char* was;
-        const char* pack;
-        std::function<void(const fs::path&)> schreiben;
-    };
-    const Fall faelle[] = {
-        {"a smaller picture copied over it", "Bauiconpack.BMP", [&](const fs::path& p) { cp(fremd, p); }},
-        {"16 bytes over its head", "Gebaeudepack.BMP", [](const fs::path& p) { sechzehn_bytes(p, 0); }},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.was);
-        const fs::path pack = spiel("Zwei") / f.pack;
-        const fs::path vorher = ordner / "vorher.BMP";
-        std::ofstream(vorher, std::ios::binary) << lesen(pack);
-        ASSERT_EQ(fs::file_size(vorher), fs::file_size(pack));
-        ASSERT_NO_FATAL_FAILURE(f.schreiben(pack));
-        const Stand laufend = stand();
-        const std::vector<std::string> b = berichte([] { EXPECT_FALSE(LSU_Laden("Zwei", "single\\")); });
-        EXPECT_TRUE(stand() == laufend) << "the running game stays";
-        EXPECT_TRUE(Spiel_laeuft());
-        EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](const std::string& t) {
-            return t.starts_with("LSU_Laden > ") &&
-                   t.ends_with(Programmpfad + "save\\single\\Zwei\\" + f.pack);
-        })) << ::testing::PrintToString(b);
-        EXPECT_EQ(b.empty() ? "" : b.back(),
-                  "Savegame konnte nicht geladen werden: " + Programmpfad + "save\\single\\Zwei");
-        ASSERT_NO_FATAL_FAILURE(cp(vorher, pack));
+    ASSERT_EQ(berichte([] { EXPECT_TRUE(LSU_Speichern("Eins")); }), std::vector<std::string>{});
+    const Stand eins = stand();
+    schritte(3);
+    ASSERT_EQ(berichte([] { EXPECT_TRUE(LSU_Speichern("Zwei")); }), std::vector<std::string>{});
+    const Stand zwei = stand();
+    const std::string gespeichert = lesen(spiel("Zwei") / pack);
+    // Every pack the game shares by second names is read-only, where the disk holds modes.
+    ASSERT_EQ(Dieselbe_Datei(daten_pack, spiel_pack("Zwei")), zweitnamen);
+    if (zweitnamen && modi) {
+        ASSERT_EQ(modus(ordner / "Daten" / pack) & 0222, 0u);
     }
-    laden({"Zwei"});
-    // The packs Zwei's load named are the running game's now, also where they came into Daten as
-    // copies: the next save takes each, saying so, and loads without a word.
-    const std::vector<std::string> geladen = anders_als_gespeichert("Zwei");
-    std::vector<std::string> erwartet;
-    for (const char* pack : LSU_Bildpakete)
-        if (std::any_of(geladen.begin(), geladen.end(),
-                        [&](const std::string& b) { return b.ends_with(std::string("\\") + pack); }))
-            erwartet.push_back(
-                "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand: " +
-                Programmpfad + "Daten\\" + pack);
-    ASSERT_EQ(erwartet.size(), geteilt ? 2u : 1u);
-    EXPECT_EQ(speichern("Vier"), erwartet);
-    EXPECT_EQ(anders_als_gespeichert("Vier"), std::vector<std::string>{});
-    laden({"Vier"});
+    // Copied with the second names among them and their modes, where the disk holds them.
+    const fs::path vorlage = ordner / "Vorlage";
+    const std::string kopieren = zweitnamen && modi ? "cp -R --preserve=links,mode "
+                                 : zweitnamen       ? "cp -R --preserve=links "
+                                                    : "cp -R ";
+    ASSERT_EQ(ausfuehren("mkdir " + in_quoten(vorlage) + " && cd " + in_quoten(ordner) + " && " + kopieren +
+                         "--parents Daten/*.[bB][mM][pP] save " + in_quoten(vorlage)),
+              0);
+    for (const Packschreiben& w : packschreiben()) {
+        if (!alle_arten && w.was != std::string("a picture of another size") && !w.grund.empty()) continue;
+        for (const bool an_ort : {true, false})
+            for (const bool in_daten : {true, false})
+                for (const bool laufend : {false, true}) {
+                    SCOPED_TRACE(std::string(w.was) + (an_ort ? ", in place" : ", by rename") +
+                                 (in_daten ? ", Daten's pack" : ", Zwei's pack") +
+                                 (laufend ? ", while the game runs" : ", at rest") +
+                                 (root ? ", root" : ", user"));
+                    // At rest: no game holds a pack.
+                    Packbilder_nicht_zeigen();
+                    fs::remove_all(ordner / "save");
+                    ASSERT_EQ(ausfuehren(kopieren + "--remove-destination " + in_quoten(vorlage) + "/. " +
+                                         in_quoten(ordner)),
+                              0);
+                    if (laufend) {
+                        ASSERT_TRUE(LSU_Laden("Eins", "single\\")) << Fehlertext;
+                    }
+                    const Stand vorher = stand();
+
+                    // The tool.
+                    const fs::path ziel = in_daten ? ordner / "Daten" / pack : spiel("Zwei") / pack;
+                    const std::string neu = w.bytes(gespeichert);
+                    const fs::path quelle = ordner / "neues Bild";
+                    std::ofstream(quelle, std::ios::binary | std::ios::trunc) << neu;
+                    const std::string befehl =
+                        an_ort ? (neu.size() == 1000000 ? "truncate -s 1000000 " + in_quoten(ziel)
+                                                        : "cp " + in_quoten(quelle) + " " + in_quoten(ziel))
+                               : "cp " + in_quoten(quelle) + " " + in_quoten(ziel.string() + ".neu") +
+                                     " && mv -f " + in_quoten(ziel.string() + ".neu") + " " + in_quoten(ziel);
+                    const bool geschrieben = ausfuehren(befehl + " 2>/dev/null") == 0;
+                    // Only a writer whom modes do not hold back writes into a pack the game shares.
+                    ASSERT_EQ(geschrieben, !an_ort || root || !zweitnamen || !modi) << befehl;
+                    ASSERT_EQ(lesen(ziel) == neu, geschrieben);
+                    // Written into the one file of Daten, every save and the game's pictures; else into
+                    // the file under the name alone.
+                    const bool alle = geschrieben && an_ort && zweitnamen;
+                    const bool zwei_anders = alle || (geschrieben && !in_daten);
+                    const bool daten_anders = alle || (geschrieben && in_daten);
+                    const bool brauchbar = w.grund.empty();
+                    // The game shows its packs from Daten's (the one file with the saves', where they
+                    // share it).
+                    const bool gezeigt_beschrieben =
+                        laufend && geschrieben && an_ort && (zweitnamen || in_daten);
+
+                    // The next F5, autosave and typed save, while the game runs: they hold the pictures
+                    // the game shows, or are not saved, saying why.
+                    if (laufend) {
+                        for (const char* name : {"Quicksave", "Autosave", "Getippt"}) {
+                            SCOPED_TRACE(name);
+                            bool ok = false;
+                            const std::vector<std::string> b = berichte([&] { ok = LSU_Speichern(name); });
+                            if (gezeigt_beschrieben) {
+                                EXPECT_FALSE(ok);
+                                ASSERT_FALSE(b.empty());
+                                EXPECT_EQ(
+                                    b.front(),
+                                    "LSU_Spiel_speichern > in das Bildpaket wurde geschrieben, seit das "
+                                    "Spiel es zeigt, der Spielstand haette andere Bilder als das Spiel (ein "
+                                    "neues Spiel oder ein geladener Spielstand zeigt wieder seine "
+                                    "eigenen): " +
+                                        daten_pack);
+                                EXPECT_EQ(b.back(), "LSU_Speichern > Spiel nicht gespeichert: " +
+                                                        Programmpfad + "save\\single\\" + name);
+                                EXPECT_EQ(Fehlertext, b.back());
+                            } else {
+                                EXPECT_TRUE(ok);
+                                EXPECT_EQ(b, std::vector<std::string>{});
+                                EXPECT_EQ(lesen(spiel(name) / pack), gespeichert)
+                                    << "the pictures the game shows";
+                            }
+                        }
+                        EXPECT_TRUE(stand() == vorher);
+                    }
+
+                    // Every save made before loads, as it was saved, or is refused naming why.
+                    for (const std::string name : {"Eins", "Zwei"}) {
+                        SCOPED_TRACE(name);
+                        const bool anders = alle || (name == "Zwei" && zwei_anders);
+                        const Stand laufend_vorher = stand();
+                        bool ok = false;
+                        const std::vector<std::string> b =
+                            berichte([&] { ok = LSU_Laden(name, "single\\"); });
+                        if (!anders) {
+                            EXPECT_TRUE(ok);
+                            EXPECT_EQ(b, std::vector<std::string>{});
+                        } else if (!daten_anders) {
+                            // Daten holds the pack as the save has it saved: the load takes it, and the
+                            // save loads as saved.
+                            EXPECT_TRUE(ok);
+                            EXPECT_EQ(
+                                b, std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, "
+                                                            "das gespeicherte aus Daten genommen: " +
+                                                            spiel_pack(name)});
+                        } else if (brauchbar) {
+                            EXPECT_TRUE(ok);
+                            ASSERT_EQ(b.size(), 1u) << ::testing::PrintToString(b);
+                            EXPECT_TRUE(b[0].starts_with(
+                                "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
+                                spiel_pack(name) + geteilt_hinweis))
+                                << b[0];
+                        } else {
+                            EXPECT_FALSE(ok);
+                            EXPECT_TRUE(stand() == laufend_vorher) << "the running game stays";
+                            ASSERT_EQ(b.size(), 2u) << ::testing::PrintToString(b);
+                            EXPECT_TRUE(b[0].starts_with(
+                                "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (" +
+                                w.grund))
+                                << b[0];
+                            EXPECT_NE(b[0].find("): " + spiel_pack(name) + geteilt_hinweis),
+                                      std::string::npos)
+                                << b[0];
+                            EXPECT_EQ(b[1], "Savegame konnte nicht geladen werden: " + Programmpfad +
+                                                "save\\single\\" + name);
+                        }
+                        if (ok) {
+                            EXPECT_TRUE(stand() == (name == "Eins" ? eins : zwei)) << "loaded another game";
+                            EXPECT_EQ(Fehlertext, b.empty() ? "" : b.back());
+                            // What the game shows after the load goes into its next save as it is.
+                            EXPECT_TRUE(LSU_Speichern("Danach"));
+                            EXPECT_EQ(lesen(spiel("Danach") / pack) == gespeichert, !alle || !brauchbar);
+                        }
+                    }
+                    // A game loaded with the changed pack says what changed its pictures at every save,
+                    // and that save loads without a word.
+                    if (alle && brauchbar) {
+                        for (const char* name : {"Danach", "Noch einmal"}) {
+                            EXPECT_EQ(
+                                berichte([&] { EXPECT_TRUE(LSU_Speichern(name)); }),
+                                std::vector<std::string>{
+                                    "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den "
+                                    "Spielstand (nach dem Speichern veraendert, so geladen aus " +
+                                    spiel_pack("Zwei") + "): " + daten_pack})
+                                << name;
+                        }
+                        for (const char* name : {"Danach", "Noch einmal"}) {
+                            EXPECT_EQ(berichte([&] { EXPECT_TRUE(LSU_Laden(name, "single\\")); }),
+                                      std::vector<std::string>{})
+                                << name;
+                        }
+                    }
+                    // Saves made while the game ran load without a word.
+                    if (laufend && !gezeigt_beschrieben) {
+                        for (const char* name : {"Quicksave", "Autosave", "Getippt"}) {
+                            EXPECT_EQ(berichte([&] { EXPECT_TRUE(LSU_Laden(name, "single\\")); }),
+                                      std::vector<std::string>{})
+                                << name;
+                        }
+                    }
+                    if (!alle || !in_daten || laufend) continue;
+                    // What a write into the shared file costs is undone by a new game, which writes the
+                    // packs of Daten anew from the same pictures: every save then loads as saved.
+                    MG_Spiel_starten();
+                    ASSERT_TRUE(SSL) << Fehlertext;
+                    for (const std::string name : {"Eins", "Zwei"}) {
+                        SCOPED_TRACE(name + " after a new game");
+                        EXPECT_EQ(
+                            berichte([&] { EXPECT_TRUE(LSU_Laden(name, "single\\")); }),
+                            std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, das "
+                                                     "gespeicherte aus Daten genommen: " +
+                                                     spiel_pack(name)});
+                        EXPECT_TRUE(stand() == (name == "Eins" ? eins : zwei));
+                    }
+                    EXPECT_TRUE(LSU_Speichern("Zwei"));
+                    EXPECT_EQ(lesen(spiel("Zwei") / pack), gespeichert) << "saved again, as it was";
+                }
+    }
 }
 
-// Another program writes into a pack where it stands: a player copies a changed pack over Daten's
-// with cp, a restore tool writes bytes into one save's pack. On ext4 Daten and every save share
-// each pack as one file, so such a write reaches all of them; it costs no save. Each loads with
-// the pack as it is now and names it; what the player put into Daten is the game's then, and the
-// next save takes it saying so, and loads without a word. A pack that cannot be a pack (a picture
-// of another size, a file that is no picture) refuses the load and leaves the running game as it
-// was. Run as an ordinary user, and as root, whom no mode keeps from writing into a file.
-TEST_F(Bildpakete, APackWrittenInPlaceCostsNoSave) {
+// The table of writes into a pack (see packtabelle), as the ordinary user the game runs as, whose
+// tools the read-only packs refuse a write in place, and as root, whom no mode holds back.
+TEST_F(Bildpakete, EveryWriteIntoAPackCostsNoSaveMadeBeforeOrIsUndoneByANewGame) {
     ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
     bhmtest::TempDir nutzer;
-    wie_von_hand_kopieren(programm(), nutzer.path() / "Mein Spiel (Kopie)");
+    wie_von_hand_kopieren(programm(), nutzer.path() / "Spiel");
     bhmtest::dem_Nutzer_geben(nutzer.path());
-    bhmtest::als_Nutzer([&] { packs_beschreiben(nutzer.path() / "Mein Spiel (Kopie)", true); });
+    bhmtest::als_Nutzer([&] { packtabelle(nutzer.path() / "Spiel", false, true, true, true); });
     ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
-    packs_beschreiben(programm(), true);
+    packtabelle(programm(), true, true, true, true);
 }
 
-// The same where a file cannot have a second name (a real exFAT stick): each save has its packs as
-// its own files, and a write into one reaches that one only. On the stick every file is everyone's
-// (it holds no modes): root writes there as the user does. (The round above runs without second
-// names too, where the tests run with the stand-in file system that refuses them.)
-TEST_F(Bildpakete, APackWrittenInPlaceOnAnExfatStickCostsNoSave) {
+// The same table where a file cannot have a second name (a real exFAT stick): each save has its
+// packs as its own files, and a write into one reaches that one only; the game shows Daten's copies.
+// On the stick every file is everyone's (it holds no modes): root writes there as the user does. The
+// stick is slow: two kinds of write, one the game cannot use and one it can. (The table above runs
+// without second names too, where the tests run with the stand-in file system that refuses them.)
+TEST_F(Bildpakete, EveryWriteIntoAPackOnAnExfatStickCostsNoSaveMadeBefore) {
     bhmtest::Exfatstick stick;
     ASSERT_TRUE(stick.bereit()) << "no exFAT file system to be had: " << stick.warum_nicht();
     ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
     wie_von_hand_kopieren(programm(), stick.pfad() / "Spiel des Nutzers");
-    bhmtest::als_Nutzer([&] { packs_beschreiben(stick.pfad() / "Spiel des Nutzers", false); });
+    bhmtest::als_Nutzer([&] { packtabelle(stick.pfad() / "Spiel des Nutzers", false, false, false, false); });
 }
 
 // What stands in a pack's place can be the pack when the game can do with it what it does with
@@ -253,11 +348,18 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
              "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048"},
         };
         const fs::path halt = spielstand("Halt");
+        // Another program replaces a file as a whole: the new bytes beside it, renamed over it.
+        auto ersetzen = [](const fs::path& datei, const std::string& bytes) {
+            std::ofstream(datei.string() + ".neu", std::ios::binary) << bytes;
+            fs::rename(datei.string() + ".neu", datei);
+        };
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.was);
             const std::string pfad = Programmpfad + "save\\single\\Halt\\" + f.pack;
             const std::string vorher = lesen(halt / f.pack);
-            std::ofstream(halt / f.pack, std::ios::binary | std::ios::trunc) << f.bytes;
+            ersetzen(halt / f.pack, f.bytes);
+            // Daten holds another pack: no pack as the save had it is to be had.
+            ersetzen(programm() / "Daten" / f.pack, Bild_schreiben(Bild(8, 8, tfBGR8), Bilddateityp::BMP));
             Personen[1].Hunger() = 5;
             const Stand laufend = stand();
             const std::vector<std::string> b =
@@ -269,8 +371,8 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
                 EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Speichern("Weiter")); }),
                           std::vector<std::string>{
                               "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in "
-                              "den Spielstand: " +
-                              Programmpfad + "Daten\\" + f.pack});
+                              "den Spielstand (nach dem Speichern veraendert, so geladen aus " +
+                              pfad + "): " + Programmpfad + "Daten\\" + f.pack});
                 EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Weiter", "single\\")); }),
                           std::vector<std::string>{});
             } else {
@@ -284,7 +386,8 @@ TEST_F(Bildpakete, OnlyWhatTheGameCanUseAsAPackLoadsInItsPlace) {
                 // Known as changed all the same: no save takes it under a fresh checksum unsaid.
                 EXPECT_TRUE(Datei_als_veraendert_bekannt(Datei_stand((halt / f.pack).string()).value()));
             }
-            std::ofstream(halt / f.pack, std::ios::binary | std::ios::trunc) << vorher;
+            ersetzen(halt / f.pack, vorher);
+            ersetzen(programm() / "Daten" / f.pack, vorher);
         }
     });
 }
@@ -310,14 +413,21 @@ TEST_F(Bildpakete, TheErrorLineShowsWhyALoadWasRefusedAndNothingOfItAfterALoadTh
     ASSERT_TRUE(LSU_Speichern("Halt")) << Fehlertext;
     const fs::path pack = spielstand("Halt") / "Gebaeudepack.BMP";
     const std::string vorher = lesen(pack), pfad = Programmpfad + "save\\single\\Halt";
+    // Written into the pack where it stands (root, whom its mode does not hold back): Daten's pack,
+    // one file with it, has the picture too, and the reports say so.
     const auto schreiben = [&](int seite, TglBitmapFormat format) {
         std::ofstream(pack, std::ios::binary | std::ios::trunc)
             << Bild_schreiben(Bild(seite, seite, format), Bilddateityp::BMP);
     };
+    const std::string geteilt =
+        "; ein anderes Programm hat in die Datei geschrieben, die dieser Spielstand mit 1 weiteren Namen "
+        "teilt (Daten und andere Spielstaende), sie alle haben nun dieses Bild; ein neues Spiel schreibt die "
+        "Bildpakete in Daten neu, danach laedt jeder Spielstand wieder wie gespeichert, dessen Bildpaket "
+        "dasselbe ist";
     const std::vector<std::string> abgelehnt = {
         "LSU_Laden > Bildpaket anders als gespeichert, nicht zu gebrauchen (Bild hat 1024 x 1024 Pixel, das "
         "Bildpaket 2048 x 2048): " +
-            pfad + "\\Gebaeudepack.BMP",
+            pfad + "\\Gebaeudepack.BMP" + geteilt,
         "Savegame konnte nicht geladen werden: " + pfad};
     const auto ablehnen = [&] {
         schreiben(1024, tfBGR8);
@@ -333,24 +443,90 @@ TEST_F(Bildpakete, TheErrorLineShowsWhyALoadWasRefusedAndNothingOfItAfterALoadTh
     EXPECT_TRUE(LSU_Laden("Halt", "single\\"));
     EXPECT_EQ(Fehlerzeile(),
               (std::vector<std::string>{rand, "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
-                                                  pfad + "\\Gebaeudepack.BMP"}));
+                                                  pfad + "\\Gebaeudepack.BMP" + geteilt}));
     ablehnen();
     std::ofstream(pack, std::ios::binary | std::ios::trunc) << vorher;
     EXPECT_TRUE(LSU_Laden("Halt", "single\\"));
     EXPECT_EQ(Fehlerzeile(), std::vector<std::string>{rand});
-    ablehnen();
-    std::ofstream(pack, std::ios::binary | std::ios::trunc) << vorher;
+    // A save of a game whose pictures stayed as shown, after a refused load of a save that is not.
+    EXPECT_FALSE(LSU_Laden("Fehlt", "single\\"));
+    EXPECT_FALSE(Fehlerzeile().empty());
     EXPECT_TRUE(LSU_Speichern("Weiter"));
     EXPECT_EQ(Fehlerzeile(), std::vector<std::string>{});
     EXPECT_EQ(Fehleranzeige_Dauer, 0);
 }
 
+// An NTFS disk through ntfs-3g (a disk of many players): files may have second names there and no
+// modes hold anyone back. Whether a write through one name of a file is seen through its other names
+// the game finds out on the disk, as a player's tools show it (ln, cp over one name, cmp); where it is
+// not, the saves have copies of their own. The table of writes runs there as root.
+TEST_F(Bildpakete, OnAnNtfsDiskPacksAreSharedOnlyWhereAWriteIsSeenThroughEveryName) {
+    bhmtest::Ntfsstick stick;
+    ASSERT_TRUE(stick.bereit()) << "no NTFS file system to be had: " << stick.warum_nicht();
+    const fs::path d = stick.pfad();
+    // A read through the second name, a write of the same size through the first (cp, in place), and
+    // a look and a read through the second.
+    ASSERT_EQ(ausfuehren("cd " + in_quoten(d) +
+                         " && echo eins > a && ln a b && md5sum b >/dev/null && echo zwei > x && cp x a"),
+              0);
+    const bool gesehen = ausfuehren("cd " + in_quoten(d) +
+                                    " && [ \"$(stat -c '%s %Y %Z' a)\" = \"$(stat -c '%s %Y %Z' b)\" ] && [ "
+                                    "\"$(md5sum < a)\" = \"$(md5sum < b)\" ]") == 0;
+    Zweitnamenproben_vergessen();
+    EXPECT_EQ(Zweitnamen_verlaesslich(d.string()), gesehen);
+    ASSERT_TRUE(bhmtest::Spielordner_kopieren(programm())) << "the built game folder has no content";
+    wie_von_hand_kopieren(programm(), d / "Spiel");
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
+    packtabelle(d / "Spiel", true, gesehen, false, false);
+}
+
+// No save takes a picture the game cannot use as its pack, and no load of one is silent, also where
+// the save's record lists it as it stands (a save of an earlier version that took it unchecked): a
+// building atlas 1024 pixels wide in Daten (the game shows none of its own) fails the save, naming
+// why, and no save is there; a save that holds one as saved is refused, naming why.
+TEST_F(Bildpakete, APictureTheGameCannotUseGoesIntoNoSaveAndNoLoad) {
+    bhmtest::dem_Nutzer_geben(programm());
+    bhmtest::als_Nutzer([&] {
+        ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
+        kleines_spiel();
+        const std::string breit = Bild_schreiben(Bild(1024, 1024, tfBGR8), Bilddateityp::BMP);
+        const std::string atlas = Programmpfad + "Daten\\Gebaeudepack.BMP";
+        const std::string grund = "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048";
+        ASSERT_TRUE(Datei_ersetzen(atlas, breit));
+        std::vector<std::string> b = von_packs([] { EXPECT_FALSE(LSU_Speichern("Breit")); });
+        EXPECT_EQ(b, (std::vector<std::string>{
+                         "LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund + "): " + atlas,
+                         "LSU_Spiel_speichern > Bildpakete konnten nicht kopiert werden: " + Programmpfad +
+                             "save\\~Breit.neu\\"}));
+        EXPECT_FALSE(fs::exists(spielstand("Breit")));
+
+        // A save whose record lists such an atlas as it stands.
+        ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
+        ASSERT_TRUE(LSU_Speichern("Alt")) << Fehlertext;
+        const fs::path ordner = spielstand("Alt");
+        std::ofstream(ordner / "Gebaeudepack.neu", std::ios::binary) << breit;
+        fs::rename(ordner / "Gebaeudepack.neu", ordner / "Gebaeudepack.BMP");
+        std::vector<LSU_Pruefeintrag> liste =
+            LSU_Pruefliste_lesen(lesen(ordner / LSU_Pruefliste_Name)).value();
+        for (LSU_Pruefeintrag& e : liste)
+            if (e.name == "Gebaeudepack.BMP")
+                e = {e.name, static_cast<std::int64_t>(breit.size()), LSU_Pruefsumme(breit)};
+        std::ofstream(ordner / LSU_Pruefliste_Name, std::ios::binary | std::ios::trunc)
+            << LSU_Pruefliste_text(liste);
+        const Stand laufend = stand();
+        b = von_packs([] { EXPECT_FALSE(LSU_Laden("Alt", "single\\")); });
+        EXPECT_EQ(b, std::vector<std::string>{"LSU_Laden > Bildpaket nicht zu gebrauchen (" + grund +
+                                              "): " + Programmpfad + "save\\single\\Alt\\Gebaeudepack.BMP"});
+        EXPECT_TRUE(stand() == laufend) << "the running game stays";
+    });
+}
+
 // A save's pack that another program replaced by a picture the game can use loads, named, also where
-// the load cannot copy it into Daten (a folder the player made read-only): that is said, and Daten
-// keeps its own pack, which is not known as changed then; the next save takes it without a word.
-// Both ways a load copies a pack fail: a second name of a bitmap as the game writes it, and a
-// picture read and written anew.
-TEST_F(Bildpakete, APackTheLoadCouldNotCopyIntoDatenLeavesDatensPackKnownAsItWas) {
+// the load cannot copy it into Daten (a folder the player made read-only): that is said, Daten keeps
+// its own pack, and the game shows the pack from the save; the next save holds that picture, the one
+// the game shows, saying what changed it, and loads without a word. Both ways a load copies a pack
+// fail: a second name of a bitmap as the game writes it, and a picture read and written anew.
+TEST_F(Bildpakete, APackTheLoadCouldNotCopyIntoDatenIsShownFromTheSaveAndGoesIntoTheNextSave) {
     bhmtest::dem_Nutzer_geben(programm());
     bhmtest::als_Nutzer([&] {
         ASSERT_NO_FATAL_FAILURE(leere_packs_in_daten());
@@ -364,23 +540,35 @@ TEST_F(Bildpakete, APackTheLoadCouldNotCopyIntoDatenLeavesDatensPackKnownAsItWas
         } faelle[] = {{"a bitmap as the game writes it", Bilddateityp::BMP},
                       {"a TGA picture", Bilddateityp::TGA}};
         const fs::path daten = programm() / "Daten", pack = spielstand("Halt") / "Iconpack.BMP";
-        const std::string daten_pack = Programmpfad + "Daten\\Iconpack.BMP";
+        const std::string pfad = Programmpfad + "save\\single\\Halt\\Iconpack.BMP";
+        auto ersetzen = [](const fs::path& datei, const std::string& bytes) {
+            std::ofstream(datei.string() + ".neu", std::ios::binary) << bytes;
+            fs::rename(datei.string() + ".neu", datei);
+        };
         for (const auto& f : faelle) {
             SCOPED_TRACE(f.was);
-            // Replaced as a whole, as a restore tool replaces a file: Daten's pack is not written.
-            std::ofstream(pack.string() + ".neu", std::ios::binary) << Bild_schreiben(gemalt, f.typ);
-            fs::rename(pack.string() + ".neu", pack);
+            // Replaced as a whole, as a restore tool replaces a file, and Daten holds another pack.
+            ersetzen(pack, Bild_schreiben(gemalt, f.typ));
+            Bild anderes(1024, 1024, tfBGR8);
+            std::fill(anderes.pixel.begin(), anderes.pixel.end(), std::uint8_t{7});
+            ersetzen(daten / "Iconpack.BMP", Bild_schreiben(anderes, Bilddateityp::BMP));
             const std::string in_daten = lesen(daten / "Iconpack.BMP");
             fs::permissions(daten, fs::perms::owner_write, fs::perm_options::remove);
             EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Halt", "single\\")); }),
                       (std::vector<std::string>{
                           "LSU_Laden > Bildpakete konnten nicht kopiert werden: " + Programmpfad + "Daten\\",
-                          "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + Programmpfad +
-                              "save\\single\\Halt\\Iconpack.BMP"}));
+                          "LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + pfad}));
             EXPECT_EQ(lesen(daten / "Iconpack.BMP"), in_daten) << "Daten keeps its pack";
-            EXPECT_FALSE(Datei_als_veraendert_bekannt(Datei_stand(daten_pack).value()));
-            EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Speichern("Weiter")); }), std::vector<std::string>{});
+            EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Speichern("Weiter")); }),
+                      std::vector<std::string>{
+                          "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand "
+                          "(nach dem Speichern veraendert, so geladen aus " +
+                          pfad + "): " + Programmpfad + "Daten\\Iconpack.BMP"});
+            EXPECT_EQ(lesen(spielstand("Weiter") / "Iconpack.BMP"), Bild_schreiben(gemalt, Bilddateityp::BMP))
+                << "the picture the game shows";
             fs::permissions(daten, fs::perms::owner_write, fs::perm_options::add);
+            EXPECT_EQ(von_packs([] { EXPECT_TRUE(LSU_Laden("Weiter", "single\\")); }),
+                      std::vector<std::string>{});
         }
     });
 }
@@ -396,9 +584,12 @@ TEST_F(Bildpakete, AHeldPackKeepsTheOldSavesSpelling) {
     bhmtest::als_Nutzer([&] {
         Programmpfad = (stick.pfad() / "Spiel").string() + "/";
         fs::create_directories(stick.pfad() / "Spiel" / "Daten");
-        // The game carries whatever pictures stand in Daten as its packs.
-        for (const char* pack : LSU_Bildpakete)
-            ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, Bild(8, 8, tfBGR8))) << pack;
+        // The game carries the packs that stand in Daten.
+        for (const char* pack : LSU_Bildpakete) {
+            const int seite = std::string(pack) == "Gebaeudepack.BMP" ? 2048 : 1024;
+            ASSERT_TRUE(Bilddatei_speichern(Programmpfad + "Daten\\" + pack, Bild(seite, seite, tfBGR8)))
+                << pack;
+        }
         const fs::path halt = stick.pfad() / "Spiel" / "save" / "single" / "Halt";
         struct Weg {
             const char* was;

@@ -1,4 +1,5 @@
 // Save games: the folder writer, the loader, the list of saved games and the dialog.
+#include "foundation/Packbilder.h"
 #include "persistence/Spielstandwelt.h"
 
 namespace {
@@ -239,8 +240,8 @@ std::map<std::string, std::string> dateien(const fs::path& ordner) {
 // game is touched (its rows and its map stay): not one such load changes the game. Whatever
 // becomes of the player's own files is no damage: such a save loads. Nor is a pack that is still
 // a picture of its kind (a byte of it changed, as another program writes into a pack): the save
-// loads with it. A save from before the record (no record, no mark) is checked as before it
-// existed.
+// loads with it, and so does one whose pack Daten holds as it was saved: the load takes Daten's. A
+// save from before the record (no record, no mark) is checked as before it existed.
 TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
     ASSERT_TRUE(erzeugtes_spiel(2, 400)) << "the built game folder has no content";
     // The player's own file in the old save is carried over by the next save, unlisted.
@@ -375,6 +376,11 @@ TEST_F(Spielstaende, DamagedFilesFailTheLoadCleanlyAndAreNeverChanged) {
             // Whatever becomes of the player's note, the save loads.
             if (fremd)
                 for (Fall& f : faelle) f = {f.art, f.verderben, laedt, false};
+            // A pack that is there and other than the record has it is taken from Daten where Daten
+            // holds it as saved: the save loads as it was saved, and stays as it is.
+            if (ist_pack && mit_liste)
+                for (Fall& f : faelle)
+                    if (f.art != "missing" && f.art != "a folder") f = {f.art, f.verderben, laedt, false};
             for (const Fall& f : faelle) pruefen(basis, name, f, mit_liste);
         }
     // Files the record does not list: one of a listed name in another spelling (the loader would
@@ -442,15 +448,21 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
     for (const char* pack : Packnamen) ASSERT_TRUE(Bilddatei_speichern(daten + pack, anders));
     EXPECT_TRUE(dateien(spielstand("Probe")) == probe);
 
-    // A pack the writer would write otherwise (rows top-down, 32 bits) is saved as it is read.
+    // A pack the writer would write otherwise (rows top-down, 32 bits) put into Daten goes into no
+    // save of the game that shows its own: a save holds the pictures the game shows. Where the game
+    // shows none, it is saved as it is read.
     Bild oben_ab = Bild_lesen(lesen(spielstand("Probe") / "Skillpack.BMP"));
     Bild_konvertieren(oben_ab, tfBGRA8);
     const std::string bytes32 = Bild_schreiben(oben_ab, Bilddateityp::BMP);
+    for (const char* pack : Packnamen) ASSERT_TRUE(Datei_ersetzen(daten + pack, probe.at(pack)));
     ASSERT_TRUE(Datei_schreiben(daten + "Skillpack.BMP", bytes32));
     ASSERT_TRUE(LSU_Speichern("Vier"));
-    EXPECT_TRUE(lesen(spielstand("Vier") / "Skillpack.BMP") ==
+    EXPECT_TRUE(lesen(spielstand("Vier") / "Skillpack.BMP") == probe.at("Skillpack.BMP"));
+    Packbilder_nicht_zeigen();
+    ASSERT_TRUE(LSU_Speichern("Fuenf"));
+    EXPECT_TRUE(lesen(spielstand("Fuenf") / "Skillpack.BMP") ==
                 wie_gelesen_und_geschrieben(daten + "Skillpack.BMP"));
-    EXPECT_TRUE(LSU_Laden("Vier", "single\\")) << "each pack listed once: " << Fehlertext;
+    EXPECT_TRUE(LSU_Laden("Fuenf", "single\\")) << "each pack listed once: " << Fehlertext;
 
     // A load brings the save's packs into Daten as they are; Daten changing again leaves the save.
     ASSERT_TRUE(LSU_Laden("Probe", "single\\"));
@@ -486,12 +498,18 @@ TEST_F(Spielstaende, APackChangedInPlaceAfterItsChecksumWasTakenIsFoundByTheNext
         ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
         const fs::path im_spielstand = spielstand(f.name) / "Iconpack.BMP";
         an_ort_und_stelle_aendern(im_spielstand);
-        // Still a pack of its kind: the game loads with it, and says so.
-        EXPECT_EQ(berichte([&] { EXPECT_TRUE(LSU_Laden(f.name, "single\\")); }),
-                  std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
-                                           Programmpfad + "save\\single\\" + f.name + "\\Iconpack.BMP"});
-        // The pack goes back as it was, for the next case.
+        // Still a pack of its kind: the game loads with it, and says so; where the save has a copy of
+        // its own, Daten holds the pack as saved, and the load takes that.
+        const std::vector<std::string> b = berichte([&] { EXPECT_TRUE(LSU_Laden(f.name, "single\\")); });
+        ASSERT_EQ(b.size(), 1u) << ::testing::PrintToString(b);
+        EXPECT_TRUE(b[0].starts_with(
+            std::string("LSU_Laden > Bildpaket anders als gespeichert, ") +
+            (zweitnamen_verweigert() ? "das gespeicherte aus Daten genommen: " : "so geladen: ") +
+            Programmpfad + "save\\single\\" + f.name + "\\Iconpack.BMP"))
+            << b[0];
+        // The pack goes back as it was, for the next case, and the game shows it so.
         std::ofstream(im_spielstand, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+        ASSERT_TRUE(LSU_Laden(f.name, "single\\")) << Fehlertext;
     }
 }
 
@@ -1003,16 +1021,21 @@ TEST_F(Spielstaende, TheGamesOwnNamesOfAPackNeverMakeItReadAgain) {
     EXPECT_LT(gelesene_bytes() - nach_dem_laden, packs / 4) << "the packs a load brought were read again";
 
     an_ort_und_stelle_aendern(spielstand("Probe") / "Iconpack.BMP");
-    // The same pack, under the other save's name: found, and loaded as it is.
-    EXPECT_EQ(berichte([] { EXPECT_TRUE(LSU_Laden("Zweite", "single\\")); }),
-              std::vector<std::string>{"LSU_Laden > Bildpaket anders als gespeichert, so geladen: " +
-                                       Programmpfad + "save\\single\\Zweite\\Iconpack.BMP"});
-    // The running game's pack is that file too: the next save takes it as it is, and says so.
+    // The same pack, under the other save's name: found, and loaded as it is, told as a write into
+    // the file the saves share.
+    const std::string zweite = Programmpfad + "save\\single\\Zweite\\Iconpack.BMP";
+    const std::vector<std::string> geladen = berichte([] { EXPECT_TRUE(LSU_Laden("Zweite", "single\\")); });
+    ASSERT_EQ(geladen.size(), 1u) << ::testing::PrintToString(geladen);
+    EXPECT_TRUE(geladen[0].starts_with("LSU_Laden > Bildpaket anders als gespeichert, so geladen: " + zweite +
+                                       "; ein anderes Programm hat in die Datei geschrieben"))
+        << geladen[0];
+    // The game shows that picture now: the next save takes it as it is, and says what changed it.
     const std::vector<std::string> gesagt = berichte([] { ASSERT_TRUE(LSU_Speichern("Vierte")); });
     EXPECT_EQ(
         std::count(gesagt.begin(), gesagt.end(),
-                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand: " +
-                       Programmpfad + "Daten\\Iconpack.BMP"),
+                   "LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand (nach "
+                   "dem Speichern veraendert, so geladen aus " +
+                       zweite + "): " + Programmpfad + "Daten\\Iconpack.BMP"),
         1);
 }
 

@@ -214,10 +214,11 @@ protected:
     // Every kind of save, from every way a game comes to run, in the program folder `ordner`
     // (defined with the tests of save games).
     void jede_art_speichern(const fs::path& ordner);
-    // Writes into the packs of saves where they stand, as other programs do, in the program folder
-    // `ordner`, where a save shares its packs with Daten (`zweitnamen`) or has its own (defined with
-    // the tests of the image packs).
-    void packs_beschreiben(const fs::path& ordner, bool zweitnamen);
+    // The table of writes by other programs into a pack of Daten and of a save, in the program
+    // folder `ordner`, by an ordinary user or by root, where a save shares its packs with Daten
+    // (`zweitnamen`) or has its own, on a disk that holds modes (`modi`) or none, with every kind of
+    // write or two (`alle_arten`) (defined with the tests of the image packs).
+    void packtabelle(const fs::path& ordner, bool root, bool zweitnamen, bool modi, bool alle_arten);
 
     // A small running game: one clan row, a few persons and objects, a 4 x 4 map.
     void kleines_spiel() {

@@ -419,4 +419,49 @@ TEST_F(Ordnersync, ARecordIsSetAsideWhereTheDiskDoesNotRenameWithoutReplacing) {
     EXPECT_EQ(modus_von(o / "Y"), 0700u);
 }
 
+// Where a write through one name of a file is not seen through its other names (the stand-in gives
+// copies for second names, as a file system that keeps what it read of each name apart shows it),
+// the probe finds it out on the disk, and the game's files are not shared there: Datei_verknuepfen
+// leaves it to the caller to copy, Datei_teilen copies, and neither makes the file read-only. Where
+// the disk shows the write through every name, a file shared is read-only. What a probe found out
+// of a device holds for the run; the probe leaves nothing in the folder.
+TEST_F(Ordnersync, WhereAWriteThroughOneNameIsNotSeenThroughAnotherNothingIsShared) {
+    setenv("BHM_ORDNERSYNC", "0", 1);
+    const fs::path o = ordner.dir().path();
+    auto beschreibbar = [&](const char* name) {
+        return (fs::status(o / name).permissions() & fs::perms::owner_write) != fs::perms::none;
+    };
+    auto leeren = [&] {
+        for (const char* name : {"pack.bmp", "verknuepft.bmp", "geteilt.bmp"}) fs::remove(o / name);
+        ordner.dir().write("pack.bmp", "pack");
+        fs::remove(o / "Config.ini");
+    };
+    Zweitnamenproben_vergessen();
+    setenv("BHM_ZWEITNAME", "KOPIE", 1);
+    leeren();
+    EXPECT_FALSE(Zweitnamen_verlaesslich(d));
+    EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
+    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_TRUE(beschreibbar("pack.bmp")) << "a file not shared stays as it was";
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"geteilt.bmp", "pack.bmp"}));
+    // Found out once a run for the device: copies all along, also where the disk changes its ways.
+    unsetenv("BHM_ZWEITNAME");
+    EXPECT_FALSE(Zweitnamen_verlaesslich(d));
+    EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp"));
+
+    Zweitnamenproben_vergessen();
+    leeren();
+    EXPECT_TRUE(Zweitnamen_verlaesslich(d));
+    EXPECT_TRUE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp"));
+    EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "verknuepft.bmp"));
+    EXPECT_FALSE(beschreibbar("pack.bmp")) << "a file shared by second names is read-only";
+    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"geteilt.bmp", "pack.bmp", "verknuepft.bmp"}));
+    // Known for the device from then on: a disk that changes its ways is not probed again.
+    setenv("BHM_ZWEITNAME", "KOPIE", 1);
+    EXPECT_TRUE(Zweitnamen_verlaesslich(d));
+    unsetenv("BHM_ZWEITNAME");
+}
+
 }  // namespace

@@ -41,6 +41,7 @@
 // The declarations stand in sections, one for each unit of the file layer, named with its file.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -260,7 +261,9 @@ bool Ordner_sichern(const std::string& pfad);
 // flushed, and it is renamed over an old `ziel`, with the answers of Datei_ersetzen (an old
 // `ziel` of the same bytes becomes the shared file all the same; only a copy leaves it alone).
 // The two names share their bytes, so every writer of such a file must replace it
-// (Datei_ersetzen), never write into it.
+// (Datei_ersetzen), never write into it: the shared file is made read-only as Datei_verknuepfen
+// makes it, and where a write through one name is not seen through the other
+// (Zweitnamen_verlaesslich), `ziel` is a copy.
 bool Datei_teilen(const std::string& quelle, const std::string& ziel);
 // Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
 // answers); false also when the source cannot be read.
@@ -335,7 +338,10 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes
 // A file held open as it stands now, for a copy or a second name made later (beside the frames,
 // say): the game only ever replaces a file it shares (Datei_ersetzen), never writes into one, so
 // the copy has the bytes the file had when it was held, whatever was put under its name since.
-// Nothing is read until then. Move-only; the file is let go with the last Dateihalt of it.
+// Nothing is read until then. What another program writes into the file itself (a tool that
+// copies over a name writes into the file that stands there) a watched hold sees: see
+// unbeschrieben. Move-only; the file is let go with the last Dateihalt of it.
+struct Haltwache;
 class Dateihalt {
 public:
     Dateihalt() = default;
@@ -347,19 +353,36 @@ public:
     bool gehalten() const { return fd_ >= 0; }
     // The file's state when it was held (its size among it); nothing when none is held.
     const std::optional<Dateistand>& stand() const { return stand_; }
+    // True while the file is held and nothing is known to have written into it since: where it is
+    // watched (and the system gave a watch), the watch saw no write and its size is the one it had
+    // when it was held; without a watch, its size and the time of its last change are those it had
+    // then (a tool that writes in place and sets the time back, cp -p, is seen only by a watch).
+    // From any thread.
+    bool unbeschrieben() const;
+    // True where the hold has a watch for writes (Datei_halten with `bewachen`).
+    bool bewacht() const { return wache_ != nullptr; }
+    // A second hold of the very same file, sharing the watch (for a save that takes the file while
+    // the game keeps holding it); nothing held where none is.
+    Dateihalt zweiter() const;
 
 private:
-    friend Dateihalt Datei_halten(const std::string& pfad);
+    friend Dateihalt Datei_halten(const std::string& pfad, bool bewachen);
     friend bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
                                           const std::function<void(std::string_view)>& stueck);
     friend std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
     friend bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
+    friend int Datei_namen(const Dateihalt& datei);
     int fd_ = -1;
     std::optional<Dateistand> stand_;
+    std::shared_ptr<Haltwache> wache_;
 };
 // Holds the plain file under the path (never a link's target); nothing held when there is none.
-// The path is resolved and the file opened and looked at once: nothing else touches the disk.
-Dateihalt Datei_halten(const std::string& pfad);
+// The path is resolved and the file opened and looked at once: nothing else touches the disk but,
+// with `bewachen`, the watch set on the file held (where the system has none to give, the hold
+// goes on without: unbeschrieben then looks at the file's size and times alone).
+Dateihalt Datei_halten(const std::string& pfad, bool bewachen = false);
+// How many names the held file has now (its own among them); 0 when none is held or it has none.
+int Datei_namen(const Dateihalt& datei);
 // The first n bytes of the held file (fewer when it is shorter; all of it for std::string::npos),
 // read from its start; nothing when none is held or it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
@@ -370,13 +393,26 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
                                const std::function<void(std::string_view)>& stueck);
 // Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
 // nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
-// and never write into it. Nothing is flushed. False where the file system has no second names
-// for a file (or on any other failure): the caller copies then.
+// and never write into it. A file the game shares by second names is read-only: its write
+// permissions are taken before it gets the name (where the user may set them), so that a tool the
+// player runs is refused a write into it, as the game never writes into one. Nothing is flushed.
+// False where the file system has no second names for a file, or where a write through one name
+// of a file is not seen through its others (Zweitnamen_verlaesslich), or on any other failure:
+// the caller copies then.
 bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
 // The same for the held file, whatever stands under the name it was held by now: the very file
 // held gets the second name (through the system's name of its descriptor). False also where it
 // has no name left (it was replaced and was nowhere else): the caller copies it then.
 bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
+// True where the file system of the folder shows a write through one name of a file through its
+// other names: found out on the disk once a run for each device, by a file of the game's own made
+// in the folder (under a passing name, as Datei_ersetzen names its new files), given a second
+// name, written through the first and read through the second. False also where the folder takes
+// no second name (that is not kept: the file system may take one later).
+bool Zweitnamen_verlaesslich(const std::string& ordner);
+// Forgets what was found out of each device (for a test that changes a file system's behaviour
+// while it runs).
+void Zweitnamenproben_vergessen();
 // Reads the file from the disk block by block, handing each block to `stueck` (without holding
 // the whole file); false when it cannot be read.
 bool Datei_stueckweise_lesen(const std::string& pfad, const std::function<void(std::string_view)>& stueck);

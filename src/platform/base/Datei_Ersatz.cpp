@@ -363,9 +363,12 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     Schreibwache wache(eigen);
     struct stat st {};
     if (::fstat(platz.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Only where a write through one name is seen through the other; read-only before it has it.
+    const bool verlaesslich = zweitnamen_verlaesslich_bei(zo.ordner.fd);
+    if (verlaesslich) schreibschutz_geben(platz.fd);
     std::string neu;
     Deskriptor sperre(-1);
-    if (neben_anlegen(zo.name, neu, [&](const std::string& name) {
+    if (verlaesslich && neben_anlegen(zo.name, neu, [&](const std::string& name) {
             if (::linkat(AT_FDCWD, eigen.c_str(), zo.ordner.fd, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
                 return false;
             sperre.fd = ::openat(zo.ordner.fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

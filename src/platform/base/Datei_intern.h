@@ -170,6 +170,15 @@ private:
     int fd_;
 };
 
+// Takes the write permissions off the plain file open as `fd` (for its place alone, too), through
+// the system's name of the descriptor, so that the very file looked at gets them; where the user
+// may not set them, or the file system holds none, it stays as it is. A file the game shares by
+// second names is read-only so (see Datei_verknuepfen).
+void schreibschutz_geben(int fd);
+
+// Zweitnamen_verlaesslich for the folder open as `ordner` (also for its place alone).
+bool zweitnamen_verlaesslich_bei(int ordner);
+
 // The game gave a file a name more or took one of its names: its state went from `vorher` to
 // `nachher`, and where `wache` saw nothing else write into it in between, its bytes stayed. What
 // was known of it goes with it then; a file given a name (`anlegen`: a pack) is known from then
