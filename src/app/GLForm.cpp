@@ -56,9 +56,11 @@ void anhaengen(std::string& ziel, unsigned char c, std::size_t max) {
 }
 
 // Every folder the game replaces files in, with the files it keeps there: what a replacement
-// left beside them when a run was ended on the way goes before anything reads them. Nothing of
-// this run exists yet, so every new file of the game's own naming goes, whatever process made
-// it; of the names earlier versions gave, only those beside these files.
+// left beside them when a run was ended on the way goes before anything reads them. A new file of
+// the game's own naming goes only where its writer is gone: a writer holds its new file locked
+// until it is renamed into place, so another copy of the game running in the same folder keeps
+// what it is writing. Names of the form "<name>.~<process>.<count>" go only beside these files,
+// of a process that is gone or had this run's number.
 void ersatzreste_aufraeumen() {
     const std::vector<std::pair<std::string, std::vector<std::string>>> ordner = {
         {"", {Configdatei, IFV_Updater}},

@@ -8,6 +8,7 @@
 #include "foundation/Ganzzahl.h"
 #include "foundation/Hilfen.h"
 #include "foundation/Schablonen.h"
+#include "foundation/Spielstanddateien.h"
 #include "foundation/Seitendatei.h"
 #include "foundation/Textzeilen.h"
 
@@ -136,7 +137,7 @@ bool BMU_File_Save(const std::string& pfad) {
 
 void BMU_File_Load(const std::string& ordner) {
     const bool trenner = !ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/');
-    const std::string pfad = ordner + (trenner ? "" : "\\") + "BMU.sav";
+    const std::string pfad = ordner + (trenner ? "" : "\\") + LSU_Datei_Baumenue;
     Seitendatei_Zahlenzeilen_lesen(pfad, "BMU_File_Load", 4, [](const std::vector<int>& f) {
         // The types of a clan come in order from 0.
         if (!GU_Clan_gueltig(f[0]) || !Seitendatei_folgt(BMU_Zaehler, f[0], f[1])) return false;

@@ -10,6 +10,7 @@
 #include "foundation/Ganzzahl.h"
 #include "foundation/Hilfen.h"
 #include "foundation/Schablonen.h"
+#include "foundation/Spielstanddateien.h"
 #include "foundation/Seams.h"
 #include "foundation/Seitendatei.h"
 
@@ -21,8 +22,6 @@ std::array<std::uint8_t, DiaU_Chartgroesse * DiaU_Chartgroesse * 3> DiaU_Pixel{}
 namespace {
 
 using Reihe = std::array<int, DiaU_Slots>;
-
-const std::string kDatei = "DiaUV2.sav";
 
 int Warenanzahl() { return static_cast<int>(SBU_Waren.size()); }
 
@@ -88,8 +87,9 @@ std::string datei_pfad(const std::string& ordner) {
                        [](unsigned char c) { return std::tolower(c); });
         if (ende == ".sav") return ordner;
     }
-    if (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/')) return ordner + kDatei;
-    return ordner + "\\" + kDatei;
+    if (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/'))
+        return ordner + LSU_Datei_Diagramme;
+    return ordner + "\\" + LSU_Datei_Diagramme;
 }
 
 }  // namespace
@@ -313,12 +313,13 @@ void DiaU_laden(const std::string& ordner) {
     // The next value of the file; false (reported) at a bad or missing line, which ends the load.
     auto naechster = [&](int& wert) {
         if (i >= zeilen->size()) {
-            Fehler_melden("DiaU_laden > " + kDatei + " endet nach Zeile " + std::to_string(i));
+            Fehler_melden(std::string("DiaU_laden > ") + LSU_Datei_Diagramme + " endet nach Zeile " +
+                          std::to_string(i));
             return false;
         }
         if (!FFU_Spielstandzahl_lesen((*zeilen)[i], wert)) {
-            Fehler_melden("DiaU_laden > " + kDatei + " Zeile " + std::to_string(i + 1) +
-                          " ist keine Zahl: " + (*zeilen)[i]);
+            Fehler_melden(std::string("DiaU_laden > ") + LSU_Datei_Diagramme + " Zeile " +
+                          std::to_string(i + 1) + " ist keine Zahl: " + (*zeilen)[i]);
             return false;
         }
         ++i;

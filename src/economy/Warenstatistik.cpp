@@ -4,6 +4,7 @@
 #include "foundation/Fehler.h"
 #include "foundation/Ganzzahl.h"
 #include "foundation/Schablonen.h"
+#include "foundation/Spielstanddateien.h"
 #include "foundation/Seitendatei.h"
 #include "foundation/Textzeilen.h"
 #include "platform/base/Datei.h"
@@ -123,29 +124,30 @@ bool LGK_File_Save(const std::string& ordner) {
     for (const std::vector<int>& z : LGK_Spieler_Waren) waren.push_back(FFU_Zeile_bauen(z));
     for (int w : LGK_Welt_Waren) welt.push_back(std::to_string(w));
     for (const std::vector<int>& z : LGK_Spieler_Gruppen) gruppen.push_back(FFU_Zeile_bauen(z));
-    bool gut = Seitendatei_schreiben(pfad(ordner, "LGKSWA.sav"), waren, "LGK_File_Save");
-    gut = Seitendatei_schreiben(pfad(ordner, "LGKWWA.sav"), welt, "LGK_File_Save") && gut;
-    return Seitendatei_schreiben(pfad(ordner, "LGKSWG.sav"), gruppen, "LGK_File_Save") && gut;
+    bool gut = Seitendatei_schreiben(pfad(ordner, LSU_Datei_Spielerwaren), waren, "LGK_File_Save");
+    gut = Seitendatei_schreiben(pfad(ordner, LSU_Datei_Weltwaren), welt, "LGK_File_Save") && gut;
+    return Seitendatei_schreiben(pfad(ordner, LSU_Datei_Spielergruppen), gruppen, "LGK_File_Save") && gut;
 }
 
 void LGK_File_Load(const std::string& ordner) {
     // A game saved without goods statistics keeps empty tables; each of the three files
     // is read where it exists.
-    if (!Datei_existiert(pfad(ordner, "LGKSWA.sav"))) return;
+    if (!Datei_existiert(pfad(ordner, LSU_Datei_Spielerwaren))) return;
     // A line without entries still stands for its clan.
-    zeilen_lesen(pfad(ordner, "LGKSWA.sav"), [](int i, const std::vector<int>& werte) {
+    zeilen_lesen(pfad(ordner, LSU_Datei_Spielerwaren), [](int i, const std::vector<int>& werte) {
         eintrag(LGK_Spieler_Waren, i);
         for (std::size_t j = 0; j < werte.size(); ++j)
             LGK_Spieler_Ware_addieren(i, static_cast<int>(j), werte[j]);
     });
-    zeilen_lesen(pfad(ordner, "LGKWWA.sav"), [](int i, const std::vector<int>& werte) {
+    zeilen_lesen(pfad(ordner, LSU_Datei_Weltwaren), [](int i, const std::vector<int>& werte) {
         if (werte.size() != 1) {
-            Fehler_melden("LGK_File_Load > fehlerhafte Zeile " + std::to_string(i + 1) + " in LGKWWA.sav");
+            Fehler_melden("LGK_File_Load > fehlerhafte Zeile " + std::to_string(i + 1) + " in " +
+                          LSU_Datei_Weltwaren);
             return;
         }
         LGK_Welt_Ware_addieren(i, werte[0]);
     });
-    zeilen_lesen(pfad(ordner, "LGKSWG.sav"), [](int i, const std::vector<int>& werte) {
+    zeilen_lesen(pfad(ordner, LSU_Datei_Spielergruppen), [](int i, const std::vector<int>& werte) {
         eintrag(LGK_Spieler_Gruppen, i);
         for (std::size_t j = 0; j < werte.size(); ++j)
             LGK_Spieler_Gruppe_addieren(i, static_cast<int>(j), werte[j]);

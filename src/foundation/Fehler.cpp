@@ -79,13 +79,13 @@ void aufnehmen(std::vector<std::string>& liste, const std::string& text) {
 // The reports of this thread that wait together (Fehler_Sammlung); nullptr for none.
 thread_local std::vector<std::string>* Sammlung = nullptr;
 
-// True on the program's own thread; elsewhere the report waits for it.
+// True on the program's own thread outside a Fehler_Sammlung; elsewhere the report waits for it.
 bool hier_melden(const std::string& text) {
-    if (std::this_thread::get_id() == Hauptfaden) return true;
     if (Sammlung) {
         aufnehmen(*Sammlung, text);
         return false;
     }
+    if (std::this_thread::get_id() == Hauptfaden) return true;
     std::lock_guard<std::mutex> l(Wartende_Sperre);
     aufnehmen(Wartende, text);
     return false;
@@ -161,9 +161,7 @@ void Fehlerzeile_leeren() {
 Fehlerzeile_Vorgang::Fehlerzeile_Vorgang() { ++Vorgaenge; }
 Fehlerzeile_Vorgang::~Fehlerzeile_Vorgang() { --Vorgaenge; }
 
-Fehler_Sammlung::Fehler_Sammlung() : vorher_(Sammlung) {
-    if (std::this_thread::get_id() != Hauptfaden) Sammlung = &texte_;
-}
+Fehler_Sammlung::Fehler_Sammlung() : vorher_(Sammlung) { Sammlung = &texte_; }
 
 Fehler_Sammlung::~Fehler_Sammlung() {
     if (Sammlung != &texte_) return;

@@ -62,8 +62,9 @@ struct Fehlerzeile_Vorgang {
     Fehlerzeile_Vorgang(const Fehlerzeile_Vorgang&) = delete;
     Fehlerzeile_Vorgang& operator=(const Fehlerzeile_Vorgang&) = delete;
 };
-// While one stands on another thread than the program's own, that thread's reports wait together:
-// they join the waiting reports as one when it ends, so one frame takes them all.
+// While one stands, the reports of its thread wait together: they join the waiting reports as one
+// when it ends, so one frame takes them all (Fehler_Wartende_melden), also on the program's own
+// thread (a save that fails at its start tells it as a save beside the frames does, at a frame).
 struct Fehler_Sammlung {
     Fehler_Sammlung();
     ~Fehler_Sammlung();

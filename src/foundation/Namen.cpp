@@ -10,6 +10,7 @@
 #include "foundation/Hilfen.h"
 #include "foundation/Datenzeile.h"
 #include "foundation/Schablonen.h"
+#include "foundation/Spielstanddateien.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Text1252.h"
 #include "platform/base/Zufall.h"
@@ -124,19 +125,19 @@ int NGU_Zufall_Maennername() { return Random(static_cast<int>(NGU_Maennerliste.s
 int NGU_Zufall_Frauenname() { return Random(static_cast<int>(NGU_Frauenliste.size())); }
 
 bool NGU_Speichern(const std::string& ordner) {
-    bool ok = Textdatei_schreiben(ordner + "NGUCN.sav", NGU_Clanliste);
-    ok = Textdatei_schreiben(ordner + "NGUFN.sav", NGU_Frauenliste) && ok;
-    ok = Textdatei_schreiben(ordner + "NGUMN.sav", NGU_Maennerliste) && ok;
-    ok = Textdatei_schreiben(ordner + "NGUACN.sav", NGU_Clannamen) && ok;
+    bool ok = Textdatei_schreiben(ordner + LSU_Datei_Clanliste, NGU_Clanliste);
+    ok = Textdatei_schreiben(ordner + LSU_Datei_Frauennamen, NGU_Frauenliste) && ok;
+    ok = Textdatei_schreiben(ordner + LSU_Datei_Maennernamen, NGU_Maennerliste) && ok;
+    ok = Textdatei_schreiben(ordner + LSU_Datei_Clannamen, NGU_Clannamen) && ok;
     if (!ok) Fehler_melden("NGU_Speichern > Namen konnten nicht gespeichert werden: " + ordner);
     return ok;
 }
 
 void NGU_Laden(const std::string& ordner) {
-    liste_laden(ordner + "NGUCN.sav", NGU_Clanliste);
-    liste_laden(ordner + "NGUFN.sav", NGU_Frauenliste);
-    liste_laden(ordner + "NGUMN.sav", NGU_Maennerliste);
-    const std::string tabelle = ordner + "NGUACN.sav";
+    liste_laden(ordner + LSU_Datei_Clanliste, NGU_Clanliste);
+    liste_laden(ordner + LSU_Datei_Frauennamen, NGU_Frauenliste);
+    liste_laden(ordner + LSU_Datei_Maennernamen, NGU_Maennerliste);
+    const std::string tabelle = ordner + LSU_Datei_Clannamen;
     if (!Datei_existiert(tabelle)) return;
     auto zeilen = Textdatei_lesen(tabelle);
     if (!zeilen) {

@@ -155,10 +155,10 @@ void Packbilder_verwerfen() {
 
 namespace {
 
-// The number of the pack `name` among Packbild_Namen; -1 for none.
+// The number of the pack `name` among LSU_Bildpakete; -1 for none.
 int packnummer(const std::string& name) {
-    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i)
-        if (cp1252_gleich_ohne_fall(name, Packbild_Namen[i])) return static_cast<int>(i);
+    for (std::size_t i = 0; i < std::size(LSU_Bildpakete); ++i)
+        if (cp1252_gleich_ohne_fall(name, LSU_Bildpakete[i])) return static_cast<int>(i);
     return -1;
 }
 
@@ -166,7 +166,7 @@ int packnummer(const std::string& name) {
 // bitmap as the game writes it is known by `wie_geschrieben` from its head.
 template <class Anfang>
 std::string art_pruefen(const std::string& name, bool wie_geschrieben, Anfang anfang) {
-    const int seite = packnummer(name) == static_cast<int>(std::size(Packbild_Namen)) - 1 ? SBA_Atlasgroesse
+    const int seite = packnummer(name) == static_cast<int>(std::size(LSU_Bildpakete)) - 1 ? SBA_Atlasgroesse
                                                                                           : SBI_Packseite;
     auto seite_pruefen = [&](long long breite, long long hoehe) -> std::string {
         if (breite == seite && hoehe == seite) return {};
@@ -201,8 +201,8 @@ std::string art_pruefen(const std::string& name, bool wie_geschrieben, Anfang an
 
 struct Gezeigt {
     std::string ordner;
-    std::array<Dateihalt, std::size(Packbild_Namen)> dateien;
-    std::array<std::string, std::size(Packbild_Namen)> aenderung;
+    std::array<Dateihalt, std::size(LSU_Bildpakete)> dateien;
+    std::array<std::string, std::size(LSU_Bildpakete)> aenderung;
 };
 
 Gezeigt& gezeigt() {
@@ -225,10 +225,10 @@ std::string Packbild_Art_pruefen(const Dateihalt& datei, const std::string& name
 void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, std::string>& anderswo) {
     Gezeigt& g = gezeigt();
     g.ordner = ordner;
-    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i) {
-        std::string pfad = ordner + Packbild_Namen[i];
+    for (std::size_t i = 0; i < std::size(LSU_Bildpakete); ++i) {
+        std::string pfad = ordner + LSU_Bildpakete[i];
         for (const auto& [name, woanders] : anderswo)
-            if (cp1252_gleich_ohne_fall(name, Packbild_Namen[i])) pfad = woanders;
+            if (cp1252_gleich_ohne_fall(name, LSU_Bildpakete[i])) pfad = woanders;
         g.dateien[i] = pfad.empty() ? Dateihalt{} : Datei_halten(pfad, true);
         g.aenderung[i].clear();
     }
@@ -237,7 +237,7 @@ void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, st
 void Packbilder_nicht_zeigen() {
     Gezeigt& g = gezeigt();
     g.ordner.clear();
-    for (std::size_t i = 0; i < std::size(Packbild_Namen); ++i) {
+    for (std::size_t i = 0; i < std::size(LSU_Bildpakete); ++i) {
         g.dateien[i] = Dateihalt{};
         g.aenderung[i].clear();
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/Bild.h"
+#include "foundation/Spielstanddateien.h"
 #include "platform/base/Datei.h"
 
 // The pack as a 24-bit image (tfBGR8): from memory, or read from its file on
@@ -54,12 +55,7 @@ void Packbilder_verwerfen();
 // The picture of a template as a 24-bit image; false when it cannot be read (reported).
 bool Packbild_Vorlage_laden(const std::string& pfad, Bild& bild);
 
-// The four packs of a game, as a save carries them and the drawing binds them: the goods, skill
-// and building icon packs and, last, the building atlas.
-inline constexpr const char* Packbild_Namen[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP",
-                                                 "Gebaeudepack.BMP"};
-
-// Why the file can not be the pack `name` (one of Packbild_Namen, any spelling); empty when it can:
+// Why the file can not be the pack `name` (one of LSU_Bildpakete, any spelling); empty when it can:
 // a picture the game can do with what it does with its own packs. The drawing keys magenta out of
 // it (an uncompressed picture) and finds each icon, or each building's cells, by the side the game
 // makes the pack with (square: SBI_Packseite for the icon packs, SBA_Atlasgroesse for the atlas);
@@ -73,13 +69,13 @@ std::string Packbild_Art_pruefen(const Dateihalt& datei, const std::string& name
 // with a watch for writes into them, from just before the drawing reads them. A save takes these,
 // whatever stands under their names by then; the drawing reads the pictures through them. A pack
 // missing in the folder is not held: the game shows none. A pack `anderswo` names (by its name
-// among Packbild_Namen) is taken from the path it gives there instead, none for an empty one.
+// among LSU_Bildpakete) is taken from the path it gives there instead, none for an empty one.
 void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, std::string>& anderswo = {});
 // Lets the shown packs go (the world reset): the game shows none until the next Packbilder_zeigen.
 void Packbilder_nicht_zeigen();
 // The folder the shown packs were taken from (empty while none are).
 const std::string& Packbilder_gezeigt_aus();
-// The held file of the shown pack `name` (one of Packbild_Namen, any spelling); nullptr when the
+// The held file of the shown pack `name` (one of LSU_Bildpakete, any spelling); nullptr when the
 // game shows none.
 const Dateihalt* Packbild_gezeigt(const std::string& name);
 // What made the shown pack `name` other than the game it belongs to had it (a load that found it

@@ -5,6 +5,7 @@
 
 #include "foundation/Fehler.h"
 #include "foundation/Schablonen.h"
+#include "foundation/Spielstanddateien.h"
 #include "platform/base/Datei.h"
 #include "platform/base/Zahl.h"
 #include "world/Karte.h"
@@ -123,7 +124,7 @@ bool LSU_Karte_speichern(const std::string& datei) {
 std::optional<std::vector<Kartenlauf>> Map_lesen(const std::string& ordner, std::size_t felder,
                                                  bool& kaputt) {
     kaputt = false;
-    const std::string pfad = ordner + "\\Map.sav";
+    const std::string pfad = ordner + "\\" + LSU_Datei_Karte;
     if (!Datei_existiert(pfad)) return std::nullopt;
     const std::optional<std::string> text = Datei_lesen(pfad);
     auto fehler = [&](const std::string& meldung) {
@@ -153,8 +154,8 @@ std::optional<std::vector<Kartenlauf>> Map_lesen(const std::string& ordner, std:
         Kartenlauf l;
         l.Buchstabe = c;
         if (!buchstabe_kennen(c, art)) {
-            // Kept for the known cases of old files: the run keeps the level and the
-            // length of the line before and carries nothing.
+            // A letter the format does not know is reported twice; the run keeps the level and
+            // the length of the line before and carries nothing.
             Fehler_melden(std::string("Map_laden > Nicht abgefangen S1: ") + c);
             Fehler_melden(std::string("Map_laden > Nicht abgefangen S2:") + c);
         } else {

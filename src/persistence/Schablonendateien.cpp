@@ -9,6 +9,7 @@
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
 #include "foundation/Schablonen_Parser.h"
+#include "foundation/Spielstanddateien.h"
 #include "foundation/Textzeilen.h"
 #include "platform/base/Datei.h"
 
@@ -325,10 +326,6 @@ void ambiente_registrieren(std::size_t id) {
     if (a.animation > 0) SBU_Animation_eintragen(typ);
 }
 
-const char* const Dateien[] = {"SBUO.sav",   "SBUW.sav",   "SBUS.sav",    "SBUBG.sav",
-                               "SBUAS.sav",  "SBMA.sav",   "SBUKIN.sav",  "SBUKIW.sav",
-                               "SBUKIR.sav", "SBUQUS.sav", "SBUWVOS.sav", "SBUPVOS.sav"};
-
 }  // namespace
 
 bool SBLS_Schablonen_speichern(const std::string& ordner) {
@@ -337,23 +334,24 @@ bool SBLS_Schablonen_speichern(const std::string& ordner) {
         bauplaetze_zeilen(),       feste_zeilen(SBU_Ambiente), feste_zeilen(SBA_Atlastabelle),
         ki_zeilen(SBU_KI_Nahrung), ki_zeilen(SBU_KI_Wohnen),   ki_zeilen(SBU_KI_Rest),
         marker_zeilen(),           warenanzeige_zeilen(),      prozessanzeige_zeilen()};
-    for (std::size_t i = 0; i < std::size(Dateien); ++i)
-        if (!schreiben(ordner + "\\" + Dateien[i], inhalte[i])) return false;
+    static_assert(std::size(inhalte) == std::size(LSU_Schablonendateien));
+    for (std::size_t i = 0; i < std::size(LSU_Schablonendateien); ++i)
+        if (!schreiben(ordner + "\\" + LSU_Schablonendateien[i], inhalte[i])) return false;
     return true;
 }
 
 void SBLS_Schablonen_laden(const std::string& ordner) {
-    auto pfad = [&](int i) { return ordner + "\\" + Dateien[i]; };
-    feste_lesen(pfad(0), SBU_Objekte, Zeilen_Objekt, objekt_registrieren);
-    feste_lesen(pfad(1), SBU_Waren, Zeilen_Ware, ware_registrieren);
-    feste_lesen(pfad(2), SBU_Skills, Zeilen_Skill, [](std::size_t) {});
-    zeilen_lesen(pfad(3), bauplatz_eintragen);
-    feste_lesen(pfad(4), SBU_Ambiente, Zeilen_Ambiente, ambiente_registrieren);
-    feste_lesen(pfad(5), SBA_Atlastabelle, Zeilen_Atlas, [](std::size_t) {});
-    ki_lesen(pfad(6), SBU_KI_Nahrung);
-    ki_lesen(pfad(7), SBU_KI_Wohnen);
-    ki_lesen(pfad(8), SBU_KI_Rest);
-    zeilen_lesen(pfad(9), marker_eintragen);
-    zeilen_lesen(pfad(10), warenanzeige_eintragen);
-    zeilen_lesen(pfad(11), prozessanzeige_eintragen);
+    auto pfad = [&](const char* name) { return ordner + "\\" + name; };
+    feste_lesen(pfad(LSU_Datei_Gebaeudevorlagen), SBU_Objekte, Zeilen_Objekt, objekt_registrieren);
+    feste_lesen(pfad(LSU_Datei_Warenvorlagen), SBU_Waren, Zeilen_Ware, ware_registrieren);
+    feste_lesen(pfad(LSU_Datei_Skillvorlagen), SBU_Skills, Zeilen_Skill, [](std::size_t) {});
+    zeilen_lesen(pfad(LSU_Datei_Bauplaetze), bauplatz_eintragen);
+    feste_lesen(pfad(LSU_Datei_Ambientevorlagen), SBU_Ambiente, Zeilen_Ambiente, ambiente_registrieren);
+    feste_lesen(pfad(LSU_Datei_Atlastabelle), SBA_Atlastabelle, Zeilen_Atlas, [](std::size_t) {});
+    ki_lesen(pfad(LSU_Datei_KI_Nahrung), SBU_KI_Nahrung);
+    ki_lesen(pfad(LSU_Datei_KI_Wohnen), SBU_KI_Wohnen);
+    ki_lesen(pfad(LSU_Datei_KI_Rest), SBU_KI_Rest);
+    zeilen_lesen(pfad(LSU_Datei_Markerpunkte), marker_eintragen);
+    zeilen_lesen(pfad(LSU_Datei_Warenanzeige), warenanzeige_eintragen);
+    zeilen_lesen(pfad(LSU_Datei_Prozessanzeige), prozessanzeige_eintragen);
 }

@@ -2,7 +2,7 @@
 // The templates a saved game carries with it: skills, goods, buildings,
 // ambient objects, footprints, atlas entries, the computer players' building
 // lists, marker points and the two display tables of the buildings, in twelve
-// text files. Booleans are written "-1" and "0"; any other number reads as true.
+// text files (LSU_Schablonendateien). Booleans are written "-1" and "0"; any other number reads as true.
 #include <string>
 
 // Writes the twelve files into the folder (full path, no trailing separator);

@@ -63,7 +63,9 @@ void LSU_Spielstaende_aufraeumen();
 // Saves the running game as save\single\<name>; false when nothing was saved (no game runs:
 // only the folders of the saves are made; a name that is not a folder name, the game could not
 // be turned into bytes, another copy of the game saves under the name, a save cut off lies in
-// the way, or a file could not be written: the old save is kept; reported). True once the new
+// the way, or a file could not be written: the old save is kept; reported). Where the game cannot
+// be turned into bytes (a unit's file, a pack that is no picture the game can use), the call
+// reports what failed and the save's name and looks at no folder of the saves. True once the new
 // game is in place, also where a folder could not be flushed after that (reported, not
 // announced). `meldung` (when not empty) is announced once the save is in place on the disk.
 // `nebenher` (the game's own saves): the call returns once the game is turned into bytes and

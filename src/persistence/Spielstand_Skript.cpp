@@ -178,7 +178,7 @@ bool LSU_Script_pruefen(const std::string& datei, LSU_Groessen& g) {
 }
 
 void LSU_Script_lesen(const std::string& ordner) {
-    const std::string datei = ordner + "\\script.ini";
+    const std::string datei = ordner + "\\" + LSU_Datei_Skript;
     LSU_Groessen g;
     if (!LSU_Script_pruefen(datei, g)) return;
     // A value beyond what a game reaches is reported and takes the default.
@@ -243,7 +243,7 @@ void LSU_Script_lesen(const std::string& ordner) {
     SBGOi = zahl("SBGOi", SBGOi_Vorgabe);
     SBLUi = zahl("SBLUi", 100);
     for (const auto& [k, w] : Schalter) *w = wahr(k, false);
-    // A game saved before these keys existed starts its calendar and round again, as it did.
+    // A save without these keys starts its calendar and the computer players' round from the start.
     bereich("Monatsschritt", Monatsschritt, 0, Monatsticks, 0);
     bereich("Jahresschritt", Jahresschritt, 0, 12 * Monatsticks, 0);
     Monatsflag = wahr("Monatsflag", Monatsflag);
@@ -254,7 +254,7 @@ void LSU_Script_lesen(const std::string& ordner) {
 }
 
 void LSU_Script_Stand_lesen(const std::string& ordner) {
-    const std::string datei = ordner + "\\script.ini";
+    const std::string datei = ordner + "\\" + LSU_Datei_Skript;
     // A cursor missing or out of range keeps the value the load gave it.
     auto cursor = [&](const char* k, int& wert, int von, int bis) {
         if (!ini::vorhanden(datei, Main, k)) return;

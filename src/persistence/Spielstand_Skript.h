@@ -13,7 +13,7 @@ struct LSU_Groessen {
     int PatA = 0;  // highest slot of the path pool
     int HA = 0;    // highest harbour record
     int SpielerID = 0;
-    // The save says it has the record of its files (a save the game wrote since it has one).
+    // The save says it has the record of its files (key "Pruefsummen"; every save the game writes).
     bool Pruefliste = false;
 };
 

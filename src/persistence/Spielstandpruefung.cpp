@@ -170,8 +170,8 @@ bool LSU_Pruefliste_pruefen(const std::string& ordner, bool vermerkt, const std:
     bool gut = true;
     std::vector<const LSU_Pruefeintrag*> lesen;
     for (const LSU_Pruefeintrag& e : *eintraege) {
-        // A file of the player's is the player's, whatever becomes of it (records of earlier
-        // versions listed those carried over from the save before).
+        // A file of the player's is the player's, whatever becomes of it, also where the record
+        // lists it.
         if (!LSU_Spielname(e.name)) continue;
         const std::string datei = ordner + "\\" + e.name;
         if (!vorhanden(datei)) {
@@ -257,7 +257,8 @@ bool LSU_Dateigroessen_pruefen(const std::string& ordner, const LSU_Groessen& g)
         const I n = groesse(name);
         return (n > 0 ? n : vorlagen) / zeilen_je + 1;
     };
-    const I waren = vorlagenzahl("SBUW.sav", 20), gebaeude = vorlagenzahl("SBUO.sav", 28);
+    const I waren = vorlagenzahl(LSU_Datei_Warenvorlagen, 20),
+            gebaeude = vorlagenzahl(LSU_Datei_Gebaeudevorlagen, 28);
     // Orders, jobs and harvests each belong to a cell, an object or a person.
     const I dinge = felder + objekte + personen;
     // A clan's letters pile up until read; far more than any clan is ever sent.
@@ -267,51 +268,51 @@ bool LSU_Dateigroessen_pruefen(const std::string& ordner, const LSU_Groessen& g)
         I bytes;
     };
     const Grenze grenzen[] = {
-        {"Map.sav", zeilen(felder + 1, 5)},
-        {"P.sav", zeilen(personen, 43)},
-        {"G.sav", zeilen(clans, 163)},
-        {"OB.sav", zeilen(objekte, 57)},
-        {"Pat.sav", zeilen(pfade, 4 * I{g.MS})},
-        {"HA.sav", zeilen(haefen, 2) + zeilen(personen, 1)},
-        {"F.sav", zeilen(felder + objekte, 6)},
-        {"H.sav", zeilen(felder, 10)},
-        {"HS.sav", zeilen(felder + objekte, 9)},
-        {"W.sav", zeilen(4 * dinge, 7)},
-        {"WRU.sav", zeilen(8 * objekte, 2)},
-        {"AAU.sav", zeilen(8 * objekte, 2)},
-        {"ERU.sav", zeilen(4 * dinge, 7)},
-        {"EDU.sav", zeilen(clans, 3)},
-        {"BrU.sav", zeilen(clans, 1 + briefe)},
-        {"NGUCN.sav", vorlagen},
-        {"NGUFN.sav", vorlagen},
-        {"NGUMN.sav", vorlagen},
-        {"NGUACN.sav", vorlagen + zeilen(clans, 8)},
-        {"SBUO.sav", vorlagen},
-        {"SBUW.sav", vorlagen},
-        {"SBUS.sav", vorlagen},
-        {"SBUBG.sav", vorlagen},
-        {"SBUAS.sav", vorlagen},
-        {"SBMA.sav", vorlagen},
-        {"SBUKIN.sav", vorlagen},
-        {"SBUKIW.sav", vorlagen},
-        {"SBUKIR.sav", vorlagen},
-        {"SBUQUS.sav", vorlagen},
-        {"SBUWVOS.sav", vorlagen},
-        {"SBUPVOS.sav", vorlagen},
-        {"IAU_Edikt.sav", vorlagen},
-        {"DiaUV2.sav", zeilen(clans * (2 * waren + 26) * 65, 1)},
-        {"BMU.sav", zeilen(clans * gebaeude, 4)},
-        {"LGKSWA.sav", zeilen(clans, waren)},
-        {"LGKWWA.sav", zeilen(waren, 1)},
-        {"LGKSWG.sav", zeilen(clans, 64)},
-        {"GUSPA.sav", zeilen(clans * waren, 3)},
-        {"SUT.sav", zeilen(felder, 1)},
-        {"OBMA.sav", zeilen(objekte, 64)},
+        {LSU_Datei_Karte, zeilen(felder + 1, 5)},
+        {LSU_Datei_Personen, zeilen(personen, 43)},
+        {LSU_Datei_Spieler, zeilen(clans, 163)},
+        {LSU_Datei_Objekte, zeilen(objekte, 57)},
+        {LSU_Datei_Pfade, zeilen(pfade, 4 * I{g.MS})},
+        {LSU_Datei_Haefen, zeilen(haefen, 2) + zeilen(personen, 1)},
+        {LSU_Datei_Wachstum, zeilen(felder + objekte, 6)},
+        {LSU_Datei_Hasen, zeilen(felder, 10)},
+        {LSU_Datei_Schiffe, zeilen(felder + objekte, 9)},
+        {LSU_Datei_Befehle, zeilen(4 * dinge, 7)},
+        {LSU_Datei_Wohnraum, zeilen(8 * objekte, 2)},
+        {LSU_Datei_Arbeitsamt, zeilen(8 * objekte, 2)},
+        {LSU_Datei_Ernte, zeilen(4 * dinge, 7)},
+        {LSU_Datei_Edikte, zeilen(clans, 3)},
+        {LSU_Datei_Briefe, zeilen(clans, 1 + briefe)},
+        {LSU_Datei_Clanliste, vorlagen},
+        {LSU_Datei_Frauennamen, vorlagen},
+        {LSU_Datei_Maennernamen, vorlagen},
+        {LSU_Datei_Clannamen, vorlagen + zeilen(clans, 8)},
+        {LSU_Datei_Gebaeudevorlagen, vorlagen},
+        {LSU_Datei_Warenvorlagen, vorlagen},
+        {LSU_Datei_Skillvorlagen, vorlagen},
+        {LSU_Datei_Bauplaetze, vorlagen},
+        {LSU_Datei_Ambientevorlagen, vorlagen},
+        {LSU_Datei_Atlastabelle, vorlagen},
+        {LSU_Datei_KI_Nahrung, vorlagen},
+        {LSU_Datei_KI_Wohnen, vorlagen},
+        {LSU_Datei_KI_Rest, vorlagen},
+        {LSU_Datei_Markerpunkte, vorlagen},
+        {LSU_Datei_Warenanzeige, vorlagen},
+        {LSU_Datei_Prozessanzeige, vorlagen},
+        {LSU_Datei_Interaktive_Edikte, vorlagen},
+        {LSU_Datei_Diagramme, zeilen(clans * (2 * waren + 26) * 65, 1)},
+        {LSU_Datei_Baumenue, zeilen(clans * gebaeude, 4)},
+        {LSU_Datei_Spielerwaren, zeilen(clans, waren)},
+        {LSU_Datei_Weltwaren, zeilen(waren, 1)},
+        {LSU_Datei_Spielergruppen, zeilen(clans, 64)},
+        {LSU_Datei_Warenwerte, zeilen(clans * waren, 3)},
+        {LSU_Datei_Schutt, zeilen(felder, 1)},
+        {LSU_Datei_Arbeiterslots, zeilen(objekte, 64)},
         // The packs are pictures of the content's templates.
-        {"Iconpack.BMP", I{256} << 20},
-        {"Skillpack.BMP", I{256} << 20},
-        {"Bauiconpack.BMP", I{256} << 20},
-        {"Gebaeudepack.BMP", I{256} << 20},
+        {LSU_Pack_Icons, I{256} << 20},
+        {LSU_Pack_Skills, I{256} << 20},
+        {LSU_Pack_Bauicons, I{256} << 20},
+        {LSU_Pack_Gebaeude, I{256} << 20},
     };
     bool gut = true;
     for (const Grenze& z : grenzen) {

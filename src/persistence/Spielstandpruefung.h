@@ -15,11 +15,11 @@
 //   file layer finds a name without regard to case, so another spelling would be
 //   read in place of the one listed). Every other entry is the player's (a note, a
 //   film, a file manager's dotfile or thumbnails, links): never listed, never read,
-//   never a reason to refuse, also where a record of an earlier version lists it.
-//   A save without the record and without that key (written before them) is
-//   checked as before; one with a record but without the key (the record's first
-//   version, which did not yet list the files carried over) is checked against its
-//   record, extra files allowed.
+//   never a reason to refuse, also where a record lists it. A save without the
+//   record and without that key is checked by the other checks alone; one with a
+//   record but without the key is checked against its record, and files under the
+//   game's names that the record does not list are allowed there (such a record
+//   need not list the files carried over from the save it replaced).
 // - An image pack is the one file of a save that another program may write into
 //   where it stands: a save's packs are names of the files in Daten (the same file
 //   serves Daten and every save that took it), and a tool that copies a pack over
@@ -41,23 +41,9 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/Spielstanddateien.h"
 #include "persistence/Spielstand_Skript.h"
 
-inline constexpr const char* LSU_Pruefliste_Name = "Pruefsummen.sav";
-// Every file of a saved game besides its image packs: text written line by line, each line
-// ended. The first LSU_Pflichtdateien are the game itself (map, persons, clans, objects): without
-// them no game can be built from the folder; a unit does without any other that is missing.
-inline constexpr const char* LSU_Spieldateien[] = {
-    "Map.sav",     "P.sav",         "G.sav",      "OB.sav",     "F.sav",      "H.sav",      "HA.sav",
-    "HS.sav",      "W.sav",         "WRU.sav",    "AAU.sav",    "ERU.sav",    "EDU.sav",    "NGUCN.sav",
-    "NGUFN.sav",   "NGUMN.sav",     "NGUACN.sav", "SBUO.sav",   "SBUW.sav",   "SBUS.sav",   "SBUBG.sav",
-    "SBUAS.sav",   "SBMA.sav",      "SBUKIN.sav", "SBUKIW.sav", "SBUKIR.sav", "SBUQUS.sav", "SBUWVOS.sav",
-    "SBUPVOS.sav", "DiaUV2.sav",    "BMU.sav",    "LGKSWA.sav", "LGKWWA.sav", "LGKSWG.sav", "GUSPA.sav",
-    "BrU.sav",     "IAU_Edikt.sav", "SUT.sav",    "OBMA.sav",   "Pat.sav",    "script.ini"};
-inline constexpr std::size_t LSU_Pflichtdateien = 4;
-// The three icon packs and, last, the building atlas a saved game carries.
-inline constexpr const char* LSU_Bildpakete[] = {"Iconpack.BMP", "Skillpack.BMP", "Bauiconpack.BMP",
-                                                 "Gebaeudepack.BMP"};
 // The key of the script's section "Main" that says the save has its record.
 inline constexpr const char* LSU_Pruefliste_Schluessel = "Pruefsummen";
 

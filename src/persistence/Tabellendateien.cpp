@@ -6,6 +6,7 @@
 #include "economy/Objekte.h"
 #include "economy/Spieler.h"
 #include "foundation/Fehler.h"
+#include "foundation/Spielstanddateien.h"
 #include "foundation/Textzeilen.h"
 #include "economy/Diagramm.h"
 #include "economy/Haefen.h"
@@ -92,13 +93,13 @@ bool LoadfromArrayFile(std::vector<std::vector<int>>& tabelle, const std::string
 }
 
 bool LSU_Personen_speichern(const std::string& datei) {
-    return LSU_Tabelle_speichern(Personen, datei, "LSU_Spiel_speichern > P.sav");
+    return LSU_Tabelle_speichern(Personen, datei, std::string("LSU_Spiel_speichern > ") + LSU_Datei_Personen);
 }
 bool LSU_Spieler_speichern(const std::string& datei) {
-    return LSU_Tabelle_speichern(Spieler, datei, "LSU_Spiel_speichern > G.sav");
+    return LSU_Tabelle_speichern(Spieler, datei, std::string("LSU_Spiel_speichern > ") + LSU_Datei_Spieler);
 }
 bool LSU_Objekte_speichern(const std::string& datei) {
-    return LSU_Tabelle_speichern(Objekte, datei, "LSU_Spiel_speichern > OB.sav");
+    return LSU_Tabelle_speichern(Objekte, datei, std::string("LSU_Spiel_speichern > ") + LSU_Datei_Objekte);
 }
 
 bool LSU_Patharray_speichern(const std::string& datei) {

@@ -17,6 +17,7 @@
 #include "foundation/Packbilder.h"
 #include "foundation/Schablonen.h"
 #include "foundation/Schablonen_Laden.h"
+#include "foundation/Spielstanddateien.h"
 #include "platform/base/Datei.h"
 #include "render/Chunks.h"
 #include "render/Gelaendebild.h"
@@ -269,10 +270,10 @@ std::optional<Vorlesen>& vorlesen() {
 }
 
 std::array<Packplatz, 4>& packplaetze() {
-    static std::array<Packplatz, 4> p = {{{&ML_Iconpack, "Iconpack.BMP", {}, nullptr, {}},
-                                          {&ML_Skillpack, "Skillpack.BMP", {}, nullptr, {}},
-                                          {&ML_Bauiconpack, "Bauiconpack.BMP", {}, nullptr, {}},
-                                          {&ML_Gebaeudepack, "Gebaeudepack.BMP", {}, nullptr, {}}}};
+    static std::array<Packplatz, 4> p = {{{&ML_Iconpack, LSU_Pack_Icons, {}, nullptr, {}},
+                                          {&ML_Skillpack, LSU_Pack_Skills, {}, nullptr, {}},
+                                          {&ML_Bauiconpack, LSU_Pack_Bauicons, {}, nullptr, {}},
+                                          {&ML_Gebaeudepack, LSU_Pack_Gebaeude, {}, nullptr, {}}}};
     return p;
 }
 

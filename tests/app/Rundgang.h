@@ -298,14 +298,19 @@ public:
     bool frames_bis_angesagt(const std::string& text) {
         return frames_bis(
             [&] {
-                for (int i = 0; i < GUI_Infoanzahl; ++i)
-                    if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246 &&
-                        GUI_Infoliste[static_cast<std::size_t>(i)].Text == text)
-                        return true;
+                if (angesagt(text)) return true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return false;
             },
             5000);
+    }
+    // True when a save was announced with this text since the messages were last cleared.
+    static bool angesagt(const std::string& text) {
+        for (int i = 0; i < GUI_Infoanzahl; ++i)
+            if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246 &&
+                GUI_Infoliste[static_cast<std::size_t>(i)].Text == text)
+                return true;
+        return false;
     }
 
     // --- Input ---

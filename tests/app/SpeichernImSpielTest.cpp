@@ -163,15 +163,6 @@ TEST(Rundgang, SpeichernImSpielHaeltKeinBildFuerDiePlatteAuf) {
         g, "autosave", [&] { ASSERT_TRUE(g.bis_zum_Autosave()); }, "Gespeichert als Autosave", "Autosave");
 }
 
-// True when a save was announced with this text since the messages were last cleared.
-bool angesagt(const std::string& text) {
-    for (int i = 0; i < GUI_Infoanzahl; ++i)
-        if (GUI_Infoliste[static_cast<std::size_t>(i)].Event == 246 &&
-            GUI_Infoliste[static_cast<std::size_t>(i)].Text == text)
-            return true;
-    return false;
-}
-
 // The quick save holds the pictures the running game shows: where Daten went while the game ran it
 // is announced and its packs are those the game showed, with not a word of a missing pack; a
 // picture copied into the very pack file the game shows (root, whom its mode does not hold back)
@@ -210,7 +201,7 @@ TEST(Rundgang, SchnellspeichernNimmtDieBilderDieDasSpielZeigt) {
     ab = Berichtszahl(g.ordner());
     GUI_Info_leeren();
     g.taste(plattform::VK_F5);
-    EXPECT_FALSE(g.frames_bis([] { return angesagt("Gespeichert als Quicksave"); }, 200))
+    EXPECT_FALSE(g.frames_bis([] { return Rundgang::angesagt("Gespeichert als Quicksave"); }, 200))
         << "a save with other pictures than the game shows is not announced";
     const std::vector<std::string> b = Berichte_ab(g.ordner(), ab);
     EXPECT_NE(

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/Rundgang.h"
+#include "foundation/Fehler.h"
 #include "foundation/Info.h"
 #include "foundation/Seams.h"
 #include "foundation/Spielstatus.h"
@@ -35,11 +36,10 @@ namespace {
 using namespace bhmtest;
 namespace fs = std::filesystem;
 
-// The most calls that touch the file system the frame thread may make while a save starts: the
-// four packs held, whatever the folder holds. Each takes six: the game folder opened by its name and
-// looked at (it must be the folder of the start), the folder Daten opened from it (never through a
-// link), the pack looked at, opened, and looked at again on its descriptor.
-constexpr long kHoechstens = 4 * 6;
+// The most calls that touch the file system the frame thread may make while a save starts,
+// whatever the folder holds: the game holds the four packs it shows from the moment it shows them,
+// and a save looks at each once on its descriptor (nothing wrote into it since).
+constexpr long kHoechstens = 4;
 // Saves in the game folder besides those the case makes.
 constexpr int kSpielstaende = 30;
 
@@ -174,6 +174,24 @@ void im_gezaehlten_Spiel(const Zaehler& zaehler) {
         EXPECT_TRUE(fs::exists(single / name / "Bilder" / "bild3.png")) << name;
         EXPECT_TRUE(fs::exists(single / name / "notiz.txt")) << name;
     }
+
+    // A save whose start fails does no more there than one that succeeds, and names what failed:
+    // a tool wrote into the building atlas the game shows (in place, as a copy over the name does).
+    const fs::path atlas = g.spielordner() / "Daten" / "Gebaeudepack.BMP";
+    fs::permissions(atlas, fs::perms::owner_write, fs::perm_options::add);
+    std::ofstream(atlas, std::ios::binary | std::ios::in | std::ios::out) << "kein Bild";
+    const std::size_t bis_hier = gezaehlt.starts.size();
+    Error_Silence = false;
+    GUI_Info_leeren();
+    g.taste(plattform::VK_F5);
+    EXPECT_FALSE(g.frames_bis([] { return Rundgang::angesagt("Gespeichert als Quicksave"); }, 20));
+    ASSERT_EQ(gezaehlt.starts.size(), bis_hier + 1);
+    pruefen("quick save that fails at its start", gezaehlt.starts.back().second);
+    std::string zeile;
+    for (const std::string& t : Fehlerzeile()) zeile += t + "\n";
+    EXPECT_NE(zeile.find("Daten\\Gebaeudepack.BMP"), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find(".neu"), std::string::npos) << zeile;
+    EXPECT_TRUE(fs::exists(single / "Quicksave" / "notiz.txt")) << "the old save stays";
 }
 
 // Runs this case in a new process of this binary with the counter preloaded; that run's output

@@ -493,11 +493,13 @@ TEST_F(Bildpakete, APictureTheGameCannotUseGoesIntoNoSaveAndNoLoad) {
         const std::string atlas = Programmpfad + "Daten\\Gebaeudepack.BMP";
         const std::string grund = "Bild hat 1024 x 1024 Pixel, das Bildpaket 2048 x 2048";
         ASSERT_TRUE(Datei_ersetzen(atlas, breit));
-        std::vector<std::string> b = von_packs([] { EXPECT_FALSE(LSU_Speichern("Breit")); });
-        EXPECT_EQ(b, (std::vector<std::string>{
-                         "LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund + "): " + atlas,
-                         "LSU_Spiel_speichern > Bildpakete konnten nicht kopiert werden: " + Programmpfad +
-                             "save\\~Breit.neu\\"}));
+        // What failed is named (Daten's pack) and the save as the player knows it, never a folder
+        // the save did not make.
+        std::vector<std::string> b = berichte([] { EXPECT_FALSE(LSU_Speichern("Breit")); });
+        EXPECT_EQ(b,
+                  (std::vector<std::string>{
+                      "LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund + "): " + atlas,
+                      "LSU_Speichern > Spiel nicht gespeichert: " + Programmpfad + "save\\single\\Breit"}));
         EXPECT_FALSE(fs::exists(spielstand("Breit")));
 
         // A save whose record lists such an atlas as it stands.

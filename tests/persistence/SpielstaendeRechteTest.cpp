@@ -161,6 +161,8 @@ TEST_F(SpielstaendeRechte, WhatAKilledRunLeftLentNeverStaysLentNorGoesIntoANewSa
          [&](const std::string& name) {
              ui.edikte_scheitern = true;
              EXPECT_FALSE(LSU_Speichern(name, true, "Gespeichert als " + name));
+             // What the failed save puts right, it does beside the frames, as every save does.
+             LSU_Speichern_abwarten();
              ui.edikte_scheitern = false;
          },
          false},
