@@ -365,7 +365,7 @@ bool Schiff_File_Save(const std::string& datei) {
         zeilen.push_back(FFU_Zeile_bauen({s.Feld, s.Ziel, s.Naechstes_Ziel, s.Vorher, s.Warten, s.Ladung,
                                           s.Ladungsmenge, s.Auftrag, s.Besitzer}));
     }
-    if (Textdatei_schreiben(datei, zeilen)) return true;
+    if (Textdatei_ersetzen_ungesichert(datei, zeilen)) return true;
     Fehler_melden("Schiff_File_Save > Datei konnte nicht geschrieben werden: " + datei);
     return false;
 }

@@ -67,7 +67,7 @@ std::string Bild_schreiben(const Bildansicht& bild, Bilddateityp typ);
 // unusable file is reported through Fehler_melden with the path and the reason; then false.
 bool Bilddatei_laden(const std::string& pfad, Bild& bild);
 // The file is replaced as a whole (Datei_ersetzen): it may share its bytes with a file of
-// another name (a saved game's packs, see Datei_teilen), which keeps them.
+// another name (a saved game's packs, see Datei_teilen_oder_kopieren), which keeps them.
 bool Bilddatei_speichern(const std::string& pfad, const Bildansicht& bild,
                          Bilddateityp typ = Bilddateityp::BMP);
 // True when the file is a 24-bit bitmap exactly as BMP_schreiben writes the image that

@@ -61,7 +61,7 @@ void anzahl_schreiben(Art& a) {
 // from another thread (the file layer's, a save's beside the frames) waits for that thread's next
 // report or frame, in the order the reports were made.
 const std::thread::id Hauptfaden = std::this_thread::get_id();
-std::mutex Wartende_Sperre;
+std::mutex Wartende_mutex;
 std::vector<std::string> Wartende;
 // A full queue keeps its first reports and the newest, which tells how the work ended.
 constexpr std::size_t Wartende_max = 100;
@@ -86,7 +86,7 @@ bool hier_melden(const std::string& text) {
         return false;
     }
     if (std::this_thread::get_id() == Hauptfaden) return true;
-    std::lock_guard<std::mutex> l(Wartende_Sperre);
+    std::lock_guard<std::mutex> l(Wartende_mutex);
     aufnehmen(Wartende, text);
     return false;
 }
@@ -130,7 +130,7 @@ void Fehler_Wartende_melden() {
     if (std::this_thread::get_id() != Hauptfaden) return;
     std::vector<std::string> texte;
     {
-        std::lock_guard<std::mutex> l(Wartende_Sperre);
+        std::lock_guard<std::mutex> l(Wartende_mutex);
         texte.swap(Wartende);
     }
     for (const std::string& t : texte) aus_der_Dateischicht(t);
@@ -170,7 +170,7 @@ Fehler_Sammlung::~Fehler_Sammlung() {
         for (const std::string& t : texte_) aufnehmen(*vorher_, t);
         return;
     }
-    std::lock_guard<std::mutex> l(Wartende_Sperre);
+    std::lock_guard<std::mutex> l(Wartende_mutex);
     for (const std::string& t : texte_) aufnehmen(Wartende, t);
 }
 

@@ -125,10 +125,10 @@ int NGU_Zufall_Maennername() { return Random(static_cast<int>(NGU_Maennerliste.s
 int NGU_Zufall_Frauenname() { return Random(static_cast<int>(NGU_Frauenliste.size())); }
 
 bool NGU_Speichern(const std::string& ordner) {
-    bool ok = Textdatei_schreiben(ordner + LSU_Datei_Clanliste, NGU_Clanliste);
-    ok = Textdatei_schreiben(ordner + LSU_Datei_Frauennamen, NGU_Frauenliste) && ok;
-    ok = Textdatei_schreiben(ordner + LSU_Datei_Maennernamen, NGU_Maennerliste) && ok;
-    ok = Textdatei_schreiben(ordner + LSU_Datei_Clannamen, NGU_Clannamen) && ok;
+    bool ok = Textdatei_ersetzen_ungesichert(ordner + LSU_Datei_Clanliste, NGU_Clanliste);
+    ok = Textdatei_ersetzen_ungesichert(ordner + LSU_Datei_Frauennamen, NGU_Frauenliste) && ok;
+    ok = Textdatei_ersetzen_ungesichert(ordner + LSU_Datei_Maennernamen, NGU_Maennerliste) && ok;
+    ok = Textdatei_ersetzen_ungesichert(ordner + LSU_Datei_Clannamen, NGU_Clannamen) && ok;
     if (!ok) Fehler_melden("NGU_Speichern > Namen konnten nicht gespeichert werden: " + ordner);
     return ok;
 }

@@ -106,7 +106,7 @@ bool Packbild_kopieren(const std::string& von, const std::string& nach) {
     // A pack as the game writes it would come out of reading and writing byte for byte as it is:
     // both names get the one file. Any other is read and written.
     if (BMP_Datei_wie_geschrieben(von)) {
-        if (Datei_teilen(von, nach)) return true;
+        if (Datei_teilen_oder_kopieren(von, nach)) return true;
         Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
         return false;
     }
@@ -136,7 +136,7 @@ Packbild_Stand Packbild_als_BMP_schreiben(const Bild& bild, const std::string& n
         Fehler_melden("Bilddatei_speichern > " + nach + ": " + e.what());
         return Packbild_Stand::fehlgeschlagen;
     }
-    if (Datei_schreiben(nach, bytes)) return Packbild_Stand::geschrieben;
+    if (Datei_ersetzen_ungesichert(nach, bytes)) return Packbild_Stand::geschrieben;
     Fehler_melden("Bilddatei_speichern > Datei kann nicht geschrieben werden: " + nach);
     return Packbild_Stand::fehlgeschlagen;
 }

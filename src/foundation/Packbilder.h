@@ -40,7 +40,7 @@ enum class Packbild_Stand {
 // it is now, taken at once without waiting for the disk. A pack the game wrote is held as it is
 // (Datei_halten) in `gehalten` and never read (but its head): the game only ever replaces a pack,
 // never writes into it, so the held file keeps these bytes, and the writer of the folder gives it
-// its name `nach` later, beside the frames (a second name of the held file, Datei_verknuepfen,
+// its name `nach` later, beside the frames (a second name of the held file, Zweitname_geben,
 // where the file system gives one; else a copy). Any other pack is turned into the bytes the game
 // writes, written to `nach` with the plain write of the file layer (into the folder's image where
 // one is in use). Nothing is flushed.

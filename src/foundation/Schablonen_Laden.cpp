@@ -52,7 +52,7 @@ int art_laden(const std::string& basis, const std::string& art, const std::strin
         laden(ordner + "\\", n, zeile);
         log.push_back(zeile);
     }
-    if (!Textdatei_schreiben(basis + logname, log))
+    if (!Textdatei_ersetzen_ungesichert(basis + logname, log))
         Fehler_melden("SBU_Schablonen_laden > Log konnte nicht geschrieben werden: " + basis + logname);
     return n;
 }

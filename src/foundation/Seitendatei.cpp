@@ -14,7 +14,7 @@ std::optional<std::vector<std::string>> Seitendatei_lesen(const std::string& pfa
 
 bool Seitendatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen,
                            const std::string& routine) {
-    if (Textdatei_schreiben(pfad, zeilen)) return true;
+    if (Textdatei_ersetzen_ungesichert(pfad, zeilen)) return true;
     Fehler_melden(routine + " > kann nicht schreiben: " + pfad);
     return false;
 }

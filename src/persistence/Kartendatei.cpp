@@ -116,7 +116,7 @@ bool LSU_Karte_speichern(const std::string& datei) {
         }
     }
     ausgeben();
-    if (Datei_schreiben(datei, text)) return true;
+    if (Datei_ersetzen_ungesichert(datei, text)) return true;
     Fehler_melden("LSU_Karte_speichern > kann nicht schreiben: " + datei);
     return false;
 }

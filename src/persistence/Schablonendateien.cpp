@@ -74,7 +74,7 @@ constexpr std::size_t Zeilen_Objekt = 28, Zeilen_Ware = 20, Zeilen_Skill = 4, Ze
                       Zeilen_Atlas = 9;
 
 bool schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
-    if (Textdatei_schreiben(pfad, zeilen)) return true;
+    if (Textdatei_ersetzen_ungesichert(pfad, zeilen)) return true;
     Fehler_melden("SBLS_Schablonen_speichern > kann nicht schreiben: " + pfad);
     return false;
 }

@@ -35,13 +35,13 @@ bool leihbaum(std::string_view pfad) {
 }  // namespace
 
 // The file layer notes the rights it lends to the player's folders beside the saves.
-void leihgaben_ordner() { Leihgaben_Ordner_setzen(Programmpfad + "save", &leihbaum); }
+void leihordner_setzen() { Leihgaben_Ordner_setzen(Programmpfad + "save", &leihbaum); }
 
 // What a run ended on the way left lent gets its mode back before the folders of the saves are
 // looked at: at the start, when the saves are listed, loaded or deleted, and in a save before it
 // carries the old one (beside the frames: the frames do not wait for a look at the records).
-void leihgaben_ordnen() {
-    leihgaben_ordner();
+void alte_leihgaben_zurueckgeben() {
+    leihordner_setzen();
     Leihgaben_beendeter_Laeufe_zurueckgeben(Programmpfad + "save");
 }
 
@@ -295,7 +295,7 @@ bool unterbrochenen_aufraeumen(const std::string& name, Melder melden) {
 
 void LSU_Spielstaende_aufraeumen() {
     LSU_Speichern_abwarten();
-    leihgaben_ordnen();
+    alte_leihgaben_zurueckgeben();
     // Whatever stands there: what is no folder of the game's goes aside.
     for (const std::string& e : Ordner_eintraege(Programmpfad + "save\\")) {
         if (e.empty() || e[0] != '~') continue;

@@ -358,7 +358,7 @@ bool laden(const std::string& name, const std::string& ordner) {
     Ladevorgang = true;
     Oberflaeche().TPU_Ladestatus_leeren();
     Oberflaeche().Panelanzeigen(64);
-    leihgaben_ordnen();
+    alte_leihgaben_zurueckgeben();
     // A save of this name that was cut off is put in place first.
     if (name_gueltig(name) && cp1252_gleich_ohne_fall(ordner, "single\\")) unterbrochenen_aufraeumen(name);
     const std::string pfad = spielstandordner(name, ordner);

@@ -82,7 +82,7 @@ void LSU_Spielstaende_blaettern(int richtung) {
 
 void LSU_Spielstand_loeschen(const std::string& pfad) {
     LSU_Speichern_abwarten();
-    leihgaben_ordnen();
+    alte_leihgaben_zurueckgeben();
     if (Eintrag_ansehen(pfad).art == Eintragsart::fehlt) return;
     // Only a save of the game's goes, never a folder of the player's or what a link names.
     if (!ist_spielstand(pfad)) {
@@ -93,7 +93,7 @@ void LSU_Spielstand_loeschen(const std::string& pfad) {
 }
 
 bool LSU_Ordner_loeschen(const std::string& pfad) {
-    leihgaben_ordnen();
+    alte_leihgaben_zurueckgeben();
     std::string fehler;
     if (Ordner_loeschen(pfad, fehler) && !Ordner_existiert(pfad)) return true;
     Fehler_melden("LSU_Ordner_loeschen > kann nicht loeschen: " + (fehler.empty() ? pfad : fehler));

@@ -113,16 +113,16 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     };
     for (const Abbilddatei& d : dateien) {
         const std::string name = name_fuer(d.name);
-        if (!Datei_schreiben_gesichert(voll + "\\" + name, d.bytes)) return scheitern(voll + "\\" + name);
+        if (!Datei_neu_schreiben_gesichert(voll + "\\" + name, d.bytes)) return scheitern(voll + "\\" + name);
         aufnehmen(name, d.bytes);
     }
     for (const Gehaltenes_Pack& pack : packs) {
         const std::string name = name_fuer(pack.name), datei = voll + "\\" + name;
         // A second name of the very file held, where the file system gives one: nothing of it is
         // read, and it is listed with the packs that have one below. Else its bytes are copied.
-        if (Datei_verknuepfen(pack.datei, datei)) continue;
+        if (Zweitname_geben(pack.datei, datei)) continue;
         LSU_Pruefeintrag e{name, 0, 0};
-        if (!Datei_schreiben_gesichert(datei, pack.datei, [&](std::string_view block) {
+        if (!Datei_neu_schreiben_gesichert(datei, pack.datei, [&](std::string_view block) {
                 e.groesse += static_cast<std::int64_t>(block.size());
                 e.summe = LSU_Pruefsumme(block, e.summe);
             }))
@@ -184,7 +184,8 @@ bool ordner_schreiben(const std::string& voll, const std::vector<Abbilddatei>& d
     LSU_Pruefsummen summen;
     for (const LSU_Pruefeintrag& e : eintraege) summen[e.name] = e.summe;
     const std::string liste = voll + "\\" + LSU_Pruefliste_Name;
-    if (!Datei_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege)))) return scheitern(liste);
+    if (!Datei_neu_schreiben_gesichert(liste, LSU_Pruefliste_text(std::move(eintraege))))
+        return scheitern(liste);
     if (!LSU_Pruefliste_pruefen(voll, true, "LSU_Speichern", &summen)) {
         melden("LSU_Speichern > Spielstand liesse sich nicht laden: " + voll);
         return false;
@@ -291,7 +292,7 @@ Ausgang vollenden(Speicherauftrag& auftrag, Melder melden) {
     // What a run ended on the way left lent gets its mode back before the saves are looked at: a
     // folder of the old save that another copy of the game, killed in a save of this name, left
     // lent is never carried with the lent mode.
-    leihgaben_ordnen();
+    alte_leihgaben_zurueckgeben();
     // The new save is built beside the old one and takes its place at the end.
     if (!unterbrochenen_aufraeumen(name, melden)) return anderswo();
     if (auftrag.nur_aufraeumen) return Ausgang::gescheitert;
@@ -528,7 +529,7 @@ bool LSU_Speichern(const std::string& name, bool nebenher, const std::string& me
     // Where no save starts, the folders of the saves are made here; a save makes them itself.
     if (!Spiel_laeuft() || !name_gueltig(name)) {
         speicherordner_anlegen();
-        leihgaben_ordner();
+        leihordner_setzen();
         if (Spiel_laeuft())
             Fehler_melden("LSU_Speichern > kein gueltiger Name fuer einen Spielstand: " + name);
         return false;

@@ -69,11 +69,11 @@ bool packs_kopieren(const std::string& von, const std::string& nach, const std::
 // --- Spielstaende_Aufraeumen.cpp -----------------------------------------------------------------
 
 // The file layer notes the rights it lends to the player's folders beside the saves.
-void leihgaben_ordner();
+void leihordner_setzen();
 // What a run ended on the way left lent gets its mode back before the folders of the saves are
 // looked at: at the start, when the saves are listed, loaded or deleted, and in a save before it
 // carries the old one (beside the frames: the frames do not wait for a look at the records).
-void leihgaben_ordnen();
+void alte_leihgaben_zurueckgeben();
 // Deletes a folder the game keeps for itself beside the saves; what cannot go is reported to
 // `melden`, naming the entry and the system's reason.
 bool eigenes_loeschen(const std::string& pfad, Melder melden);

@@ -32,7 +32,7 @@
 namespace {
 
 bool schreiben(const std::string& datei, const std::vector<std::string>& zeilen, const std::string& routine) {
-    if (Textdatei_schreiben(datei, zeilen)) return true;
+    if (Textdatei_ersetzen_ungesichert(datei, zeilen)) return true;
     Fehler_melden(routine + " > kann nicht schreiben: " + datei);
     return false;
 }

@@ -258,7 +258,7 @@ void ITF_Interface_erzeugen(const std::string& datenOrdner) {
             gebaut.bild = std::move(ITF_Atlasbild);
         }
         ITF_Atlasbild = Bild();
-        if (!Textdatei_schreiben(datenOrdner + "Interface_Log.Txt", log))
+        if (!Textdatei_ersetzen_ungesichert(datenOrdner + "Interface_Log.Txt", log))
             Fehler_melden("ITF_Interface_erzeugen > " + datenOrdner + "Interface_Log.Txt" +
                           " konnte nicht geschrieben werden.");
         if (!ITF_Koordinaten_speichern(basis + "ITF_tex_kor.sav"))

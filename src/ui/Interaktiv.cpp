@@ -232,7 +232,7 @@ bool IAU_Edikte_speichern(const std::string& pfad) {
         }
         for (int t : e.Zeiten) z.push_back(std::to_string(t));
     }
-    const bool ok = Textdatei_schreiben(pfad, z);
+    const bool ok = Textdatei_ersetzen_ungesichert(pfad, z);
     if (!ok) Fehler_melden("IAU_Edikte_speichern > Datei konnte nicht geschrieben werden: " + pfad);
     return ok;
 }

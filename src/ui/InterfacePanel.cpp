@@ -537,7 +537,7 @@ void ITP_Panels_einlesen(const std::string& base) {
         ITP_Panel_einlesen(ordner + "\\", n, zeile);
         log.push_back(zeile);
     }
-    if (!Textdatei_schreiben(base + "Panel_Interface_Log.Txt", log))
+    if (!Textdatei_ersetzen_ungesichert(base + "Panel_Interface_Log.Txt", log))
         Fehler_melden("ITP_Panels_einlesen > Log konnte nicht geschrieben werden: " + base +
                       "Panel_Interface_Log.Txt");
 }

@@ -193,7 +193,8 @@ TEST(Rundgang, SchnellspeichernNimmtDieBilderDieDasSpielZeigt) {
 
     // A picture of another size copied over the building atlas the game shows, in place.
     const fs::path bild = g.ordner().path() / "breit.BMP";
-    ASSERT_TRUE(Datei_schreiben(bild.string(), Bild_schreiben(Bild(1024, 1024, tfBGR8), Bilddateityp::BMP)));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(bild.string(),
+                                           Bild_schreiben(Bild(1024, 1024, tfBGR8), Bilddateityp::BMP)));
     ASSERT_EQ(
         std::system(("cp '" + bild.string() + "' '" + (daten / "Gebaeudepack.BMP").string() + "'").c_str()),
         0)

@@ -131,7 +131,7 @@ TEST(Arbeiterslots, SaveFileLines) {
         {"DB7C", true, {{0, 7}, {-1, -1}}},      // the last letter wins
     };
     for (const auto& f : faelle) {
-        ASSERT_TRUE(Textdatei_schreiben(welt.pfad(), {f.zeile, "BC"}));
+        ASSERT_TRUE(Textdatei_ersetzen_ungesichert(welt.pfad(), {f.zeile, "BC"}));
         Fehler_zuruecksetzen();
         OB_File_Load(welt.pfad());
         EXPECT_EQ(Kernwelt::gemeldet(), !f.gut) << f.zeile;
@@ -143,7 +143,7 @@ TEST(Arbeiterslots, SaveFileLines) {
     }
 
     // More lines than object rows (10) are not read.
-    ASSERT_TRUE(Textdatei_schreiben(welt.pfad(), std::vector<std::string>(11, "BC")));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(welt.pfad(), std::vector<std::string>(11, "BC")));
     OB_File_Load(welt.pfad());
     EXPECT_TRUE(Kernwelt::gemeldet());
     EXPECT_EQ(OB_Slots.size(), Objekte.size());

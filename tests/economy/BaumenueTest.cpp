@@ -161,8 +161,9 @@ TEST(Baumenue, SaveFileRoundTripsAndSkipsBadLines) {
     BMU_File_Save(ordner + "BMU.sav");
     EXPECT_EQ(*Datei_lesen(ordner + "BMU.sav"), text);
 
-    ASSERT_TRUE(Textdatei_schreiben(ordner + "BMU.sav", {"0/0/1/1", "0/2/5/5", "2/0/1/1", "0/1/x/1", "0/1/2",
-                                                         "0/-1/1/1", "1/0/7/8", "0/1/2/2"}));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(
+        ordner + "BMU.sav",
+        {"0/0/1/1", "0/2/5/5", "2/0/1/1", "0/1/x/1", "0/1/2", "0/-1/1/1", "1/0/7/8", "0/1/2/2"}));
     BMU_Tabelle_leeren();
     Fehler_zuruecksetzen();
     BMU_File_Load(ordner.substr(0, ordner.size() - 1));

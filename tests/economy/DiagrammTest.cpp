@@ -155,14 +155,14 @@ TEST(Diagramm, BrokenSaveFileIsReportedAndKeepsWhatWasRead) {
     std::vector<std::string> zeilen(65, "0");
     zeilen[3] = "4";
     zeilen.push_back("x");
-    ASSERT_TRUE(Textdatei_schreiben(ordner + "DiaUV2.sav", zeilen));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(ordner + "DiaUV2.sav", zeilen));
     DiaU_laden(ordner);
     EXPECT_EQ(DiaU_Ware_get_Wert(0, 0, 3), 4);
     EXPECT_EQ(Fehlertext, "DiaU_laden > DiaUV2.sav Zeile 66 ist keine Zahl: x");
 
     zeilen.pop_back();
     DiaU_Init();
-    ASSERT_TRUE(Textdatei_schreiben(ordner + "DiaUV2.sav", zeilen));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(ordner + "DiaUV2.sav", zeilen));
     DiaU_laden(ordner);
     EXPECT_EQ(Fehlertext, "DiaU_laden > DiaUV2.sav endet nach Zeile 65");
 }

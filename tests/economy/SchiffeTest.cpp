@@ -109,7 +109,7 @@ TEST(Haefen, LoadReadsRecordsAndSkipsEmptyAndBrokenLines) {
     Schiffswelt welt;
     bhmtest::TempDir dir;
     const std::string datei = dir.path().string() + "/HA.sav";
-    ASSERT_TRUE(Textdatei_schreiben(datei, {"4/2/17/18", "0", "6/0", "x/1", "8/1/3/y"}));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(datei, {"4/2/17/18", "0", "6/0", "x/1", "8/1/3/y"}));
     Hafen_File_Load(datei);
     EXPECT_EQ(Hafen_Ende, 4);
     EXPECT_EQ(std::make_tuple(Haefen[0].Objekt, Haefen[0].Anzahl, Haefen[0].Passagiere[1]),
@@ -383,7 +383,7 @@ TEST(Schiffe, SaveAndLoadGiveTheSameShipsWithoutCountingThemAgain) {
     ASSERT_TRUE(Schiff_File_Save(b));
     EXPECT_EQ(Datei_lesen(a), Datei_lesen(b));
 
-    ASSERT_TRUE(Textdatei_schreiben(
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(
         a, {"1/2/3", "5/-1/-1/5/0/-1/0/9/1", "99999/-1/-1/5/0/-1/0/-1/1", "5/-1/-1/5/0/-1/0/-1/1"}));
     Schiff_Liste_leeren();
     Schiff_File_Load(a);

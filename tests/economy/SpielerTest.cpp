@@ -197,7 +197,7 @@ TEST(Spieler, WareValueFileRoundTripsAndSkipsBadLines) {
     };
     std::vector<std::string> zeilen;
     for (const auto& f : faelle) zeilen.push_back(f.zeile);
-    ASSERT_TRUE(Textdatei_schreiben(pfad, zeilen));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(pfad, zeilen));
     GU_Warenwerte.clear();
     Fehler_zuruecksetzen();
     GU_Warenwerte_laden(pfad);

@@ -156,25 +156,29 @@ TEST(Config, DamagedIniFilesAreToldOnceWithWhatIsWrong) {
     namespace fs = std::filesystem;
     const std::string gut = "[Mod]\r\nHasen_Max=3\r\n; eine Anmerkung\r\n\r\n  # noch eine\r\n";
     const Fall faelle[] = {
-        {"sound", [&](const std::string& p) { Datei_schreiben(p, gut); }, nullptr, 3, false},
+        {"sound", [&](const std::string& p) { Datei_ersetzen_ungesichert(p, gut); }, nullptr, 3, false},
         {"missing", [](const std::string&) {}, nullptr, 10, false},
         {"a folder", [](const std::string& p) { fs::create_directories(p); },
          "ist ein Ordner, keine Datei: es gelten die Vorgaben", 10, true},
-        {"random bytes", [](const std::string& p) { Datei_schreiben(p, bhmtest::Zufallsbytes(4000, 12345)); },
+        {"random bytes",
+         [](const std::string& p) { Datei_ersetzen_ungesichert(p, bhmtest::Zufallsbytes(4000, 12345)); },
          "Zeile(n) sind weder Abschnitt noch Eintrag (erste: Zeile 1)", 10, false},
         {"random bytes before the section",
-         [&](const std::string& p) { Datei_schreiben(p, bhmtest::Zufallsbytes(500, 12345) + "\r\n" + gut); },
+         [&](const std::string& p) {
+             Datei_ersetzen_ungesichert(p, bhmtest::Zufallsbytes(500, 12345) + "\r\n" + gut);
+         },
          "sind weder Abschnitt noch Eintrag", 3, false},
         {"a line of 1 MB",
          [&](const std::string& p) {
-             Datei_schreiben(p, gut + "Hasen_Init=" + std::string(1000000, '7') + "\r\n");
+             Datei_ersetzen_ungesichert(p, gut + "Hasen_Init=" + std::string(1000000, '7') + "\r\n");
          },
          "Zeile 6 ist 1000011 Zeichen lang (hoechstens 65536)", 3, false},
-        {"no section", [](const std::string& p) { Datei_schreiben(p, "[Andere]\r\nHasen_Max=3\r\n"); },
+        {"no section",
+         [](const std::string& p) { Datei_ersetzen_ungesichert(p, "[Andere]\r\nHasen_Max=3\r\n"); },
          "hat keinen Abschnitt [Mod]: es gelten die Vorgaben", 10, false},
         {"read-only",
          [&](const std::string& p) {
-             Datei_schreiben(p, gut);
+             Datei_ersetzen_ungesichert(p, gut);
              fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          },
          "ist schreibgeschuetzt: nichts wird gespeichert", 3, true},
@@ -238,9 +242,9 @@ TEST(Config, DamagedConfigIniGivesTheDefaults) {
     }
     {
         bhmtest::ProgrammOrdner ordner;
-        Datei_schreiben(ini_datei(), bhmtest::Zufallsbytes(3000, 12345) +
-                                         "\r\n[Allgemein]\r\nError_Silence=0\r\nErrorloger=0\r\n"
-                                         "Musik=0\r\nSpielername=Ida\r\n");
+        Datei_ersetzen_ungesichert(ini_datei(), bhmtest::Zufallsbytes(3000, 12345) +
+                                                    "\r\n[Allgemein]\r\nError_Silence=0\r\nErrorloger=0\r\n"
+                                                    "Musik=0\r\nSpielername=Ida\r\n");
         Config_laden();
         EXPECT_FALSE(Error_Silence);
         EXPECT_FALSE(Musik);

@@ -178,7 +178,7 @@ TEST_F(Spielstaende, ExtremeValuesInASaveLoadWithReportsAndRunOn) {
                 neu += (k ? "/" : "") + wert;
             zeilen[i] = neu;
         }
-        ASSERT_TRUE(Textdatei_schreiben(p.string(), zeilen)) << datei;
+        ASSERT_TRUE(Textdatei_ersetzen_ungesichert(p.string(), zeilen)) << datei;
     };
     const std::string skript = (spielstand("Kaputt") / "script.ini").string();
     struct Fall {
@@ -455,7 +455,7 @@ TEST_F(Spielstaende, SavedFilesAreThoseOfThePlainWayAndKeepTheirBytes) {
     Bild_konvertieren(oben_ab, tfBGRA8);
     const std::string bytes32 = Bild_schreiben(oben_ab, Bilddateityp::BMP);
     for (const char* pack : Packnamen) ASSERT_TRUE(Datei_ersetzen(daten + pack, probe.at(pack)));
-    ASSERT_TRUE(Datei_schreiben(daten + "Skillpack.BMP", bytes32));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(daten + "Skillpack.BMP", bytes32));
     ASSERT_TRUE(LSU_Speichern("Vier"));
     EXPECT_TRUE(lesen(spielstand("Vier") / "Skillpack.BMP") == probe.at("Skillpack.BMP"));
     Packbilder_nicht_zeigen();
@@ -588,13 +588,13 @@ TEST_F(Spielstaende, ASaveThatWouldNotLoadIsNeverToldAsSaved) {
 
 // The save beside the frames is held once it has reported its failure (it deletes its new folder
 // then), until the test lets it go on.
-std::mutex Halt_sperre;
+std::mutex Halt_mutex;
 std::condition_variable Halt_signal;
 bool Gehalten = false, Weiter = false;
 void nach_dem_bericht_halten(Dateischritt s, const std::string& pfad, const std::string& ziel) {
     p_sav_verlaengern(s, pfad, ziel);
     if (s != Dateischritt::geloescht || !pfad.ends_with("save/~Halt.neu")) return;
-    std::unique_lock<std::mutex> l(Halt_sperre);
+    std::unique_lock<std::mutex> l(Halt_mutex);
     Gehalten = true;
     Halt_signal.notify_all();
     Halt_signal.wait_for(l, std::chrono::seconds(30), [] { return Weiter; });
@@ -621,7 +621,7 @@ TEST_F(Spielstaende, TheReportsOfASaveBesideTheFramesReachThePlayerThroughTheFra
     const Dateischritt_Beobachter vorher = Dateischritt_Beobachter_setzen(&nach_dem_bericht_halten);
     EXPECT_TRUE(LSU_Speichern("Halt", true, "Gespeichert als Halt"));
     {
-        std::unique_lock<std::mutex> l(Halt_sperre);
+        std::unique_lock<std::mutex> l(Halt_mutex);
         EXPECT_TRUE(Halt_signal.wait_for(l, std::chrono::seconds(30), [] { return Gehalten; }))
             << "the save did not fail its check";
         // A frame.
@@ -1052,7 +1052,7 @@ struct Packschreiben {
         if (std::none_of(std::begin(Packnamen), std::end(Packnamen),
                          [&](const char* p) { return cp1252_gleich_ohne_fall(name, p); }))
             return;
-        const std::lock_guard<std::mutex> sperre(m);
+        const std::lock_guard<std::mutex> riegel(m);
         if (std::this_thread::get_id() == spiel)
             ++im_spiel;
         else
@@ -2722,7 +2722,7 @@ TEST_F(Spielstaende, ALoadThatBreaksOffLeavesAnEmptyWorld) {
     const std::string p = (spielstand("Halb") / "P.sav").string();
     auto zeilen = *Textdatei_lesen(p);
     zeilen[1] = "40/5";
-    ASSERT_TRUE(Textdatei_schreiben(p, zeilen));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(p, zeilen));
     for (const bool mit_liste : {true, false}) {
         if (!mit_liste) ohne_pruefliste("Halb");
         if (HasFatalFailure()) return;

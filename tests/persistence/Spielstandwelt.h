@@ -83,7 +83,7 @@ struct Oberflaechenprotokoll : UiSeam {
     void TPU_Ladestatus_add(const std::string& text) override { status.push_back(text); }
     bool IAU_Edikte_speichern(const std::string& pfad) override {
         if (edikte_scheitern) return false;
-        return Datei_schreiben(pfad, "0\r\n");
+        return Datei_ersetzen_ungesichert(pfad, "0\r\n");
     }
 };
 

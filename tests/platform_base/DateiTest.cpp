@@ -56,12 +56,12 @@ TEST(Pfad, ExactMatchWinsOverOtherCase) {
 TEST(Pfad, NewFileKeepsItsSpellingExistingFileIsOverwrittenInPlace) {
     bhmtest::TempDir dir;
     dir.write("Save/Alt.SAV", "alt");
-    ASSERT_TRUE(Datei_schreiben(dir.folder() + "save\\alt.sav", "neu"));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(dir.folder() + "save\\alt.sav", "neu"));
     EXPECT_EQ(dir.read("Save/Alt.SAV"), "neu");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "save"));
 
     ASSERT_TRUE(Ordner_anlegen(dir.folder() + "save\\Single\\Quicksave"));
-    ASSERT_TRUE(Datei_schreiben(dir.folder() + "SAVE\\single\\quicksave\\Map.sav", "k"));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(dir.folder() + "SAVE\\single\\quicksave\\Map.sav", "k"));
     EXPECT_EQ(dir.read("Save/Single/Quicksave/Map.sav"), "k") << "folders resolved, new file as given";
 }
 
@@ -113,7 +113,7 @@ TEST(Textdatei, ReadsAnyLineEndWritesCrLf) {
     auto z = Textdatei_lesen(dir.folder() + "t.txt");
     ASSERT_TRUE(z);
     EXPECT_EQ(*z, (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
-    ASSERT_TRUE(Textdatei_schreiben(dir.folder() + "u.txt", {"x", "", "y"}));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(dir.folder() + "u.txt", {"x", "", "y"}));
     EXPECT_EQ(dir.read("u.txt"), "x\r\n\r\ny\r\n");
     EXPECT_FALSE(Textdatei_lesen(dir.folder() + "fehlt.txt"));
 }
@@ -155,8 +155,8 @@ TEST(Datei, AFolderInPlaceOfAFileIsNeitherReadNorWritten) {
     EXPECT_FALSE(Datei_lesen(pfad));
     EXPECT_FALSE(Textdatei_lesen(pfad));
     EXPECT_FALSE(Datei_kopieren(pfad, dir.folder() + "kopie"));
-    EXPECT_FALSE(Datei_schreiben(pfad, "x"));
-    EXPECT_FALSE(Textdatei_schreiben(pfad, {"x"}));
+    EXPECT_FALSE(Datei_ersetzen_ungesichert(pfad, "x"));
+    EXPECT_FALSE(Textdatei_ersetzen_ungesichert(pfad, {"x"}));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "HA.sav"));
     EXPECT_GE(Pfad_aenderungszeit(pfad), 0);
     EXPECT_EQ(Pfad_aenderungszeit(dir.folder() + "fehlt"), -1);
@@ -173,10 +173,10 @@ TEST(Datei, ReplacingAndSharingFiles) {
     const std::string d = dir.folder();
     dir.write("Daten/Pack.BMP", "alt");
     ASSERT_TRUE(Ordner_anlegen(d + "save"));
-    ASSERT_TRUE(Datei_teilen(d + "daten\\pack.bmp", d + "save\\Pack.BMP"));
+    ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "daten\\pack.bmp", d + "save\\Pack.BMP"));
     EXPECT_TRUE(Dieselbe_Datei(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
     EXPECT_EQ(dir.read("save/Pack.BMP"), "alt");
-    EXPECT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "save/pack.bmp")) << "already that file";
+    EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "Daten/Pack.BMP", d + "save/pack.bmp")) << "already that file";
 
     // Replacing keeps the spelling on disk and leaves the other name as it was.
     ASSERT_TRUE(Datei_ersetzen(d + "daten/PACK.bmp", "neu"));
@@ -185,8 +185,8 @@ TEST(Datei, ReplacingAndSharingFiles) {
     EXPECT_FALSE(Dieselbe_Datei(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
     // Sharing over an existing file replaces it the same way.
     dir.write("kopie", "bleibt");
-    ASSERT_TRUE(Datei_teilen(d + "kopie", d + "save/dritte"));
-    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "kopie"));
+    ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "kopie", d + "save/dritte"));
+    ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "Daten/Pack.BMP", d + "kopie"));
     EXPECT_EQ(dir.read("kopie"), "neu");
     EXPECT_EQ(dir.read("save/dritte"), "bleibt");
 
@@ -194,8 +194,8 @@ TEST(Datei, ReplacingAndSharingFiles) {
     std::filesystem::create_directories(dir.path() / "ordner" / "voll");
     dir.write("ordner/voll/x", "x");
     EXPECT_FALSE(Datei_ersetzen(d + "ordner/voll", "y"));
-    EXPECT_FALSE(Datei_teilen(d + "kopie", d + "ordner/voll"));
-    EXPECT_FALSE(Datei_teilen(d + "fehlt", d + "neu"));
+    EXPECT_FALSE(Datei_teilen_oder_kopieren(d + "kopie", d + "ordner/voll"));
+    EXPECT_FALSE(Datei_teilen_oder_kopieren(d + "fehlt", d + "neu"));
     EXPECT_FALSE(Datei_ersetzen(d + "fehlt/datei", "y"));
     EXPECT_FALSE(Dieselbe_Datei(d + "fehlt", d + "fehlt"));
     auto namen = Ordner_eintraege(d + "ordner");
@@ -288,7 +288,7 @@ TEST(Datei, TheStartOfASecondCopyLeavesAReplacementUnderWay) {
          [](const bhmtest::TempDir& d) { return Datei_ersetzen(d.folder() + "Config.ini", "neu"); }},
         {"shared",
          [](const bhmtest::TempDir& d) {
-             return Datei_teilen(d.folder() + "quelle", d.folder() + "Config.ini");
+             return Datei_teilen_oder_kopieren(d.folder() + "quelle", d.folder() + "Config.ini");
          }},
     };
     for (const Fall& f : faelle) {
@@ -355,7 +355,8 @@ TEST(Datei, AReplacementHoldsItsNewFileLockedUntilItIsInPlace) {
     };
     const Fall faelle[] = {
         {"replaced", [](const std::string& d) { return Datei_ersetzen(d + "Config.ini", "neu"); }, 3},
-        {"shared", [](const std::string& d) { return Datei_teilen(d + "quelle", d + "Config.ini"); }, 2},
+        {"shared",
+         [](const std::string& d) { return Datei_teilen_oder_kopieren(d + "quelle", d + "Config.ini"); }, 2},
     };
     for (const Fall& f : faelle) {
         bhmtest::TempDir dir;
@@ -404,7 +405,7 @@ TEST(Datei, AReplacementPassesOverNamesTakenBesideTheFile) {
     // A replacement that fails (a folder holds the name) takes its own file away, no other.
     std::filesystem::create_directories(dir.path() / "voll" / "inhalt");
     EXPECT_FALSE(Datei_ersetzen(dir.folder() + "voll", "y"));
-    EXPECT_FALSE(Datei_teilen(f, dir.folder() + "voll"));
+    EXPECT_FALSE(Datei_teilen_oder_kopieren(f, dir.folder() + "voll"));
     Dateischritt_Beobachter_setzen(vorher);
     for (const std::string& b : belegt) {
         std::ifstream in(b);
@@ -430,7 +431,7 @@ TEST(Datei, AReplacementWithTheSameBytesLeavesTheFileAlone) {
     for (std::size_t i = 0; i < bild.size(); ++i) bild[i] = static_cast<char>(i * 13);
     dir.write("Daten/Pack.BMP", bild);
     ASSERT_TRUE(Ordner_anlegen(d + "save"));
-    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
+    ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "Daten/Pack.BMP", d + "save/Pack.BMP"));
     dir.write("quelle.BMP", bild);
     const auto kennung = Datei_kennung(d + "Daten/Pack.BMP");
     dir.write("text.txt", "a\r\nb\r\n");
@@ -1538,7 +1539,7 @@ TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
     for (const char* ziel : {"kopie.bmp", "zweite.bmp"}) {
         std::string gereicht;
         int bloecke = 0;
-        ASSERT_TRUE(Datei_schreiben_gesichert(d + ziel, gehalten, [&](std::string_view b) {
+        ASSERT_TRUE(Datei_neu_schreiben_gesichert(d + ziel, gehalten, [&](std::string_view b) {
             gereicht += b;
             ++bloecke;
         })) << Datei_Fehlergrund();
@@ -1547,8 +1548,8 @@ TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
         EXPECT_GE(bloecke, 2) << "never held whole";
     }
     // Over an old file of the name, which may be a second name of another file: a file of its own.
-    ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "geteilt.bmp"));
-    ASSERT_TRUE(Datei_schreiben_gesichert(d + "geteilt.bmp", gehalten, [](std::string_view) {}));
+    ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "Daten/Pack.BMP", d + "geteilt.bmp"));
+    ASSERT_TRUE(Datei_neu_schreiben_gesichert(d + "geteilt.bmp", gehalten, [](std::string_view) {}));
     EXPECT_EQ(dir.read("Daten/Pack.BMP"), "neu");
     EXPECT_TRUE(dir.read("geteilt.bmp") == alt);
 
@@ -1557,7 +1558,8 @@ TEST(Datei, AHeldFileIsCopiedWithTheBytesItHadWhenHeld) {
     for (const char* name : {"fehlt", "ordner", "verweis"}) {
         EXPECT_FALSE(Datei_halten(d + name).gehalten()) << name;
         const Dateihalt nichts = Datei_halten(d + name);
-        EXPECT_FALSE(Datei_schreiben_gesichert(d + "aus_nichts", nichts, [](std::string_view) {})) << name;
+        EXPECT_FALSE(Datei_neu_schreiben_gesichert(d + "aus_nichts", nichts, [](std::string_view) {}))
+            << name;
         EXPECT_NE(Datei_Fehlergrund(), "") << name;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "aus_nichts"));
@@ -1598,7 +1600,7 @@ TEST(Datei, AHeldFileGetsASecondNameOfTheVeryFileHeld) {
         ASSERT_TRUE(Ordner_anlegen(d + "Daten") && Ordner_anlegen(d + "Spiel") && Ordner_anlegen(d + "alt"));
         ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "Packbytes"));
         if (f.andere_namen) {
-            ASSERT_TRUE(Datei_teilen(d + "Daten/Pack.BMP", d + "alt/Pack.BMP"));
+            ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "Daten/Pack.BMP", d + "alt/Pack.BMP"));
         }
         if (f.ziel_da) dir.write("Spiel/Pack.BMP", "steht schon");
         const Dateistand stand = *Datei_stand(d + "Daten/Pack.BMP");
@@ -1609,7 +1611,7 @@ TEST(Datei, AHeldFileGetsASecondNameOfTheVeryFileHeld) {
         if (f.ersetzt) {
             ASSERT_TRUE(Datei_ersetzen(d + "Daten/Pack.BMP", "neu"));
         }
-        EXPECT_EQ(Datei_verknuepfen(gehalten, d + "Spiel\\Pack.BMP"), f.verknuepft);
+        EXPECT_EQ(Zweitname_geben(gehalten, d + "Spiel\\Pack.BMP"), f.verknuepft);
         if (f.verknuepft) {
             EXPECT_EQ(dir.read("Spiel/Pack.BMP"), "Packbytes");
             const std::optional<Dateistand> gesehen = Datei_stand(d + "Spiel/Pack.BMP");
@@ -1626,7 +1628,7 @@ TEST(Datei, AHeldFileGetsASecondNameOfTheVeryFileHeld) {
         }
         EXPECT_EQ(dir.read("Daten/Pack.BMP"), f.ersetzt ? "neu" : "Packbytes");
     }
-    EXPECT_FALSE(Datei_verknuepfen(Dateihalt{}, d + "Spiel/nichts.bmp"));
+    EXPECT_FALSE(Zweitname_geben(Dateihalt{}, d + "Spiel/nichts.bmp"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "nichts.bmp"));
 }
 
@@ -1669,7 +1671,7 @@ TEST(Datei, AChecksumGoesWithTheGamesOwnNamesOnlyWhereNothingElseWrote) {
         Schreiben_in = (dir.path() / "pack.bmp").string();
         Schreiben_bei = geschrieben ? (dir.path() / "geteilt.bmp").string() : "";
         const Dateischritt_Beobachter alt = Dateischritt_Beobachter_setzen(&dazwischen_schreiben);
-        ASSERT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+        ASSERT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
         Dateischritt_Beobachter_setzen(alt);
         const Dateistand nachher = *Datei_stand(d + "pack.bmp");
         ASSERT_NE(nachher, vorher) << "a second name moves the time the node changed";
@@ -1687,7 +1689,7 @@ TEST(Datei, AChecksumGoesWithTheGamesOwnNamesOnlyWhereNothingElseWrote) {
     EXPECT_EQ(Dateisumme_finden(kaputt), std::nullopt);
     Dateisumme_merken(kaputt, 2);
     EXPECT_EQ(Dateisumme_finden(kaputt), std::nullopt) << "a checksum taken of it does not clear it";
-    ASSERT_TRUE(Datei_verknuepfen(d + "kaputt.bmp", d + "im_spielstand.bmp"));
+    ASSERT_TRUE(Zweitname_geben(d + "kaputt.bmp", d + "im_spielstand.bmp"));
     EXPECT_TRUE(Datei_als_veraendert_bekannt(*Datei_stand(d + "kaputt.bmp")));
     ASSERT_TRUE(Datei_ersetzen(d + "kaputt.bmp", "Neu"));
     EXPECT_FALSE(Datei_als_veraendert_bekannt(*Datei_stand(d + "kaputt.bmp")));
@@ -1761,10 +1763,10 @@ TEST(Datei, ADeletedNameMovesTheChecksumOnlyOfTheFileItWasLookedAtFor) {
     for (const bool fremd : {false, true}) {
         SCOPED_TRACE(fremd ? "another file took the name" : "the name stays the file's");
         ASSERT_TRUE(Ordner_anlegen(d + "Spielstand"));
-        ASSERT_TRUE(Datei_verknuepfen(d + "pack.bmp", d + "Spielstand\\Iconpack.BMP"));
+        ASSERT_TRUE(Zweitname_geben(d + "pack.bmp", d + "Spielstand\\Iconpack.BMP"));
         dir.write("fremd.bmp", "Fremde Bytes");
         fs::remove(dir.path() / "fremd_zweitname.bmp");
-        ASSERT_TRUE(Datei_verknuepfen(d + "fremd.bmp", d + "fremd_zweitname.bmp"));
+        ASSERT_TRUE(Zweitname_geben(d + "fremd.bmp", d + "fremd_zweitname.bmp"));
         Dateisumme_merken(*Datei_stand(d + "pack.bmp"), 4711);
         Unterschieben = [&] {
             fs::rename(dir.path() / "fremd.bmp", dir.path() / "Spielstand" / "Iconpack.BMP");

@@ -65,15 +65,15 @@ TEST_F(Dateibericht, AReadOrWriteEndedByAnExceptionIsReportedAndAnswersAsFailed)
     Engpass = false;
     const std::string neu = dir.folder() + "neu.txt", inhalt = "x";
     Einmal_scheitern = true;
-    EXPECT_FALSE(Datei_schreiben(neu, inhalt));
+    EXPECT_FALSE(Datei_ersetzen_ungesichert(neu, inhalt));
     Datei_Berichtsziel_setzen(vorher);
     ASSERT_EQ(Berichte.size(), 3u);
     EXPECT_EQ(Berichte[0].rfind("Datei_lesen > ", 0), 0u) << Berichte[0];
     EXPECT_NE(Berichte[0].find(gross), std::string::npos) << Berichte[0];
-    EXPECT_EQ(Berichte[2].rfind("Datei_schreiben > ", 0), 0u) << Berichte[2];
+    EXPECT_EQ(Berichte[2].rfind("Datei_ersetzen_ungesichert > ", 0), 0u) << Berichte[2];
     // Without the exception the same calls work.
     EXPECT_EQ(Datei_lesen(gross)->size(), std::size_t{2 << 20});
-    EXPECT_TRUE(Datei_schreiben(neu, inhalt));
+    EXPECT_TRUE(Datei_ersetzen_ungesichert(neu, inhalt));
 }
 
 TEST_F(Dateibericht, TheErrorReporterShowsItAtOnceOrFromAnotherThreadWithTheNextFrame) {

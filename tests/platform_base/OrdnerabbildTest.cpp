@@ -26,9 +26,10 @@ TEST(Ordnerabbild, WritesOfItsFolderGoIntoItAndAreReadBackFromIt) {
     Ordnerabbild abbild(ordner, true);
     {
         Ordnerabbild_verwenden verwenden(abbild);
-        EXPECT_TRUE(Datei_schreiben(ordner + "\\P.sav", "1/2\r\n"));
-        EXPECT_TRUE(Textdatei_schreiben(dir.folder() + "spiel/NEU/script.ini", {"[Main]", "Time=1"}));
-        EXPECT_TRUE(Datei_schreiben(ordner + "\\p.SAV", "3/4\r\n"));
+        EXPECT_TRUE(Datei_ersetzen_ungesichert(ordner + "\\P.sav", "1/2\r\n"));
+        EXPECT_TRUE(
+            Textdatei_ersetzen_ungesichert(dir.folder() + "spiel/NEU/script.ini", {"[Main]", "Time=1"}));
+        EXPECT_TRUE(Datei_ersetzen_ungesichert(ordner + "\\p.SAV", "3/4\r\n"));
         EXPECT_EQ(Datei_lesen(ordner + "\\P.sav"), "3/4\r\n");
         EXPECT_EQ(Datei_anfang_lesen(ordner + "\\script.ini", 6), "[Main]");
         EXPECT_EQ(Datei_groesse(ordner + "\\Script.ini"), 16);
@@ -40,7 +41,7 @@ TEST(Ordnerabbild, WritesOfItsFolderGoIntoItAndAreReadBackFromIt) {
         EXPECT_EQ(ini::lesen_zahl(ordner + "\\script.ini", "Main", "Time", 0), 1);
         EXPECT_EQ(Datei_lesen(ordner + "\\Pack.BMP"), "auf der Platte");
         EXPECT_FALSE(Datei_existiert(ordner + "\\fehlt.sav"));
-        EXPECT_TRUE(Datei_schreiben(dir.folder() + "Spiel\\anders.txt", "neu daneben"));
+        EXPECT_TRUE(Datei_ersetzen_ungesichert(dir.folder() + "Spiel\\anders.txt", "neu daneben"));
         std::thread([&] { EXPECT_FALSE(Datei_existiert(ordner + "\\P.sav")); }).join();
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Spiel" / "neu" / "P.sav"));
@@ -69,7 +70,7 @@ TEST(Ordnerabbild, AReadImageServesWhatWasReadAndTakesNoWrite) {
     EXPECT_EQ(Datei_lesen(ordner + "/OB.sav"), "gross");
     EXPECT_EQ(Datei_lesen(ordner + "/Ob.sav"), "klein");
     EXPECT_EQ(Pfad_aenderungszeit(ordner + "/Ob.sav"), 18);
-    EXPECT_TRUE(Datei_schreiben(ordner + "/neu.sav", "x"));
+    EXPECT_TRUE(Datei_ersetzen_ungesichert(ordner + "/neu.sav", "x"));
     EXPECT_EQ(dir.read("s/neu.sav"), "x");
 }
 

@@ -188,7 +188,7 @@ TEST(Befehlsliste, ABrokenLineIsReportedAndSkippedAndAMissingFileLeavesTheListsE
     EXPECT_TRUE(JU_Befehlsliste.empty());
     EXPECT_FALSE(Auftragswelt::gemeldet());
 
-    ASSERT_TRUE(Textdatei_schreiben(
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(
         datei, {"500/0/20/1/0/14", "500/x/20/1/0/14/0", "350/-4/1/1/1/1/1", "350/0/10/1/2/0/3"}));
     JU_Laden(datei);
     EXPECT_TRUE(Auftragswelt::gemeldet());

@@ -139,7 +139,7 @@ TEST(Modelliste, PacksReadAheadAreTakenOnlyWhileTheirFileIsUnchanged) {
 
     // A pack that is no picture is read ahead without a report; the load reports it.
     ML_Iconpacks_freigeben();
-    ASSERT_TRUE(Datei_schreiben(b + namen[2], "kein Bild"));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(b + namen[2], "kein Bild"));
     ML_Iconpacks_vorbereiten(b);
     ML_Iconpacks_vorbereiten_verwerfen();
     EXPECT_TRUE(Fehlertext.empty()) << Fehlertext;

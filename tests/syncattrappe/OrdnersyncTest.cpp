@@ -73,7 +73,7 @@ TEST_F(Ordnersync, AFolderThatCannotBeFlushedIsNoFailure) {
         Ordner_gesichert = 0;
         EXPECT_TRUE(Ordner_sichern(d));
         EXPECT_TRUE(Datei_ersetzen(d + "pack.bmp", antwort));
-        EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+        EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
         EXPECT_TRUE(Datei_kopieren(d + "pack.bmp", d + "kopie.bmp"));
         EXPECT_TRUE(Textdatei_ersetzen(d + "tabelle.sav", {antwort}));
         EXPECT_TRUE(ini::schreiben_text(d + "script.ini", "Main", "Time", antwort));
@@ -107,7 +107,7 @@ TEST_F(Ordnersync, AFolderFlushThatFailsAfterTheRenameIsToldAndTheFileIsInPlace)
     Berichte.clear();
     const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
     EXPECT_TRUE(Datei_ersetzen(d + "pack.bmp", "neu"));
-    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
     Datei_Berichtsziel_setzen(vorher);
     EXPECT_EQ(lesen("pack.bmp"), "neu");
     EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "geteilt.bmp"));
@@ -115,7 +115,7 @@ TEST_F(Ordnersync, AFolderFlushThatFailsAfterTheRenameIsToldAndTheFileIsInPlace)
     EXPECT_EQ(Berichte[0].rfind("Datei_ersetzen > Ordner nicht auf die Platte geschrieben", 0), 0u)
         << Berichte[0];
     EXPECT_NE(Berichte[0].find(d + "pack.bmp"), std::string::npos) << Berichte[0];
-    EXPECT_EQ(Berichte[1].rfind("Datei_teilen > ", 0), 0u) << Berichte[1];
+    EXPECT_EQ(Berichte[1].rfind("Datei_teilen_oder_kopieren > ", 0), 0u) << Berichte[1];
     EXPECT_NE(Berichte[1].find(d + "geteilt.bmp"), std::string::npos) << Berichte[1];
 
     // The settings: written, and the player reads what happened.
@@ -139,7 +139,7 @@ TEST_F(Ordnersync, AFileFlushThatFailsIsAFailureAndTheOldFileStays) {
     EXPECT_TRUE(Ordner_sichern(d));
     EXPECT_FALSE(Datei_ersetzen(d + "pack.bmp", "neu"));
     EXPECT_FALSE(Datei_kopieren(d + "quelle.bmp", d + "pack.bmp"));
-    EXPECT_FALSE(Datei_teilen(d + "quelle.bmp", d + "pack.bmp"));
+    EXPECT_FALSE(Datei_teilen_oder_kopieren(d + "quelle.bmp", d + "pack.bmp"));
     EXPECT_FALSE(Textdatei_ersetzen(d + "pack.bmp", {"neu"}));
     EXPECT_FALSE(ini::schreiben_text(d + Configdatei, "Allgemein", "Spielername", "Bea"));
     EXPECT_EQ(lesen("pack.bmp"), "alt");
@@ -171,8 +171,8 @@ TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
             setenv("BHM_MODUS", modus, 1);
             Berichte.clear();
             const Datei_Berichtsziel vorher = Datei_Berichtsziel_setzen(&aufzeichnen);
-            EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
-            EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+            EXPECT_FALSE(Zweitname_geben(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
+            EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
             EXPECT_TRUE(Datei_ersetzen(d + "geteilt.bmp", "neu"));
             EXPECT_TRUE(Datei_ersetzen(d + "alt/nur_lesen.txt", "ersetzt"));
             std::vector<std::string> dateien;
@@ -421,10 +421,10 @@ TEST_F(Ordnersync, ARecordIsSetAsideWhereTheDiskDoesNotRenameWithoutReplacing) {
 
 // Where a write through one name of a file is not seen through its other names (the stand-in gives
 // copies for second names, as a file system that keeps what it read of each name apart shows it),
-// the probe finds it out on the disk, and the game's files are not shared there: Datei_verknuepfen
-// leaves it to the caller to copy, Datei_teilen copies, and neither makes the file read-only. Where
-// the disk shows the write through every name, a file shared is read-only. What a probe found out
-// of a device holds for the run; the probe leaves nothing in the folder.
+// the probe finds it out on the disk, and the game's files are not shared there: Zweitname_geben
+// leaves it to the caller to copy, Datei_teilen_oder_kopieren copies, and neither makes the file read-only.
+// Where the disk shows the write through every name, a file shared is read-only. What a probe found out of a
+// device holds for the run; the probe leaves nothing in the folder.
 TEST_F(Ordnersync, WhereAWriteThroughOneNameIsNotSeenThroughAnotherNothingIsShared) {
     setenv("BHM_ORDNERSYNC", "0", 1);
     const fs::path o = ordner.dir().path();
@@ -440,22 +440,22 @@ TEST_F(Ordnersync, WhereAWriteThroughOneNameIsNotSeenThroughAnotherNothingIsShar
     setenv("BHM_ZWEITNAME", "KOPIE", 1);
     leeren();
     EXPECT_FALSE(Zweitnamen_verlaesslich(d));
-    EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
-    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_FALSE(Zweitname_geben(d + "pack.bmp", d + "verknuepft.bmp")) << "the caller copies";
+    EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
     EXPECT_TRUE(beschreibbar("pack.bmp")) << "a file not shared stays as it was";
     EXPECT_EQ(eintraege(), (std::vector<std::string>{"geteilt.bmp", "pack.bmp"}));
     // Found out once a run for the device: copies all along, also where the disk changes its ways.
     unsetenv("BHM_ZWEITNAME");
     EXPECT_FALSE(Zweitnamen_verlaesslich(d));
-    EXPECT_FALSE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp"));
+    EXPECT_FALSE(Zweitname_geben(d + "pack.bmp", d + "verknuepft.bmp"));
 
     Zweitnamenproben_vergessen();
     leeren();
     EXPECT_TRUE(Zweitnamen_verlaesslich(d));
-    EXPECT_TRUE(Datei_verknuepfen(d + "pack.bmp", d + "verknuepft.bmp"));
+    EXPECT_TRUE(Zweitname_geben(d + "pack.bmp", d + "verknuepft.bmp"));
     EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "verknuepft.bmp"));
     EXPECT_FALSE(beschreibbar("pack.bmp")) << "a file shared by second names is read-only";
-    EXPECT_TRUE(Datei_teilen(d + "pack.bmp", d + "geteilt.bmp"));
+    EXPECT_TRUE(Datei_teilen_oder_kopieren(d + "pack.bmp", d + "geteilt.bmp"));
     EXPECT_TRUE(Dieselbe_Datei(d + "pack.bmp", d + "geteilt.bmp"));
     EXPECT_EQ(eintraege(), (std::vector<std::string>{"geteilt.bmp", "pack.bmp", "verknuepft.bmp"}));
     // Known for the device from then on: a disk that changes its ways is not probed again.

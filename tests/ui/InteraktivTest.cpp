@@ -15,7 +15,7 @@ namespace {
 void edikt_schreiben(int n, const std::vector<std::string>& zeilen) {
     const std::string ordner = Programmpfad + "daten\\edikt\\" + std::to_string(n);
     ASSERT_TRUE(Ordner_anlegen(ordner));
-    ASSERT_TRUE(Textdatei_schreiben(ordner + "\\Script.srt", zeilen));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(ordner + "\\Script.srt", zeilen));
 }
 
 const std::vector<std::string> kZweiGesetze = {"[edikt]",
@@ -107,7 +107,7 @@ TEST(Interaktiv, BeschaedigteEdiktdateiWirdGemeldet) {
         Uiwelt welt;
         ASSERT_TRUE(Ordner_anlegen(Programmpfad + "daten\\edikt\\0"));
         const std::string pfad = Programmpfad + "daten\\edikt\\0\\Script.srt";
-        ASSERT_TRUE(Datei_schreiben(pfad, f.inhalt));
+        ASSERT_TRUE(Datei_ersetzen_ungesichert(pfad, f.inhalt));
         Fehlertext.clear();
         IAU_Edikte_laden();
         ASSERT_EQ(IAU_Edikte.size(), 1u);
@@ -219,20 +219,21 @@ TEST(Interaktiv, KaputteSpeicherdateiWirdBisZumFehlerGelesen) {
     Uiwelt welt;
     const std::string datei = Programmpfad + "IAU_Edikt.sav";
     // Edict 0 complete (no laws, one duration), edict 1 breaks in its law count.
-    ASSERT_TRUE(Textdatei_schreiben(datei, {"1", "A", "a", "t", "-1", "0", "3", "B", "b", "t", "x"}));
+    ASSERT_TRUE(
+        Textdatei_ersetzen_ungesichert(datei, {"1", "A", "a", "t", "-1", "0", "3", "B", "b", "t", "x"}));
     IAU_Edikte_laden_Save(datei);
     EXPECT_TRUE(Kernwelt::gemeldet());
     ASSERT_EQ(IAU_Edikte.size(), 2u);
     EXPECT_EQ(IAU_Edikte[0].Zeiten, (std::vector<int>{3}));
     EXPECT_EQ(IAU_Edikte[1].Titel, "");
     // A count far beyond any edict is refused without reserving memory for it.
-    ASSERT_TRUE(Textdatei_schreiben(datei, {"999999999"}));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(datei, {"999999999"}));
     IAU_Edikte_laden_Save(datei);
     EXPECT_TRUE(Kernwelt::gemeldet());
     EXPECT_TRUE(IAU_Edikte.empty());
     // A file cut short inside a law keeps the law read so far.
-    ASSERT_TRUE(
-        Textdatei_schreiben(datei, {"0", "A", "a", "t", "0", "-1", "G", "g", "1", "b", "b2", "txt", "4"}));
+    ASSERT_TRUE(Textdatei_ersetzen_ungesichert(
+        datei, {"0", "A", "a", "t", "0", "-1", "G", "g", "1", "b", "b2", "txt", "4"}));
     IAU_Edikte_laden_Save(datei);
     EXPECT_TRUE(Kernwelt::gemeldet());
     ASSERT_EQ(IAU_Edikte.size(), 1u);

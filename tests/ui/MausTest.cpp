@@ -32,7 +32,7 @@ protected:
     }
     void uidat(const std::string& text) {
         ASSERT_TRUE(Ordner_anlegen(Programmpfad + "Daten"));
-        ASSERT_TRUE(Datei_schreiben(Programmpfad + "Daten\\UI.dat", text));
+        ASSERT_TRUE(Datei_ersetzen_ungesichert(Programmpfad + "Daten\\UI.dat", text));
         MO_UIdat_laden();
     }
 };
@@ -74,7 +74,8 @@ TEST_F(Maus, UIdatFehler) {
 TEST_F(Maus, ZonentexteNachInfonummer) {
     const std::string pfad = Programmpfad + "Daten\\UI_Hilfe.txt";
     ASSERT_TRUE(Ordner_anlegen(Programmpfad + "Daten"));
-    ASSERT_TRUE(Datei_schreiben(pfad, "301/Mitglieder/Wie viele es sind.\r\nx1/Kopf/Text\r\n302/Gold\r\n"));
+    ASSERT_TRUE(Datei_ersetzen_ungesichert(
+        pfad, "301/Mitglieder/Wie viele es sind.\r\nx1/Kopf/Text\r\n302/Gold\r\n"));
     uidat("29/0/10/0/10/1/301/296/0\r\n");
     EXPECT_EQ(Fehlertext, "MO_UIdat_laden > fehlerhafte Zeile 3 in " + pfad);
     ASSERT_EQ(MO_Hilfetexte.size(), 1u) << "the bad lines are skipped";

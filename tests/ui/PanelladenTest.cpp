@@ -27,7 +27,7 @@ protected:
     }
     void panel(int n, const std::string& text) {
         ASSERT_TRUE(Ordner_anlegen(basis + "Panel\\" + std::to_string(n)));
-        ASSERT_TRUE(Datei_schreiben(basis + "Panel\\" + std::to_string(n) + "\\Script.srt", text));
+        ASSERT_TRUE(Datei_ersetzen_ungesichert(basis + "Panel\\" + std::to_string(n) + "\\Script.srt", text));
     }
     // Loads one script as panel 0.
     void lesen(const std::string& text) {

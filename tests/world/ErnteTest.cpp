@@ -132,7 +132,7 @@ TEST_F(Ernte, TheSaveFileGroupsOrdersByBuildingAndReloadsToTheBuildingOnTheCell)
     ERU_Laden(pfad);
     ASSERT_TRUE(ERU_Speichern(pfad));
     EXPECT_EQ(Textdatei_lesen(pfad), erste);
-    Textdatei_schreiben(pfad, {"150/0/" + h + "/0/7/20", "150/0/" + h + "/0/7/20/" + h});
+    Textdatei_ersetzen_ungesichert(pfad, {"150/0/" + h + "/0/7/20", "150/0/" + h + "/0/7/20/" + h});
     ERU_Init();
     ERU_Laden(pfad);
     EXPECT_TRUE(bhmtest::Kernwelt::gemeldet());

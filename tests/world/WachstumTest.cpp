@@ -215,7 +215,7 @@ TEST_F(Wachstum, SaveLoadSaveGivesTheSameFile) {
     ASSERT_TRUE(WU_Speichern(pfad));
     EXPECT_EQ(Textdatei_lesen(pfad), erste);
     // A broken line is reported and skipped; a missing file leaves the list alone.
-    Textdatei_schreiben(pfad, {"1/2/3/4/5/6", "1/2/x/4/5/6", "1/2/3/4/5"});
+    Textdatei_ersetzen_ungesichert(pfad, {"1/2/3/4/5/6", "1/2/x/4/5/6", "1/2/3/4/5"});
     WU_Init();
     WU_Laden(pfad);
     EXPECT_EQ(Farm_Size, 1);

@@ -29,9 +29,9 @@ void waren_anlegen() {
         Ordner_anlegen(ordner(std::to_string(w)));
         for (const char* datei : {"Frame.bmp", "Icon.bmp", "Script.srt"})
             if (!(w == 7 && std::string(datei) == "Frame.bmp"))
-                Datei_schreiben(ordner(std::to_string(w)) + datei, "ware " + std::to_string(w));
+                Datei_ersetzen_ungesichert(ordner(std::to_string(w)) + datei, "ware " + std::to_string(w));
     }
-    Datei_schreiben(ordner("4") + "Notiz.txt", "bleibt");
+    Datei_ersetzen_ungesichert(ordner("4") + "Notiz.txt", "bleibt");
 }
 
 // Which good's files each folder holds now ("-" for a missing file).
@@ -88,7 +88,7 @@ TEST(Warenreparatur, AnUnknownGoodOrAFailedCopyStopsTheMove) {
 
     // A folder that cannot take the files (a file stands where the folder should be).
     Ordner_loeschen(Programmpfad + "Daten/Waren/Rep");
-    Datei_schreiben(Programmpfad + "Daten/Waren/Rep", "kein Ordner");
+    Datei_ersetzen_ungesichert(Programmpfad + "Daten/Waren/Rep", "kein Ordner");
     SBU_Fehlwaren = {2};
     SBU_Fehlrohstoffe = {{2, "ware 5"}};
     EXPECT_FALSE(MG_Auto_repair());

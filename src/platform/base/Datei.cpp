@@ -204,7 +204,7 @@ std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size
     return lesen(pfad, n, "Datei_anfang_lesen");
 }
 
-bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
+bool Datei_ersetzen_ungesichert(const std::string& pfad, const std::string& bytes) {
     bool abgebildet = false;
     if (Ordnerabbild_schreiben(pfad, bytes, abgebildet)) return abgebildet;
     try {
@@ -215,7 +215,7 @@ bool Datei_schreiben(const std::string& pfad, const std::string& bytes) {
         }
         return ersetzen(pfad, o, bytes, false);
     } catch (const std::exception& e) {
-        ausnahme_melden("Datei_schreiben", e, pfad);
+        ausnahme_melden("Datei_ersetzen_ungesichert", e, pfad);
         return false;
     }
 }
@@ -276,8 +276,8 @@ std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad)
     return Zeilen_teilen(*inhalt);
 }
 
-bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {
-    return Datei_schreiben(pfad, zeilen_verbinden(zeilen));
+bool Textdatei_ersetzen_ungesichert(const std::string& pfad, const std::vector<std::string>& zeilen) {
+    return Datei_ersetzen_ungesichert(pfad, zeilen_verbinden(zeilen));
 }
 
 bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen) {

@@ -28,7 +28,7 @@
 //   before it is opened, so a device or a pipe is never opened.
 // - Every write replaces the name: the new file is made beside it and renamed over it, so a link
 //   or a second name of another file standing there is replaced, and what it named keeps its
-//   bytes. Datei_schreiben_gesichert deletes the name first (the entry, never what a link names).
+//   bytes. Datei_neu_schreiben_gesichert deletes the name first (the entry, never what a link names).
 // - A deletion, a rename, a carry or a change of mode takes the entries as they stand: a link is
 //   deleted, moved or carried as a link, never followed.
 // - The game folder is the folder that stood under its name when it was set (its device and
@@ -37,6 +37,24 @@
 // Paths outside the game folder (one the system gave, a tool's file where no game folder is set)
 // are reached through the folders above the last name as they are named; the last name is taken
 // as above.
+//
+// Folder images. While a thread uses a folder image (Ordnerabbild.h: a folder held in memory, as a
+// save turns the game into bytes and a load reads a save once), some calls of that thread that name
+// a file of the image's folder answer from the image and never reach the disk; every other call,
+// and every call of another thread, works on the disk as stated at it:
+// - Answered from the image: Datei_lesen, Datei_anfang_lesen (of a path), Textdatei_lesen,
+//   Datei_existiert, Datei_groesse, Pfad_aenderungszeit and Datei_schreibgeschuetzt (a file of
+//   the image is never read-only), and the ini reads through them. A name the image does not hold
+//   is looked up on the disk, but in an image of the whole folder (`ganz`), where no such file is.
+// - Taken by an image opened to be written (`schreibend`): Datei_ersetzen_ungesichert,
+//   Datei_ersetzen, Textdatei_ersetzen(_ungesichert), Datei_kopieren's write, and the ini writes
+//   through them. The bytes go into the image: nothing is written, replaced or flushed on the
+//   disk, whatever the call promises for the disk; a later read of the thread sees them.
+// - Always the disk, image or not: Eintrag_ansehen, Ordner_existiert, Ordner_lesbar,
+//   Ordner_eintraege, Datei_kennung, Datei_stand, Dieselbe_Datei, Datei_halten and what reads a
+//   held file, Datei_stueckweise_lesen, every deletion, rename, carry, flush and lock, and the
+//   writes of a folder put in place whole (Datei_neu_schreiben_gesichert), second names
+//   (Zweitname_geben, Datei_teilen_oder_kopieren) and folders made.
 //
 // The declarations stand in sections, one for each unit of the file layer, named with its file.
 #include <cstdint>
@@ -144,7 +162,7 @@ std::optional<std::string> Datei_lesen(const std::string& pfad);
 // logs and files the game writes anew at every start. Nothing of it is sure to be on the disk
 // until it is flushed (Datei_sichern); a power cut may leave the old file or an empty one. A file
 // the game keeps is replaced with Datei_ersetzen. False on failure.
-bool Datei_schreiben(const std::string& pfad, const std::string& bytes);
+bool Datei_ersetzen_ungesichert(const std::string& pfad, const std::string& bytes);
 // The first n bytes of the file (fewer when it is shorter); nothing when it cannot be read.
 std::optional<std::string> Datei_anfang_lesen(const std::string& pfad, std::size_t n);
 // Deletes the name: a file, a link (never what it names), an empty folder.
@@ -154,7 +172,7 @@ bool Datei_loeschen(const std::string& pfad);
 bool Ordner_lesbar(const std::string& pfad);
 // The system's reason (its text for the error number) why the last call of the file layer on this
 // thread that failed did so, for a report. Every failure of Ordner_anlegen, Pfad_umbenennen,
-// Ordner_loeschen, Ordner_mitnehmen, Datei_schreiben_gesichert (either kind), Datei_sichern,
+// Ordner_loeschen, Ordner_mitnehmen, Datei_neu_schreiben_gesichert (either kind), Datei_sichern,
 // Ordner_sichern, Datei_stueckweise_lesen, Ordner_lesbar and Ordner_beschreibbar sets it; other
 // calls leave the one before.
 std::string Datei_Fehlergrund();
@@ -163,7 +181,7 @@ std::vector<std::string> Ordner_eintraege(const std::string& pfad);
 
 // Text files: lines end in CR, LF or CR LF when read; CR LF when written.
 std::optional<std::vector<std::string>> Textdatei_lesen(const std::string& pfad);
-bool Textdatei_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+bool Textdatei_ersetzen_ungesichert(const std::string& pfad, const std::vector<std::string>& zeilen);
 // The same lines, the file replaced as Datei_ersetzen does (with its answers).
 bool Textdatei_ersetzen(const std::string& pfad, const std::vector<std::string>& zeilen);
 // Splits text into lines at CR, LF or CR LF (a final line end adds no empty line).
@@ -207,7 +225,7 @@ private:
 // Locks the existing file or folder without waiting (see Sperrstand for what else it finds).
 Sperre Sperre_nehmen(const std::string& pfad);
 
-// Replacing a file the game keeps (Datei_ersetzen, Datei_teilen, Datei_kopieren,
+// Replacing a file the game keeps (Datei_ersetzen, Datei_teilen_oder_kopieren, Datei_kopieren,
 // Textdatei_ersetzen, and the ini writes, which go through Datei_ersetzen):
 // - The new file is written beside the old one under a name of the game's own
 //   ("<name>.~bhm<process>.<count>", another count when that name is taken), flushed to the
@@ -230,6 +248,8 @@ Sperre Sperre_nehmen(const std::string& pfad);
 //   flushes the folder itself with Ordner_sichern and acts on its answer.
 // - A file that holds exactly the new bytes already is left alone: not written, not flushed,
 //   the same file on disk (its Dateikennung and any other names it has stay). True.
+// - On a thread that uses a folder image opened to be written, a file of its folder goes into the
+//   image instead, and nothing of the above happens on the disk (see "Folder images").
 bool Datei_ersetzen(const std::string& pfad, const std::string& bytes);
 // The same for a file that a path the system gave names (a command-line argument): that path is
 // bytes and names the file as it stands, never read as Windows-1252 nor matched without regard
@@ -240,11 +260,10 @@ bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& byte
 // writer holds its new file locked until it is renamed into place, so a second copy of the
 // game started in the same folder leaves the first one's replacements be; process numbers
 // repeat in containers and tell nothing; where the file system keeps no locks, nothing tells,
-// and they stay), and the names earlier versions gave
-// ("<name>.~<process>.<count>") beside the files `fruehere` names (their names without regard
-// to case; the files the game keeps in that folder), of a process that no longer runs or that
-// had this one's number (this version gives no such names). Nothing else, and no folder. The
-// count of files deleted.
+// and they stay), and names of the form "<name>.~<process>.<count>" (without the game's own
+// mark) beside the files `fruehere` names (their names without regard to case; the files the
+// game keeps in that folder), of a process that no longer runs or that had this one's number
+// (the game gives no such names). Nothing else, and no folder. The count of files deleted.
 int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::string>& fruehere = {});
 // Flushes the file's bytes to the disk (fsync); false on failure.
 bool Datei_sichern(const std::string& pfad);
@@ -261,10 +280,10 @@ bool Ordner_sichern(const std::string& pfad);
 // flushed, and it is renamed over an old `ziel`, with the answers of Datei_ersetzen (an old
 // `ziel` of the same bytes becomes the shared file all the same; only a copy leaves it alone).
 // The two names share their bytes, so every writer of such a file must replace it
-// (Datei_ersetzen), never write into it: the shared file is made read-only as Datei_verknuepfen
+// (Datei_ersetzen), never write into it: the shared file is made read-only as Zweitname_geben
 // makes it, and where a write through one name is not seen through the other
 // (Zweitnamen_verlaesslich), `ziel` is a copy.
-bool Datei_teilen(const std::string& quelle, const std::string& ziel);
+bool Datei_teilen_oder_kopieren(const std::string& quelle, const std::string& ziel);
 // Copies a file, creating or replacing the destination as Datei_ersetzen does (with its
 // answers); false also when the source cannot be read.
 bool Datei_kopieren(const std::string& quelle, const std::string& ziel);
@@ -310,7 +329,7 @@ inline constexpr std::int64_t Datei_Ruhezeit_ns = std::int64_t{2} * 1000 * 1000 
 // very state in which it was read has the checksum it had then, where it had rested
 // (Datei_ruht_bis_auf_eigene_Namen) when it was read. The game's own names of a file change nothing
 // of its bytes but move the time its node changed: a second name it gives a file
-// (Datei_verknuepfen, Datei_teilen) and a name of a file with others that it deletes
+// (Zweitname_geben, Datei_teilen_oder_kopieren) and a name of a file with others that it deletes
 // (Ordner_loeschen). A checksum known of the file goes with it to the state that leaves, and so
 // does the time of its last change by anything else, but only where nothing else wrote into the
 // file while the game gave or took the name (the file is watched for writes from before its first
@@ -334,7 +353,7 @@ bool Datei_als_veraendert_bekannt(const Dateistand& stand);
 
 // Writes the whole file as a new one (an old file of the name is deleted first: it may share
 // its bytes with another name) and flushes it to the disk; false on failure.
-bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
+bool Datei_neu_schreiben_gesichert(const std::string& pfad, const std::string& bytes);
 // A file held open as it stands now, for a copy or a second name made later (beside the frames,
 // say): the game only ever replaces a file it shares (Datei_ersetzen), never writes into one, so
 // the copy has the bytes the file had when it was held, whatever was put under its name since.
@@ -367,10 +386,10 @@ public:
 
 private:
     friend Dateihalt Datei_halten(const std::string& pfad, bool bewachen);
-    friend bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
-                                          const std::function<void(std::string_view)>& stueck);
+    friend bool Datei_neu_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                                              const std::function<void(std::string_view)>& stueck);
     friend std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_t n);
-    friend bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
+    friend bool Zweitname_geben(const Dateihalt& quelle, const std::string& ziel);
     friend int Datei_namen(const Dateihalt& datei);
     int fd_ = -1;
     std::optional<Dateistand> stand_;
@@ -389,8 +408,8 @@ std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_
 // Writes the held file's bytes, from its start, as the new file `pfad` and flushes it, as the
 // write of bytes above does; a block at a time, each block handed to `stueck` once written (for a
 // checksum, say). False on failure (Datei_Fehlergrund tells why).
-bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
-                               const std::function<void(std::string_view)>& stueck);
+bool Datei_neu_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                                   const std::function<void(std::string_view)>& stueck);
 // Gives the file `quelle` the second name `ziel`, which must not exist yet: a copy that costs
 // nothing and keeps the bytes `quelle` has now as long as its writers replace it (Datei_ersetzen)
 // and never write into it. A file the game shares by second names is read-only: its write
@@ -399,11 +418,11 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
 // False where the file system has no second names for a file, or where a write through one name
 // of a file is not seen through its others (Zweitnamen_verlaesslich), or on any other failure:
 // the caller copies then.
-bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel);
+bool Zweitname_geben(const std::string& quelle, const std::string& ziel);
 // The same for the held file, whatever stands under the name it was held by now: the very file
 // held gets the second name (through the system's name of its descriptor). False also where it
 // has no name left (it was replaced and was nowhere else): the caller copies it then.
-bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel);
+bool Zweitname_geben(const Dateihalt& quelle, const std::string& ziel);
 // True where the file system of the folder shows a write through one name of a file through its
 // other names: found out on the disk once a run for each device, by a file of the game's own made
 // in the folder (under a passing name, as Datei_ersetzen names its new files), given a second
@@ -484,8 +503,8 @@ void Leihgaben_Ordner_setzen(const std::string& ordner, Leihbaum baum = nullptr)
 // nobody else may write and that has no other name (only a plain file is opened: what stands under
 // a record's name is looked at without following a link first, and checked again once open), of
 // 64 MB at the most, holding the game's lines and no more lends open at once than a run notes,
-// whose paths lie beneath the folder (those of earlier versions, from the root, where they lie in
-// it as it is named now) in a tree of those set with Leihgaben_Ordner_setzen, as a run lends, and
+// whose paths lie beneath the folder (a path from the root, the record's other form, where it lies
+// in it as it is named now) in a tree of those set with Leihgaben_Ordner_setzen, as a run lends, and
 // whose modes are modes the folders they name have now, or fewer. Each path is resolved from the
 // folder a name at a time, never through a link, and the folder found must be the very one noted
 // (its device and node) and the user's. The give-back only takes away the user's own rights that a

@@ -104,7 +104,8 @@ namespace {
 // mark, the process and a count ("Config.ini.~bhm4711.0"). No file of the player's has such a
 // name, so what a replacement cut off left beside a file can be told apart and removed.
 constexpr std::string_view kMarke = ".~bhm";
-// The mark of the names earlier versions gave ("Config.ini.~4711.0").
+// The mark of the names without the game's own mark ("Config.ini.~4711.0"), which the game never
+// gives and clears only beside the files it keeps.
 constexpr std::string_view kFruehere_Marke = ".~";
 
 std::string nebenname(const std::string& p) {
@@ -244,8 +245,8 @@ bool ersetzen(const std::string& pfad, const Ort& o, std::string_view bytes, boo
     }
     // The lock goes with the last descriptor of the file: a second one keeps it over the rename,
     // and like every descriptor of the file layer it is not handed to a program started meanwhile.
-    const Deskriptor sperre(gut ? ::fcntl(d.fd, F_DUPFD_CLOEXEC, 0) : -1);
-    gut = sperre.fd >= 0 && ::close(std::exchange(d.fd, -1)) == 0 && gut;
+    const Deskriptor gesperrt(gut ? ::fcntl(d.fd, F_DUPFD_CLOEXEC, 0) : -1);
+    gut = gesperrt.fd >= 0 && ::close(std::exchange(d.fd, -1)) == 0 && gut;
     // The name is replaced in one step: a link or a second name of another file that stood there is
     // gone from it, and what it named keeps its bytes.
     if (!gut || ::renameat(o.ordner.fd, neu.c_str(), o.ordner.fd, o.name.c_str()) != 0) {
@@ -349,7 +350,7 @@ bool Systemdatei_ersetzen(const std::string& systempfad, const std::string& byte
     return ersetzen(systempfad, o, bytes, true);
 }
 
-bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
+bool Datei_teilen_oder_kopieren(const std::string& quelle, const std::string& ziel) {
     if (Dieselbe_Datei(quelle, ziel)) return true;
     Ort qo, zo;
     if (!ort_finden(quelle, qo) || !ort_finden(ziel, zo)) return false;
@@ -367,12 +368,12 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
     const bool verlaesslich = zweitnamen_verlaesslich_bei(zo.ordner.fd);
     if (verlaesslich) schreibschutz_geben(platz.fd);
     std::string neu;
-    Deskriptor sperre(-1);
+    Deskriptor gesperrt(-1);
     if (verlaesslich && neben_anlegen(zo.name, neu, [&](const std::string& name) {
             if (::linkat(AT_FDCWD, eigen.c_str(), zo.ordner.fd, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
                 return false;
-            sperre.fd = ::openat(zo.ordner.fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-            return neues_sperren(sperre, zo.ordner.fd, name);
+            gesperrt.fd = ::openat(zo.ordner.fd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            return neues_sperren(gesperrt, zo.ordner.fd, name);
         })) {
         // The shared bytes reach the disk before the second name does.
         const Deskriptor lesend(::open(eigen.c_str(), O_RDONLY | O_CLOEXEC));
@@ -384,7 +385,7 @@ bool Datei_teilen(const std::string& quelle, const std::string& ziel) {
         schritt(Dateischritt::umbenannt, daneben(z, neu), z);
         struct stat danach {};
         if (::fstat(platz.fd, &danach) == 0) namen_geaendert(st, danach, true, wache);
-        nach_umbenennen_sichern("Datei_teilen", ziel, zo.ordner.fd, z);
+        nach_umbenennen_sichern("Datei_teilen_oder_kopieren", ziel, zo.ordner.fd, z);
         return true;
     }
     // A file system without a second name for a file: the bytes are copied.
@@ -409,18 +410,18 @@ int Ersatzreste_loeschen(const std::string& ordner, const std::vector<std::strin
         std::string_view datei;
         pid_t prozess = 0;
         const std::string n = cp1252_zu_utf8(name);
-        // This version's name: its writer holds it locked while it lives. The lock is kept while
+        // A name the game gives: its writer holds it locked while it lives. The lock is kept while
         // the name goes, so that no writer can be between its creation and its lock.
-        Deskriptor sperre(-1);
+        Deskriptor gesperrt(-1);
         bool weg = false;
         if (nebenname_lesen(name, kMarke, datei, prozess)) {
             struct stat st {};
-            sperre.fd = datei_oeffnen_bei(od.fd, n, st);
-            weg = sperre.fd >= 0 && sperren(sperre.fd, od.fd, n, false) == Sperrstand::gehalten;
+            gesperrt.fd = datei_oeffnen_bei(od.fd, n, st);
+            weg = gesperrt.fd >= 0 && sperren(gesperrt.fd, od.fd, n, false) == Sperrstand::gehalten;
         } else if (nebenname_lesen(name, kFruehere_Marke, datei, prozess) && prozess > 0 &&
                    (prozess == ::getpid() || (::kill(prozess, 0) != 0 && errno == ESRCH))) {
-            // An earlier version's name, beside a file the game keeps there, of a process that is
-            // gone (or that had this run's number: no such name is of this version).
+            // A name of the form "<name>.~<process>.<count>", beside a file the game keeps there, of
+            // a process that is gone (or that had this run's number: the game gives no such name).
             weg = std::any_of(fruehere.begin(), fruehere.end(),
                               [&](const std::string& f) { return cp1252_gleich_ohne_fall(f, datei); });
         }

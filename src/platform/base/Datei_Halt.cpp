@@ -50,9 +50,9 @@ std::shared_ptr<Haltwache> wache_setzen(int fd) {
 }
 
 // Writes the new file `pfad` with `schreiben` (given its descriptor; false with errno set on
-// failure) and flushes it (see Datei_schreiben_gesichert).
+// failure) and flushes it (see Datei_neu_schreiben_gesichert).
 template <class F>
-bool gesichert_schreiben(const std::string& pfad, F schreiben) {
+bool neu_schreiben_gesichert(const std::string& pfad, F schreiben) {
     Ort o;
     if (!ort_finden(pfad, o)) {
         grund_merken(errno);
@@ -85,7 +85,7 @@ bool gesichert_schreiben(const std::string& pfad, F schreiben) {
 // the name it was found by now. The file is watched for writes from before the first look to after
 // the last, so that what the checksum memory knows of it goes with it to the state the new name
 // leaves (namen_geaendert).
-bool zweitname_geben(int platz, const std::string& ziel) {
+bool zweitname_geben_offen(int platz, const std::string& ziel) {
     Ort z;
     if (platz < 0 || !ort_finden(ziel, z)) return false;
     if (!zweitnamen_verlaesslich_bei(z.ordner.fd)) return false;
@@ -104,8 +104,8 @@ bool zweitname_geben(int platz, const std::string& ziel) {
 
 }  // namespace
 
-bool Datei_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
-    return gesichert_schreiben(pfad, [&](int fd) { return alles_schreiben(fd, bytes); });
+bool Datei_neu_schreiben_gesichert(const std::string& pfad, const std::string& bytes) {
+    return neu_schreiben_gesichert(pfad, [&](int fd) { return alles_schreiben(fd, bytes); });
 }
 
 Dateihalt::Dateihalt(Dateihalt&& andere) noexcept
@@ -126,7 +126,7 @@ Dateihalt& Dateihalt::operator=(Dateihalt&& andere) noexcept {
 bool Dateihalt::unbeschrieben() const {
     if (fd_ < 0 || !stand_) return false;
     if (wache_) {
-        const std::lock_guard<std::mutex> sperre(wache_->mutex);
+        const std::lock_guard<std::mutex> riegel(wache_->mutex);
         alignas(inotify_event) char puffer[4096];
         ssize_t r;
         while ((r = ::read(wache_->fd, puffer, sizeof puffer)) > 0 || (r < 0 && errno == EINTR))
@@ -192,14 +192,14 @@ std::optional<std::string> Datei_anfang_lesen(const Dateihalt& datei, std::size_
     return bytes;
 }
 
-bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
-                               const std::function<void(std::string_view)>& stueck) {
+bool Datei_neu_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
+                                   const std::function<void(std::string_view)>& stueck) {
     if (quelle.fd_ < 0) {
         grund_merken(EBADF);
         return false;
     }
     std::vector<char> block(Block_Bytes);
-    return gesichert_schreiben(pfad, [&](int fd) {
+    return neu_schreiben_gesichert(pfad, [&](int fd) {
         return bloecke_lesen(quelle.fd_, block.data(), block.size(), [&](std::string_view b) {
             if (!alles_schreiben(fd, b)) return false;
             stueck(b);
@@ -208,14 +208,14 @@ bool Datei_schreiben_gesichert(const std::string& pfad, const Dateihalt& quelle,
     });
 }
 
-bool Datei_verknuepfen(const std::string& quelle, const std::string& ziel) {
+bool Zweitname_geben(const std::string& quelle, const std::string& ziel) {
     const Deskriptor platz(oeffnen(quelle, O_PATH));
-    return zweitname_geben(platz.fd, ziel);
+    return zweitname_geben_offen(platz.fd, ziel);
 }
 
-bool Datei_verknuepfen(const Dateihalt& quelle, const std::string& ziel) {
+bool Zweitname_geben(const Dateihalt& quelle, const std::string& ziel) {
     // One that has no name left is not given one.
-    return zweitname_geben(quelle.fd_, ziel);
+    return zweitname_geben_offen(quelle.fd_, ziel);
 }
 
 namespace dateischicht {
@@ -231,7 +231,7 @@ bool zweitnamen_verlaesslich_bei(int ordner) {
     struct stat od {};
     if (::fstat(ordner, &od) != 0) return false;
     {
-        const std::lock_guard<std::mutex> sperre(Proben_mutex);
+        const std::lock_guard<std::mutex> riegel(Proben_mutex);
         if (const auto it = Proben.find(od.st_dev); it != Proben.end()) return it->second;
     }
     const Deskriptor o(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -277,7 +277,7 @@ bool zweitnamen_verlaesslich_bei(int ordner) {
     ::unlinkat(o.fd, erster.c_str(), 0);
     // A folder that took no second name may take one later (a stand-in told otherwise): not kept.
     if (!geteilt) return false;
-    const std::lock_guard<std::mutex> sperre(Proben_mutex);
+    const std::lock_guard<std::mutex> riegel(Proben_mutex);
     Proben[od.st_dev] = gesehen;
     return gesehen;
 }
@@ -290,7 +290,7 @@ bool Zweitnamen_verlaesslich(const std::string& ordner) {
 }
 
 void Zweitnamenproben_vergessen() {
-    const std::lock_guard<std::mutex> sperre(Proben_mutex);
+    const std::lock_guard<std::mutex> riegel(Proben_mutex);
     Proben.clear();
 }
 

@@ -212,7 +212,7 @@ int darunter_oeffnen(int basis, std::string_view pfad) {
 // the record notes Leihgaben_offen_max lends open already.
 std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<std::string>& orte) {
     Leihbuch& b = buch();
-    const std::lock_guard<std::mutex> sperre(b.m);
+    const std::lock_guard<std::mutex> riegel(b.m);
     std::vector<std::string> darin;
     for (const std::string& ort : orte) {
         std::optional<std::string> pfad = darunter(b.ordner, ort);
@@ -252,7 +252,7 @@ std::optional<std::uint64_t> vermerken(const struct stat& st, const std::vector<
 // Notes the lend `nummer` as given back.
 void austragen(std::uint64_t nummer) {
     Leihbuch& b = buch();
-    const std::lock_guard<std::mutex> sperre(b.m);
+    const std::lock_guard<std::mutex> riegel(b.m);
     if (b.fd < 0) return;
     // A line that does not reach the disk costs nothing: a later run gives the same mode again.
     if (buch_schreiben(b, "- " + std::to_string(nummer) + "\n")) --b.vermerkt;
@@ -405,8 +405,8 @@ struct Rueckgabe {
     std::vector<std::string> zurueckgegeben;   // each folder whose mode changed, with both modes
     std::vector<std::string> nicht_vom_spiel;  // each record set aside, with why and where it lies
 
-    // The lend's paths as paths beneath the folder, where each is one the game notes: a path of
-    // earlier versions, from the root, only where it lies in the folder as it is named now; and
+    // The lend's paths as paths beneath the folder, where each is one the game notes: a path from
+    // the root (the record's other form) only where it lies in the folder as it is named now; and
     // each of a folder a run can lend. Why not (else empty).
     std::string pfade(const Vermerk& v, std::vector<std::string>& darin) const {
         for (const std::string& ort : v.orte) {
@@ -460,7 +460,7 @@ struct Rueckgabe {
         }
         {
             Leihbuch& b = buch();
-            const std::lock_guard<std::mutex> sperre(b.m);
+            const std::lock_guard<std::mutex> riegel(b.m);
             b.fremde.insert({static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
         }
         nicht_vom_spiel.push_back(std::move(text));
@@ -468,8 +468,26 @@ struct Rueckgabe {
 
     // Gives back what the record `name` (of the process `prozess`) notes, where its writer ended and
     // it is the game's own; the count of folders that have their modes again. `eigenes`: this
-    // process's own record.
+    // process's own record. Its steps follow.
     int nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes);
+    // The record open for reading, its state in `st`, where it is a plain file of no writer that
+    // lives, the user's alone under one name; else -1 (what is not the game's set aside).
+    int oeffnen(const std::string& name, pid_t prozess, const struct stat& eigenes, struct stat& st);
+    // Its text, where it is no larger than a run writes (else set aside); false where it was not
+    // read whole.
+    bool lesen(int fd, const std::string& name, const struct stat& st, std::string& text);
+    // Why the record is not the game's (empty where it is), each open lend's paths beneath the
+    // folder in `darin`, in the order of the lends.
+    std::string pruefen(const Aufzeichnung& a, std::vector<std::vector<std::string>>& darin) const;
+    // Gives each open lend's mode back, the later ones first; the count of folders that have their
+    // modes again. `erledigt` gets the record's return line of each lend done with; `verweigert`
+    // is set where the system refused a mode.
+    int zurueckgeben(const Aufzeichnung& a, const std::vector<std::vector<std::string>>& darin,
+                     std::string& erledigt, bool& verweigert);
+    // Deletes the record read (`st`, `text`), or where a mode was refused, keeps that lend in it and
+    // notes the others as done.
+    void abschliessen(const std::string& name, const struct stat& st, const std::string& text,
+                      const std::string& erledigt, bool verweigert) const;
 
     // Reports what the look did, each kind in one report that names every folder and every record
     // (the log keeps one report of each kind, and the names of records differ only in digits).
@@ -489,38 +507,55 @@ struct Rueckgabe {
 };
 
 int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat& eigenes) {
-    auto eigen = [&](const struct stat& st) {
-        return st.st_dev == eigenes.st_dev && st.st_ino == eigenes.st_ino;
+    struct stat st {};
+    const Deskriptor d(oeffnen(name, prozess, eigenes, st));
+    if (d.fd < 0) return 0;
+    std::string text;
+    if (!lesen(d.fd, name, st, text)) return 0;
+    const Aufzeichnung a = aufzeichnung_lesen(text);
+    std::vector<std::vector<std::string>> darin;
+    if (const std::string fremd = pruefen(a, darin); !fremd.empty()) {
+        beiseite(name, st, fremd);
+        return 0;
+    }
+    std::string erledigt;
+    bool verweigert = false;
+    const int gegeben = zurueckgeben(a, darin, erledigt, verweigert);
+    abschliessen(name, st, text, erledigt, verweigert);
+    return gegeben;
+}
+
+int Rueckgabe::oeffnen(const std::string& name, pid_t prozess, const struct stat& eigenes, struct stat& st) {
+    auto eigen = [&](const struct stat& s) {
+        return s.st_dev == eigenes.st_dev && s.st_ino == eigenes.st_ino;
     };
     struct stat da {};
-    if (::fstatat(ordner, name.c_str(), &da, AT_SYMLINK_NOFOLLOW) != 0 || eigen(da)) return 0;
+    if (::fstatat(ordner, name.c_str(), &da, AT_SYMLINK_NOFOLLOW) != 0 || eigen(da)) return -1;
     {
         Leihbuch& b = buch();
-        const std::lock_guard<std::mutex> sperre(b.m);
+        const std::lock_guard<std::mutex> riegel(b.m);
         if (b.fremde.contains({static_cast<std::uint64_t>(da.st_dev), static_cast<std::uint64_t>(da.st_ino)}))
-            return 0;
+            return -1;
     }
     // Only a plain file is opened: a device, a pipe or a socket under the name is never opened
     // (that alone may do something), nor a link followed.
     if (!S_ISREG(da.st_mode)) {
         beiseite(name, da, S_ISLNK(da.st_mode) ? "ein Verweis" : "keine Datei");
-        return 0;
+        return -1;
     }
-    const Deskriptor d(
-        ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
+    Deskriptor d(::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (d.fd < 0) {
         if (errno != ENOENT) beiseite(name, da, errno == ELOOP ? "ein Verweis" : std::strerror(errno));
-        return 0;
+        return -1;
     }
-    if (::fstat(d.fd, &st) != 0 || eigen(st)) return 0;
+    if (::fstat(d.fd, &st) != 0 || eigen(st)) return -1;
     // Another entry that took the name since the look.
     if (!S_ISREG(st.st_mode)) {
         beiseite(name, st, "keine Datei");
-        return 0;
+        return -1;
     }
     // A writer at work keeps its record, whoever runs it.
-    if (!schreiber_weg(sperren(d.fd, pfad + "/" + name, false), prozess)) return 0;
+    if (!schreiber_weg(sperren(d.fd, pfad + "/" + name, false), prozess)) return -1;
     // The game's own records are the user's, writable by the user alone, under one name.
     const char* grund = st.st_uid != ::geteuid()  ? "gehoert einem anderen Nutzer"
                         : (st.st_mode & 022) != 0 ? "von anderen beschreibbar"
@@ -528,54 +563,50 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
                                                   : nullptr;
     if (grund) {
         beiseite(name, st, grund);
-        return 0;
+        return -1;
     }
+    return std::exchange(d.fd, -1);
+}
+
+bool Rueckgabe::lesen(int fd, const std::string& name, const struct stat& st, std::string& text) {
     // A record grows by two lines a lend while one lent before stays open (a folder lent while the
     // many below it are carried), and what is still open may stand last: it is read whole. One
     // larger than any run writes is none of the game's; one not read whole stays for a later look.
     constexpr off_t Groesste = off_t{64} << 20;
     if (st.st_size > Groesste) {
         beiseite(name, st, "groesser als jede Aufzeichnung des Spiels");
-        return 0;
+        return false;
     }
-    std::string text;
     char block[65536];
-    if (!bloecke_lesen(d.fd, block, sizeof block, [&](std::string_view b) {
-            text.append(b);
-            return text.size() <= static_cast<std::size_t>(Groesste);
-        }))
-        return 0;
-    const Aufzeichnung a = aufzeichnung_lesen(text);
+    return bloecke_lesen(fd, block, sizeof block, [&](std::string_view b) {
+        text.append(b);
+        return text.size() <= static_cast<std::size_t>(Groesste);
+    });
+}
+
+std::string Rueckgabe::pruefen(const Aufzeichnung& a, std::vector<std::vector<std::string>>& darin) const {
     // Every lend is checked before any mode is changed: the game notes a folder's mode before it
     // lends, and a lend only adds rights. A mode with rights the folder does not have now was
     // never noted by it.
-    std::string fremd = a.fremd;
-    std::vector<std::vector<std::string>> darin;
+    if (!a.fremd.empty()) return a.fremd;
     for (const auto& [nummer, v] : a.offen) {
-        if (!fremd.empty()) break;
-        if (v.modus > 07777) {
-            fremd = "Modus, den das Spiel nicht vermerkt";
-            break;
-        }
-        fremd = pfade(v, darin.emplace_back());
+        if (v.modus > 07777) return "Modus, den das Spiel nicht vermerkt";
+        if (std::string fremd = pfade(v, darin.emplace_back()); !fremd.empty()) return fremd;
         struct stat jetzt {};
         const std::string* ort = nullptr;
-        const Deskriptor f(fremd.empty() ? finden(v, darin.back(), jetzt, ort) : -1);
+        const Deskriptor f(finden(v, darin.back(), jetzt, ort));
         const mode_t fehlt = f.fd >= 0 ? static_cast<mode_t>(v.modus) & ~jetzt.st_mode : 0;
-        if ((fehlt & 07000) != 0)
-            fremd = "Sonderrechte, die der Ordner nicht hat";
-        else if ((fehlt & 0777) != 0)
-            fremd = "Rechte, die der Ordner nicht hat";
+        if ((fehlt & 07000) != 0) return "Sonderrechte, die der Ordner nicht hat";
+        if ((fehlt & 0777) != 0) return "Rechte, die der Ordner nicht hat";
     }
-    if (!fremd.empty()) {
-        beiseite(name, st, fremd);
-        return 0;
-    }
+    return {};
+}
+
+int Rueckgabe::zurueckgeben(const Aufzeichnung& a, const std::vector<std::vector<std::string>>& darin,
+                            std::string& erledigt, bool& verweigert) {
     // The later lends first: a folder lent within one lent before is reached while that one still
     // has the rights lent to it.
     int gegeben = 0;
-    std::string erledigt;  // the return lines of the lends done with
-    bool verweigert = false;
     auto orte = darin.rbegin();
     for (auto it = a.offen.rbegin(); it != a.offen.rend(); ++it, ++orte) {
         const Vermerk& v = it->second;
@@ -608,6 +639,11 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
             verweigert = true;
         }
     }
+    return gegeben;
+}
+
+void Rueckgabe::abschliessen(const std::string& name, const struct stat& st, const std::string& text,
+                             const std::string& erledigt, bool verweigert) const {
     if (verweigert) {
         // A mode the system would not give back (a disk mounted read-only since, say) stays in the
         // record for a later look; the rest is noted as done, after the record's whole lines (a
@@ -619,14 +655,13 @@ int Rueckgabe::nehmen(const std::string& name, pid_t prozess, const struct stat&
         if (w.fd >= 0 && offen_wie_gesehen(w.fd, st) && ::ftruncate(w.fd, ganz) == 0 &&
             alles_schreiben(w.fd, erledigt))
             fsync_wiederholt(w.fd);
-        return gegeben;
+        return;
     }
     // The name goes only where it still names the record read.
     struct stat benannt {};
     if (::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 && benannt.st_dev == st.st_dev &&
         benannt.st_ino == st.st_ino)
         ::unlinkat(ordner, name.c_str(), 0);
-    return gegeben;
 }
 
 }  // namespace
@@ -692,7 +727,7 @@ void Leihgaben_Ordner_setzen(const std::string& ordner, Leihbaum baum) {
     std::string o = ordner.empty() ? std::string{} : absolut(Pfad_aufloesen(ordner));
     while (o.size() > 1 && o.back() == '/') o.pop_back();
     Leihbuch& b = buch();
-    const std::lock_guard<std::mutex> sperre(b.m);
+    const std::lock_guard<std::mutex> riegel(b.m);
     b.ordner = std::move(o);
     b.baum = baum;
 }
@@ -707,7 +742,7 @@ int Leihgaben_beendeter_Laeufe_zurueckgeben(const std::string& ordner) {
     Leihbaum baum = nullptr;
     {
         Leihbuch& b = buch();
-        const std::lock_guard<std::mutex> sperre(b.m);
+        const std::lock_guard<std::mutex> riegel(b.m);
         if (b.fd < 0 || ::fstat(b.fd, &eigenes) != 0) eigenes = {};
         baum = b.baum;
     }

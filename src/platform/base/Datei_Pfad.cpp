@@ -82,12 +82,12 @@ std::mutex Spielordner_mutex;
 Spielordnerstand Spielordner_stand;
 
 Spielordnerstand spielordnerstand() {
-    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    const std::lock_guard<std::mutex> riegel(Spielordner_mutex);
     return Spielordner_stand;
 }
 
 std::string spielordner() {
-    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    const std::lock_guard<std::mutex> riegel(Spielordner_mutex);
     return Spielordner_stand.pfad;
 }
 
@@ -365,7 +365,7 @@ std::string Spielordner_setzen(const std::string& ordner) {
         s.geraet = st.st_dev;
         s.knoten = st.st_ino;
     }
-    const std::lock_guard<std::mutex> sperre(Spielordner_mutex);
+    const std::lock_guard<std::mutex> riegel(Spielordner_mutex);
     Spielordner_stand = s;
     Spielordner_weg_gemeldet = false;
     return Spielordner_stand.pfad;

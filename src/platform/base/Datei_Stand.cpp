@@ -103,7 +103,7 @@ void namen_geaendert(const struct stat& vorher, const struct stat& nachher, bool
     if (alt == neu || alt.kennung != neu.kennung || !S_ISREG(nachher.st_mode) ||
         !wache.ungeschrieben_abholen())
         return;
-    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
     if (Bekannter_Stand* b = bekannt(alt))
         b->stand = neu;
     else if (anlegen)
@@ -131,25 +131,25 @@ std::optional<Dateistand> Datei_stand(const std::string& pfad) {
 }
 
 std::optional<std::uint32_t> Dateisumme_finden(const Dateistand& stand) {
-    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
     return b && !b->veraendert ? b->summe : std::nullopt;
 }
 
 void Dateisumme_merken(const Dateistand& stand, std::uint32_t summe) {
-    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
     bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), summe, b && b->veraendert});
 }
 
 void Datei_veraendert_merken(const Dateistand& stand) {
-    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
     bekannt_setzen({stand, b ? b->fremd_ns : zuletzt_geaendert(stand), std::nullopt, true});
 }
 
 bool Datei_als_veraendert_bekannt(const Dateistand& stand) {
-    const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+    const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
     const Bekannter_Stand* b = bekannt(stand);
     return b && b->veraendert;
 }
@@ -157,7 +157,7 @@ bool Datei_als_veraendert_bekannt(const Dateistand& stand) {
 bool Datei_ruht_bis_auf_eigene_Namen(const Dateistand& stand) {
     std::int64_t fremd_ns = zuletzt_geaendert(stand);
     {
-        const std::lock_guard<std::mutex> sperre(Bekannte_mutex);
+        const std::lock_guard<std::mutex> riegel(Bekannte_mutex);
         if (const Bekannter_Stand* b = bekannt(stand)) fremd_ns = b->fremd_ns;
     }
     return vergangen(fremd_ns, Datei_Ruhezeit_ns);

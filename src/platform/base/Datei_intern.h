@@ -173,7 +173,7 @@ private:
 // Takes the write permissions off the plain file open as `fd` (for its place alone, too), through
 // the system's name of the descriptor, so that the very file looked at gets them; where the user
 // may not set them, or the file system holds none, it stays as it is. A file the game shares by
-// second names is read-only so (see Datei_verknuepfen).
+// second names is read-only so (see Zweitname_geben).
 void schreibschutz_geben(int fd);
 
 // Zweitnamen_verlaesslich for the folder open as `ordner` (also for its place alone).

@@ -94,7 +94,7 @@ bool Ordnerabbild_schreiben(const std::string& pfad, const std::string& bytes, b
         Aktiv->setzen(name, bytes);
         gut = true;
     } catch (const std::exception& e) {
-        Datei_berichten(std::string("Datei_schreiben > ") + e.what() + ": " + pfad);
+        Datei_berichten(std::string("Datei_ersetzen_ungesichert > ") + e.what() + ": " + pfad);
         gut = false;
     }
     return true;

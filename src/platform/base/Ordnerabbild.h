@@ -2,16 +2,14 @@
 // A folder held in memory for the file layer.
 //
 // While an image is in use on a thread (Ordnerabbild_verwenden), the file layer
-// serves that thread's reads of a file of the image's folder from the image:
-// Datei_lesen, Datei_anfang_lesen, Datei_existiert, Datei_groesse and
-// Pfad_aenderungszeit answer for the bytes the image holds. A name the image
-// does not hold is looked up on the disk as usual. An image taken to be written
-// (`schreibend`) also takes that thread's Datei_schreiben and Datei_ersetzen (and
-// what writes through them: the text-file and ini writes) of a file of its folder:
-// nothing reaches the disk, and a later read sees what was written. A file the image
-// holds is never read-only (Datei_schreibgeschuetzt). An image of the whole folder (`ganz`: a
-// folder the game makes anew, whose files are all the image's) answers for a name it does not
-// hold too: no such file is there, and the disk is not looked at.
+// serves some of that thread's calls that name a file of the image's folder from the
+// image: which, and which always reach the disk, Datei.h says under "Folder images".
+// A name the image does not hold is looked up on the disk as usual. An image taken to
+// be written (`schreibend`) also takes that thread's writes of a file of its folder:
+// nothing reaches the disk, and a later read sees what was written. An image of the
+// whole folder (`ganz`: a folder the game makes anew, whose files are all the image's)
+// answers for a name it does not hold too: no such file is there, and the disk is not
+// looked at.
 //
 // So a save turns the game into bytes without waiting for the disk, and its
 // files go to the disk later as a whole, on another thread; and a load reads
