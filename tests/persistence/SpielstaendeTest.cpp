@@ -822,6 +822,32 @@ TEST_F(Spielstaende, AFailedSaveKeepsTheOldSave) {
               "bleibt");
 }
 
+// An old save whose script.ini the player may not read (its mode taken by a tool, say) keeps its
+// game and the player's keys: the save over it fails, naming the file, rather than write a script
+// without them. Run as an ordinary user (root reads any file).
+TEST_F(Spielstaende, AnOldScriptThatCannotBeReadFailsTheSaveAndKeepsThePlayersKeys) {
+    ASSERT_EQ(::geteuid(), 0u) << bhmtest::Root_noetig;
+    kleines_spiel();
+    ASSERT_TRUE(LSU_Speichern("Halt"));
+    const fs::path skript = spielstand("Halt") / "script.ini";
+    ini::schreiben_text(skript.string(), "Eigenes", "Notiz", "bleibt");
+    const auto vorher = ordnerinhalt(spielstand("Halt"));
+    bhmtest::dem_Nutzer_geben(programm());
+    fs::permissions(skript, fs::perms::none);
+    bhmtest::als_Nutzer([&] {
+        Personen[1].Hunger() = 99;
+        const std::vector<std::string> b = berichte([] { EXPECT_FALSE(LSU_Speichern("Halt")); });
+        EXPECT_NE(
+            std::find(b.begin(), b.end(),
+                      "LSU_Speichern > kann nicht lesen: " + Programmpfad + "save\\single\\Halt\\script.ini"),
+            b.end())
+            << ::testing::PrintToString(b);
+    });
+    fs::permissions(skript, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ordnerinhalt(spielstand("Halt")), vorher) << "the old save stays as it was";
+    EXPECT_EQ(ini::lesen_text(skript.string(), "Eigenes", "Notiz", ""), "bleibt");
+}
+
 // A save cut off at any point (the program ended there) is found at the next start, listing or
 // load by name: the new game once it was complete, else the old one, and nothing is left beside
 // the saves. A first save of a name cut off before it was complete leaves no save.
