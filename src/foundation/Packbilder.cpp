@@ -203,6 +203,7 @@ struct Gezeigt {
     std::string ordner;
     std::array<Dateihalt, std::size(LSU_Bildpakete)> dateien;
     std::array<std::string, std::size(LSU_Bildpakete)> aenderung;
+    std::array<std::optional<std::string>, std::size(LSU_Bildpakete)> geprueft;
 };
 
 Gezeigt& gezeigt() {
@@ -231,6 +232,12 @@ void Packbilder_zeigen(const std::string& ordner, const std::map<std::string, st
             if (cp1252_gleich_ohne_fall(name, LSU_Bildpakete[i])) pfad = woanders;
         g.dateien[i] = pfad.empty() ? Dateihalt{} : Datei_halten(pfad, true);
         g.aenderung[i].clear();
+        const Dateihalt& d = g.dateien[i];
+        g.geprueft[i] =
+            d.gehalten() && BMP_Datei_wie_geschrieben(d)
+                ? std::optional(art_pruefen(LSU_Bildpakete[i], true,
+                                            [&](std::size_t n) { return Datei_anfang_lesen(d, n); }))
+                : std::nullopt;
     }
 }
 
@@ -240,6 +247,7 @@ void Packbilder_nicht_zeigen() {
     for (std::size_t i = 0; i < std::size(LSU_Bildpakete); ++i) {
         g.dateien[i] = Dateihalt{};
         g.aenderung[i].clear();
+        g.geprueft[i].reset();
     }
 }
 
@@ -249,6 +257,13 @@ const Dateihalt* Packbild_gezeigt(const std::string& name) {
     const int i = packnummer(name);
     if (i < 0 || !gezeigt().dateien[static_cast<std::size_t>(i)].gehalten()) return nullptr;
     return &gezeigt().dateien[static_cast<std::size_t>(i)];
+}
+
+const std::string* Packbild_gezeigt_geprueft(const std::string& name) {
+    const int i = packnummer(name);
+    if (i < 0 || !gezeigt().dateien[static_cast<std::size_t>(i)].gehalten()) return nullptr;
+    const std::optional<std::string>& g = gezeigt().geprueft[static_cast<std::size_t>(i)];
+    return g ? &*g : nullptr;
 }
 
 void Packbild_gezeigt_anders(const std::string& name, const std::string& was) {

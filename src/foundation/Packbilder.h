@@ -78,6 +78,11 @@ const std::string& Packbilder_gezeigt_aus();
 // The held file of the shown pack `name` (one of LSU_Bildpakete, any spelling); nullptr when the
 // game shows none.
 const Dateihalt* Packbild_gezeigt(const std::string& name);
+// Packbild_Art_pruefen of the shown pack `name`, made once when it was shown, where it is a bitmap as
+// the game writes it: a file nothing wrote into since (Dateihalt::unbeschrieben) has the same
+// answer, and a save reads nothing of it to know. nullptr for another picture, and where the game
+// shows none.
+const std::string* Packbild_gezeigt_geprueft(const std::string& name);
 // What made the shown pack `name` other than the game it belongs to had it (a load that found it
 // other than the save's record has it), for every save's report of it; empty for nothing.
 void Packbild_gezeigt_anders(const std::string& name, const std::string& was);

@@ -397,12 +397,12 @@ void nebenher_vollenden(Speicherauftrag& auftrag) {
 
 // The pack `name` the running game shows, held as `gezeigt`, taken for the save whose copy of it is
 // `nach` (`daten`: Daten's pack of the name, for the reports): the save holds the very file the
-// game built the pictures from, whatever stands under its names now. Only its head is read where it
-// is a bitmap as the game writes it (a second hold of it goes to the save's writer, which gives
-// it its name beside the frames); any other picture is turned into those bytes. A file something
-// wrote into since the game showed it holds other pictures than the game shows, and a picture the
-// game cannot use as the pack is none for a save: the save is refused then, saying why. What made
-// the shown pack other than its game had it is said at every save.
+// game built the pictures from, whatever stands under its names now. Nothing of it is read where it
+// is a bitmap as the game writes it (checked when it was shown; a second hold of it goes to the
+// save's writer, which gives it its name beside the frames); any other picture is turned into those bytes. A
+// file something wrote into since the game showed it holds other pictures than the game shows, and a picture
+// the game cannot use as the pack is none for a save: the save is refused then, saying why. What made the
+// shown pack other than its game had it is said at every save.
 Packbild_Stand gezeigtes_festhalten(const Dateihalt& gezeigt, const std::string& name,
                                     const std::string& daten, const std::string& nach,
                                     std::vector<Gehaltenes_Pack>& packs) {
@@ -417,14 +417,17 @@ Packbild_Stand gezeigtes_festhalten(const Dateihalt& gezeigt, const std::string&
             datei());
         return Packbild_Stand::fehlgeschlagen;
     }
-    if (const std::string grund = Packbild_Art_pruefen(gezeigt, name); !grund.empty()) {
+    // A bitmap as the game writes it was checked when it was shown; another picture is read here.
+    const std::string* geprueft = Packbild_gezeigt_geprueft(name);
+    if (const std::string grund = geprueft ? *geprueft : Packbild_Art_pruefen(gezeigt, name);
+        !grund.empty()) {
         Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht zu gebrauchen (" + grund + "): " + datei());
         return Packbild_Stand::fehlgeschlagen;
     }
     if (const std::string& was = Packbild_gezeigt_aenderung(name); !was.empty())
         Fehler_melden("LSU_Spiel_speichern > Bildpaket anders als gespeichert, geht so in den Spielstand (" +
                       was + "): " + daten);
-    if (BMP_Datei_wie_geschrieben(gezeigt)) {
+    if (geprueft) {
         Dateihalt zweiter = gezeigt.zweiter();
         if (!zweiter.gehalten()) {
             Fehler_melden("LSU_Spiel_speichern > Bildpaket nicht zu halten: " + datei());

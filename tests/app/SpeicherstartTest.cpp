@@ -38,7 +38,8 @@ namespace fs = std::filesystem;
 
 // The most calls that touch the file system the frame thread may make while a save starts,
 // whatever the folder holds: the game holds the four packs it shows from the moment it shows them,
-// and a save looks at each once on its descriptor (nothing wrote into it since).
+// and a save looks at each once on its descriptor (nothing wrote into it since); it reads nothing
+// of them (their kind was checked when they were shown).
 constexpr long kHoechstens = 4;
 // Saves in the game folder besides those the case makes.
 constexpr int kSpielstaende = 30;

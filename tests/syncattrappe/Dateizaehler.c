@@ -1,7 +1,8 @@
 // Counts the calls a program's main thread (the one whose thread id is the process id: the frame
 // thread of the game) makes into the C library that touch the file system: a look at an entry
 // (the stat family, access), an open (also of a folder), a folder read, a link, a new folder, a
-// rename, a removal, a mode, a lock, a flush and a watch. Preloaded into a program (LD_PRELOAD);
+// rename, a removal, a mode, a lock, a flush, a watch, and a read of a file's bytes at a place
+// (pread: how the game reads a file it holds). Preloaded into a program (LD_PRELOAD);
 // the calls of other threads pass uncounted. Each call goes on to the C library's own (or to the
 // library preloaded after this one). A test asks the counts through the functions at the end,
 // found with dlsym; bhm_dateizaehler_geladen tells it the counter is there.
@@ -31,11 +32,12 @@ enum {
     Z_FLUSH,
     Z_WACHE,
     Z_VERWEIS_LESEN,
+    Z_LESEN,
     Z_ARTEN
 };
-static const char* const Artname[Z_ARTEN] = {"stat",  "open",   "folder read", "link",
-                                             "mkdir", "rename", "unlink",      "chmod",
-                                             "flock", "fsync",  "inotify",     "readlink"};
+static const char* const Artname[Z_ARTEN] = {"stat",    "open",     "folder read", "link",  "mkdir",
+                                             "rename",  "unlink",   "chmod",       "flock", "fsync",
+                                             "inotify", "readlink", "pread"};
 
 static long Zaehler[Z_ARTEN];
 // The first paths looked at since the last reset, for a report.
@@ -134,6 +136,8 @@ int fchmodat(int d, const char* p, mode_t m, int f) { WEITER(fchmodat, Z_MODUS, 
 int flock(int fd, int o) { WEITER(flock, Z_SPERRE, NULL, fd, o); }
 int fsync(int fd) { WEITER(fsync, Z_FLUSH, NULL, fd); }
 int fdatasync(int fd) { WEITER(fdatasync, Z_FLUSH, NULL, fd); }
+ssize_t pread(int fd, void* b, size_t n, off_t o) { WEITER(pread, Z_LESEN, NULL, fd, b, n, o); }
+ssize_t pread64(int fd, void* b, size_t n, off64_t o) { WEITER(pread64, Z_LESEN, NULL, fd, b, n, o); }
 int inotify_init(void) { WEITER(inotify_init, Z_WACHE, NULL); }
 int inotify_init1(int f) { WEITER(inotify_init1, Z_WACHE, NULL, f); }
 int inotify_add_watch(int fd, const char* p, uint32_t m) { WEITER(inotify_add_watch, Z_WACHE, p, fd, p, m); }
