@@ -167,6 +167,8 @@ TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
             ordner.dir().write("alt/nur_lesen.txt", "fest");
             fs::permissions(ordner.dir().path() / "alt" / "nur_lesen.txt", fs::perms::owner_read);
             fs::create_directories(ordner.dir().path() / "neu");
+            // What the game found out of the disk goes with each change of the stand-in.
+            Zweitnamenproben_vergessen();
             setenv("BHM_ZWEITNAME", zweitname, 1);
             setenv("BHM_MODUS", modus, 1);
             Berichte.clear();
@@ -183,6 +185,7 @@ TEST_F(Ordnersync, WhereAFileCannotHaveASecondNameOrAModeItsBytesAreCopied) {
             Datei_Berichtsziel_setzen(vorher);
             unsetenv("BHM_ZWEITNAME");
             unsetenv("BHM_MODUS");
+            Zweitnamenproben_vergessen();
             EXPECT_TRUE(Berichte.empty()) << Berichte.front();
             EXPECT_EQ(lesen("pack.bmp"), "pack");
             EXPECT_EQ(lesen("geteilt.bmp"), "neu");
@@ -462,6 +465,19 @@ TEST_F(Ordnersync, WhereAWriteThroughOneNameIsNotSeenThroughAnotherNothingIsShar
     setenv("BHM_ZWEITNAME", "KOPIE", 1);
     EXPECT_TRUE(Zweitnamen_verlaesslich(d));
     unsetenv("BHM_ZWEITNAME");
+
+    // A disk that refuses second names as such (exFAT) is known so too, and is not probed at each
+    // pack of each save; one whose probe failed otherwise is probed again.
+    for (const char* fehler : {"EPERM", "ENOSPC"}) {
+        SCOPED_TRACE(fehler);
+        Zweitnamenproben_vergessen();
+        setenv("BHM_ZWEITNAME", fehler, 1);
+        EXPECT_FALSE(Zweitnamen_verlaesslich(d));
+        unsetenv("BHM_ZWEITNAME");
+        EXPECT_EQ(Zweitnamen_verlaesslich(d), fehler != std::string("EPERM"));
+    }
+    Zweitnamenproben_vergessen();
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"geteilt.bmp", "pack.bmp", "verknuepft.bmp"}));
 }
 
 }  // namespace

@@ -427,7 +427,8 @@ bool Zweitname_geben(const Dateihalt& quelle, const std::string& ziel);
 // other names: found out on the disk once a run for each device, by a file of the game's own made
 // in the folder (under a passing name, as Datei_ersetzen names its new files), given a second
 // name, written through the first and read through the second. False also where the folder takes
-// no second name (that is not kept: the file system may take one later).
+// no second name: kept where the file system refuses second names as such (EPERM, ENOTSUP: exFAT,
+// FAT32), not where the probe failed otherwise (a full disk, say), which is made again.
 bool Zweitnamen_verlaesslich(const std::string& ordner);
 // Forgets what was found out of each device (for a test that changes a file system's behaviour
 // while it runs).

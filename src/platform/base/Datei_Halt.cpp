@@ -244,12 +244,14 @@ bool zweitnamen_verlaesslich_bei(int ordner) {
     const std::string erster = stamm + std::to_string(n), zweiter = stamm + std::to_string(n + 1);
     ::unlinkat(o.fd, erster.c_str(), 0);
     ::unlinkat(o.fd, zweiter.c_str(), 0);
-    bool geteilt = false, gesehen = false;
+    bool geteilt = false, gesehen = false, nie = false;
     {
         const Deskriptor a(
             ::openat(o.fd, erster.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        geteilt = a.fd >= 0 && alles_schreiben(a.fd, "11") &&
-                  ::linkat(o.fd, erster.c_str(), o.fd, zweiter.c_str(), 0) == 0;
+        const bool geschrieben = a.fd >= 0 && alles_schreiben(a.fd, "11");
+        geteilt = geschrieben && ::linkat(o.fd, erster.c_str(), o.fd, zweiter.c_str(), 0) == 0;
+        // The file system itself gives no file a second name (exFAT, FAT32, many shares).
+        nie = geschrieben && !geteilt && (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP);
         // A look and a read through the second name first, so that what a file system keeps of it is
         // there to go stale; then a write of the same size through the first (a file system may
         // drop what it keeps of a file whose size changes), and a look through the second (by its
@@ -275,11 +277,13 @@ bool zweitnamen_verlaesslich_bei(int ordner) {
     }
     ::unlinkat(o.fd, zweiter.c_str(), 0);
     ::unlinkat(o.fd, erster.c_str(), 0);
-    // A folder that took no second name may take one later (a stand-in told otherwise): not kept.
-    if (!geteilt) return false;
+    // A file system that gives no second names is known so for the run, and is not probed at every
+    // pack of every save; a probe that failed otherwise (a full disk, a folder the user may not
+    // write) tells nothing and is made again.
+    if (!geteilt && !nie) return false;
     const std::lock_guard<std::mutex> riegel(Proben_mutex);
-    Proben[od.st_dev] = gesehen;
-    return gesehen;
+    Proben[od.st_dev] = geteilt && gesehen;
+    return geteilt && gesehen;
 }
 
 }  // namespace dateischicht
